@@ -1,0 +1,36 @@
+// Byte-to-character tables: the PC's own character set (code page 437) and the
+// issue's code page, which departs from it where the issue's font does.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelko::charset {
+
+using CodePage = std::array<char32_t, 256>;
+
+// Code page 437 with the graphic characters for 01h-1Fh and 7Fh; 00h maps to U+0000.
+const CodePage& CodePage437();
+
+// The issue's code page: 437 with the Hungarian letters, the framed-mark thirds
+// (mapped to private-use characters U+E001-U+E003) and the copyright sign.
+const CodePage& IssueCodePage();
+
+// The private-use characters that stand for the left, middle and right third of the framed mark.
+inline constexpr char32_t kFramedMarkLeft = 0xE001;
+inline constexpr char32_t kFramedMarkMiddle = 0xE002;
+inline constexpr char32_t kFramedMarkRight = 0xE003;
+
+// Appends the UTF-8 form of one character.
+void AppendUtf8(std::string& out, char32_t c);
+
+// Decodes bytes through a code page into UTF-8.
+std::string DecodeToUtf8(std::string_view bytes, const CodePage& page);
+
+// The byte that stands for c in the page (the lowest, where several do), if any.
+std::optional<uint8_t> EncodeChar(char32_t c, const CodePage& page);
+
+}  // namespace pelko::charset

@@ -1,0 +1,56 @@
+// MS-DOS as the program sees it: the console, the version, memory blocks, read-only files,
+// the program segment prefix (command tail, environment) and termination.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "charset/code_pages.h"
+
+namespace pelko::emu {
+
+struct DosVersion {
+  uint8_t major = 6;
+  uint8_t minor = 22;
+};
+
+using FileHandle = uint16_t;
+
+class Dos {
+ public:
+  // 09h: prints up to the '$' onto the text screen at the cursor as a teletype (CR, LF,
+  // BEL silent, scrolling at row 25, attribute 07h) and echoes it to the console stream
+  // as UTF-8 through the table set by SetConsoleCodePage (CR LF becomes LF).
+  void PrintString(const uint8_t* text);
+  void SetConsoleCodePage(const charset::CodePage& page);
+
+  DosVersion GetVersion() const;  // 30h
+
+  // 4Ah on the program's own block (the program starts owning all free memory),
+  // 48h and 49h. Blocks are 16-byte paragraphs; Allocate gives nothing on failure.
+  bool ResizeProgramBlock(uint16_t paragraphs);
+  std::optional<std::span<uint8_t>> Allocate(uint16_t paragraphs);
+  void Free(std::span<uint8_t> block);
+
+  // 3Dh (access code 0), 3Fh, 42h (method 0), 3Eh.
+  std::optional<FileHandle> Open(const std::string& path);
+  uint16_t Read(FileHandle handle, std::span<uint8_t> into);  // bytes read
+  bool Seek(FileHandle handle, uint32_t position);
+  void Close(FileHandle handle);
+
+  // 4Ch and interrupt 20h: throw ProgramExit.
+  [[noreturn]] void Terminate(uint8_t code);
+
+  // The program segment prefix: the command tail (bytes after the name, as at 81h) and
+  // the environment block: strings, an empty string, a 16-bit count of 1, the program's path.
+  std::span<const uint8_t> CommandTail() const;
+  std::span<const uint8_t> EnvironmentBlock() const;
+  void FreeEnvironment();  // 49h on the environment block
+
+ private:
+  // Filled in by the implementation.
+};
+
+}  // namespace pelko::emu

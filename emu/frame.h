@@ -1,0 +1,29 @@
+// One picture of the display output, as a backend shows it or a shot saves it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace pelko::emu {
+
+// Pixels are 0x00RRGGBB, 8 bits a channel, row 0 first. Every mode is meant to be
+// seen at 4:3, whatever its width and height.
+struct Frame {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+
+  void Resize(int w, int h) {
+    width = w;
+    height = h;
+    pixels.assign(static_cast<size_t>(w) * h, 0);
+  }
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// A 6-bit DAC level widened to 8 bits, as the display shows it.
+constexpr uint8_t WidenDacLevel(uint8_t level) {
+  return static_cast<uint8_t>((level << 2) | (level >> 4));
+}
+
+}  // namespace pelko::emu

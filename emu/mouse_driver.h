@@ -1,0 +1,44 @@
+// A Microsoft-compatible mouse driver (interrupt 33h): position, buttons, the cursor's
+// show/hide counter, and the ranges of the current video mode.
+#pragma once
+
+#include <cstdint>
+
+namespace pelko::emu {
+
+struct MouseStatus {
+  uint16_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+  uint16_t x = 0;        // driver units
+  uint16_t y = 0;
+};
+
+inline constexpr uint16_t kMouseLeft = 1;
+inline constexpr uint16_t kMouseRight = 2;
+inline constexpr uint16_t kMouseMiddle = 4;
+inline constexpr uint16_t kMouseDriverPresent = 0xFFFF;
+
+class MouseDriver {
+ public:
+  // Program side, by interrupt 33h function.
+  uint16_t Reset();          // 0: FFFFh when installed; hides the cursor, centres it, fits the ranges
+  void ShowCursor();         // 1
+  void HideCursor();         // 2
+  MouseStatus GetStatus();   // 3: when nothing is new since the last poll, the host runs first
+
+  // Host side. Positions are driver units, clamped to the current ranges. Button changes
+  // that arrive between two polls are handed out one per poll, so no tap is lost.
+  void HostMove(int x, int y);
+  void HostSetButtons(uint16_t buttons);
+
+  bool installed() const;
+  bool cursor_visible() const;   // the show/hide counter is at 0
+  int x_max() const;
+  int y_max() const;
+  MouseStatus position() const;  // where the pointer is now, with the host's buttons
+  bool HasPendingChanges() const;  // button changes not yet handed to the program
+
+ private:
+  // Filled in by the implementation.
+};
+
+}  // namespace pelko::emu

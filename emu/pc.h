@@ -1,0 +1,67 @@
+// The emulated PC: the one wall between the magazine and the host. The program reaches
+// the hardware only through this object; backends drive its clock and its input.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "emu/dos.h"
+#include "emu/frame.h"
+#include "emu/host.h"
+#include "emu/keyboard_controller.h"
+#include "emu/mouse_driver.h"
+#include "emu/vga.h"
+
+namespace pelko::emu {
+
+struct PcConfig {
+  DosVersion dos_version;
+  uint32_t free_kb = 600;
+  bool mouse_installed = true;
+  std::string own_path;      // the program's path, as the environment block carries it
+  std::string command_tail;  // the bytes after the program's name
+};
+
+class Pc {
+ public:
+  // Console output (DOS function 09h echoes) goes to console.
+  Pc(const PcConfig& config, std::ostream& console);
+  Pc(const Pc&) = delete;
+  Pc& operator=(const Pc&) = delete;
+
+  void SetHost(Host* host);
+
+  Vga& vga();
+  MouseDriver& mouse();
+  Dos& dos();
+  KeyboardController& keyboard();
+  const Vga& vga() const;
+  const MouseDriver& mouse() const;
+
+  // The program's IN and OUT instructions: 3C0h-3DFh reach the VGA, 64h the keyboard
+  // controller. Reading 3DAh reports the retrace (bit 3); a read that would answer what
+  // the read before it answered lets the host run first (no retrace begun yet) or ends
+  // the retrace in progress.
+  void Out(uint16_t port, uint8_t value);
+  uint8_t In(uint16_t port);
+
+  // The retrace clock. frame() counts the retraces begun since power-on.
+  uint64_t frame() const;
+  bool in_retrace() const;
+  void BeginRetrace();                  // host: a new vertical retrace begins now
+  double RetracePeriodSeconds() const;  // of the current mode
+
+  // The display output. The mouse cursor is drawn over it on request (never into memory).
+  void RenderDisplay(Frame& out, bool with_mouse_cursor) const;
+  bool TakeDisplayChanged();  // video state or visible cursor changed since the last call
+
+  // Set by the program's terminate call.
+  bool ended() const;
+  int exit_code() const;
+
+ private:
+  // Filled in by the implementation.
+};
+
+}  // namespace pelko::emu

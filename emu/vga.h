@@ -1,0 +1,65 @@
+// The VGA: four 64 KB planes, the sequencer, CRTC, graphics and attribute controllers,
+// the DAC, and the video BIOS calls that the program makes. It models hardware state
+// only and knows nothing of the magazine.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "emu/frame.h"
+
+namespace pelko::emu {
+
+inline constexpr uint8_t kModeText80x25 = 0x03;
+inline constexpr uint8_t kMode640x480x16 = 0x12;
+inline constexpr uint8_t kMode320x200x256 = 0x13;
+
+inline constexpr uint32_t kGraphicsWindow = 0xA0000;  // A000h:0, 64 KB
+inline constexpr uint32_t kTextWindow = 0xB8000;      // B800h:0, 32 KB
+
+// Text mode is shown as 80x25 cells of 9x16 dots.
+inline constexpr int kTextScreenWidth = 720;
+inline constexpr int kTextScreenHeight = 400;
+
+class Vga {
+ public:
+  Vga();
+
+  // Video BIOS (interrupt 10h). SetMode clears the screen and loads the mode's standard
+  // registers, its attribute palette and the default DAC palette.
+  void SetMode(uint8_t mode);
+  void SetCursorPosition(uint8_t row, uint8_t column);  // page 0
+  uint8_t mode() const;
+  uint8_t cursor_row() const;
+  uint8_t cursor_column() const;
+
+  // I/O ports 3C0h-3CFh and 3D4h/3D5h. The input status port 3DAh is answered by the Pc,
+  // which owns the retrace clock; it calls ResetAttributeFlipFlop on every read of it.
+  void Out(uint16_t port, uint8_t value);
+  uint8_t In(uint16_t port);
+  void ResetAttributeFlipFlop();
+
+  // CPU access to video memory at physical addresses A0000h-AFFFFh and B8000h-BFFFFh.
+  void WriteMemory(uint32_t address, uint8_t value);
+  uint8_t ReadMemory(uint32_t address);
+
+  // Called by the Pc when a vertical retrace begins: the CRTC takes its start address.
+  void LatchDisplayStart();
+  // The display as the latest retrace left it: latched start, memory and DAC as they are now.
+  void Render(Frame& out) const;
+  // True once after anything that changes the output (memory, DAC, registers, start).
+  bool TakeChanged();
+
+  // Inspection for tests and backends.
+  uint8_t PlaneByte(int plane, uint16_t offset) const;
+  uint8_t DacLevel(uint8_t entry, int component) const;  // component 0 R, 1 G, 2 B
+  uint8_t AttributeRegister(uint8_t index) const;
+  uint16_t DisplayStart() const;         // CRTC 0Ch/0Dh as written now
+  uint16_t LatchedDisplayStart() const;  // as the latest retrace took it
+  double RetraceRateHz() const;          // of the current mode
+
+ private:
+  // Filled in by the implementation.
+};
+
+}  // namespace pelko::emu

@@ -1,0 +1,26 @@
+// Whole headless runs of the magazine from a script text, as `pelko --headless` makes them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "emu/frame.h"
+#include "emu/pc.h"
+
+namespace pelko::test {
+
+struct HeadlessResult {
+  int exit_status = 0;         // the program's, or 2/3 from the harness
+  std::string console;         // standard output
+  std::string errors;          // standard error
+  std::filesystem::path shots; // where `shot` and `text` wrote
+};
+
+// Runs the magazine with this configuration and script; shots go to a fresh temporary folder.
+HeadlessResult RunHeadless(const emu::PcConfig& config, const std::string& script);
+
+emu::Frame ReadPng(const std::filesystem::path& path);
+std::string ReadText(const std::filesystem::path& path);
+
+}  // namespace pelko::test

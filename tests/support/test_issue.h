@@ -1,0 +1,30 @@
+// Small, sound issues for tests, built with the real encoder and file layout.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace pelko::test {
+
+using Bytes = std::vector<uint8_t>;
+
+// A 320x200 (or 640x48) picture entry: palette entries 0-15 the 16 standard text colours
+// (levels 0, 21, 42, 63), the rest a ramp; pixel (x, y) = pixel(x, y). Brightest level 63.
+Bytes MakePictureEntry(int width, int height, uint8_t (*pixel)(int x, int y));
+
+// Entries 0-60 of a whole issue: every picture a distinct pattern, the font a recognisable
+// test font (glyph c's rows hold c and its row number), the button bar with values below 16,
+// every article a short text of its own.
+std::vector<Bytes> MakeTestEntries();
+
+// The issue file for these entries: executable header, directory, streams, as pelko-issue builds.
+Bytes BuildIssueFile(const std::vector<Bytes>& entries);
+
+// Writes the bytes to a fresh file in a temporary folder that lives until the test program ends.
+std::filesystem::path WriteTempFile(const Bytes& bytes, const char* name = "issue.exe");
+
+// The default test issue, built once per test program.
+const std::filesystem::path& TestIssuePath();
+
+}  // namespace pelko::test
