@@ -50,7 +50,9 @@ CodePage MakeIssueCodePage() {
 
 }  // namespace
 
-const CodePage& CodePage437() { return kCodePage437; }
+const CodePage& CodePage437() {
+  return kCodePage437;
+}
 
 const CodePage& IssueCodePage() {
   static const CodePage page = MakeIssueCodePage();
