@@ -1,0 +1,124 @@
+// The VGA operations in terms of the PC: the video BIOS, the VGA's I/O ports and video memory.
+#include "display/vga_operations.h"
+
+#include "emu/vga.h"
+#include "shell/magazine.h"
+
+namespace pelko {
+namespace {
+
+constexpr uint16_t kAttributePort = 0x3C0;
+constexpr uint16_t kSequencerIndex = 0x3C4;
+constexpr uint16_t kSequencerData = 0x3C5;
+constexpr uint16_t kDacReadIndex = 0x3C7;
+constexpr uint16_t kDacWriteIndex = 0x3C8;
+constexpr uint16_t kDacData = 0x3C9;
+constexpr uint16_t kGraphicsIndex = 0x3CE;
+constexpr uint16_t kGraphicsData = 0x3CF;
+constexpr uint16_t kCrtcIndex = 0x3D4;
+constexpr uint16_t kCrtcData = 0x3D5;
+constexpr uint16_t kInputStatus = 0x3DA;
+
+constexpr uint8_t kRetraceBit = 0x08;
+
+constexpr uint8_t kSequencerMapMask = 0x02;
+constexpr uint8_t kSequencerMemoryMode = 0x04;
+constexpr uint8_t kUnchainedMemoryMode = 0x06;  // extended memory, odd/even off, chain 4 off
+
+constexpr uint8_t kCrtcStartHigh = 0x0C;
+constexpr uint8_t kCrtcStartLow = 0x0D;
+constexpr uint8_t kCrtcUnderlineLocation = 0x14;
+constexpr uint8_t kCrtcModeControl = 0x17;
+constexpr uint8_t kByteModeControl = 0xE3;  // byte addressing instead of double-word
+
+constexpr uint8_t kGraphicsMode = 0x05;
+constexpr uint8_t kWriteMode2 = 0x02;
+constexpr uint8_t kGraphicsBitMask = 0x08;
+
+constexpr uint8_t kAttributePaletteEntries = 16;
+constexpr uint8_t kAttributeDisplayOn = 0x20;  // palette address source: the display reads again
+
+void WriteIndexed(Magazine& m, uint16_t index_port, uint8_t index, uint8_t value) {
+  m.pc.Out(index_port, index);
+  m.pc.Out(static_cast<uint16_t>(index_port + 1), value);
+}
+
+bool InRetrace(Magazine& m) {
+  return (m.pc.In(kInputStatus) & kRetraceBit) != 0;
+}
+
+}  // namespace
+
+void SetVideoMode(Magazine& m, uint8_t mode) {
+  m.pc.vga().SetMode(mode);
+}
+
+void WaitRetraceStart(Magazine& m) {
+  while (!InRetrace(m)) {
+  }
+}
+
+void WaitRetraceEnd(Magazine& m) {
+  while (InRetrace(m)) {
+  }
+}
+
+void DacWrite(Magazine& m, uint8_t index, std::span<const uint8_t> bytes) {
+  m.pc.Out(kDacWriteIndex, index);
+  for (uint8_t level : bytes) m.pc.Out(kDacData, level);
+}
+
+void DacRead(Magazine& m, uint8_t index, std::span<uint8_t> into) {
+  m.pc.Out(kDacReadIndex, index);
+  for (uint8_t& level : into) level = m.pc.In(kDacData);
+}
+
+void EnterUnchainedMode(Magazine& m) {
+  WriteIndexed(m, kSequencerIndex, kSequencerMemoryMode, kUnchainedMemoryMode);
+  WriteIndexed(m, kCrtcIndex, kCrtcModeControl, kByteModeControl);
+  WriteIndexed(m, kCrtcIndex, kCrtcUnderlineLocation, 0x00);
+}
+
+void SetPlaneMask(Magazine& m, uint8_t planes) {
+  WriteIndexed(m, kSequencerIndex, kSequencerMapMask, planes);
+}
+
+void SetDisplayStart(Magazine& m, uint16_t address) {
+  WriteIndexed(m, kCrtcIndex, kCrtcStartHigh, static_cast<uint8_t>(address >> 8));
+  WriteIndexed(m, kCrtcIndex, kCrtcStartLow, static_cast<uint8_t>(address & 0xFF));
+}
+
+void WritePlanarPixels(Magazine& m, uint16_t offset, uint8_t bit_mask, uint8_t colour) {
+  WriteIndexed(m, kGraphicsIndex, kGraphicsMode, kWriteMode2);
+  WriteIndexed(m, kGraphicsIndex, kGraphicsBitMask, bit_mask);
+  // The read loads the latches with this byte, so the pixels outside the mask keep their colour.
+  m.pc.vga().ReadMemory(emu::kGraphicsWindow + offset);
+  m.pc.vga().WriteMemory(emu::kGraphicsWindow + offset, colour);
+}
+
+void SetAttributeIdentity(Magazine& m) {
+  for (uint8_t i = 0; i < kAttributePaletteEntries; ++i) {
+    m.pc.In(kInputStatus);  // puts the attribute controller's flip-flop on the index
+    m.pc.Out(kAttributePort, i);
+    m.pc.Out(kAttributePort, i);
+  }
+  m.pc.Out(kAttributePort, kAttributeDisplayOn);
+}
+
+void SetTextCursor(Magazine& m, uint8_t row, uint8_t column) {
+  m.pc.vga().SetCursorPosition(row, column);
+}
+
+void WriteScreenByte(Magazine& m, uint16_t offset, uint8_t value) {
+  m.pc.vga().WriteMemory(emu::kGraphicsWindow + offset, value);
+}
+
+uint8_t ReadScreenByte(Magazine& m, uint16_t offset) {
+  return m.pc.vga().ReadMemory(emu::kGraphicsWindow + offset);
+}
+
+void WriteTextByte(Magazine& m, uint16_t offset, uint8_t value) {
+  m.pc.vga().WriteMemory(emu::kTextWindow + offset, value);
+}
+
+}  // namespace pelko
