@@ -1,0 +1,41 @@
+// Picture entries: the pixels copied to the 320x200 screen and the colour map turned into levels.
+#include "display/picture.h"
+
+#include <cstring>
+
+#include "display/vga_operations.h"
+#include "shell/magazine.h"
+
+namespace pelko {
+namespace {
+
+constexpr int kColourMapBytes = kPaletteBytes;  // 256 entries of B, G, R
+constexpr int kEightToSixBitShift = 2;
+
+}  // namespace
+
+void ShowPicture(Magazine& m, EntryIndex entry) {
+  LoadEntry(m, entry);
+  std::memcpy(m.palette.current.data(), m.picture_buffer.data() + kColourMapOffset,
+              kColourMapBytes);
+  const uint8_t* pixels = m.picture_buffer.data() + kPicturePixelOffset;
+  for (int i = 0; i < kScreenBytes; ++i) {
+    WriteScreenByte(m, static_cast<uint16_t>(i), pixels[i]);
+  }
+  ConvertPalette(m);
+}
+
+void ConvertPalette(Magazine& m) {
+  for (int at = 0; at < kPaletteBytes; at += 3) {
+    const uint8_t blue = m.palette.current[at] >> kEightToSixBitShift;
+    const uint8_t green = m.palette.current[at + 1] >> kEightToSixBitShift;
+    const uint8_t red = m.palette.current[at + 2] >> kEightToSixBitShift;
+    for (Palette* palette : {&m.palette.current, &m.palette.target}) {
+      (*palette)[at] = red;
+      (*palette)[at + 1] = green;
+      (*palette)[at + 2] = blue;
+    }
+  }
+}
+
+}  // namespace pelko
