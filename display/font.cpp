@@ -1,20 +1,63 @@
-// Titles, labels and frames on the 320x200 menu screen, drawn with the Font.
+// Titles, labels and frames on the 320x200 menu screen, drawn with the Font. The
+// LabelBox doubles as the pen: DrawLabel starts at (left, top) and leaves the text's box.
 #include "display/font.h"
 
+#include "display/vga_operations.h"
 #include "shell/magazine.h"
 
 namespace pelko {
+namespace {
+
+constexpr uint16_t kLabelMargin = 2;  // free column and row left of and above the cells
+
+// Positions come from trusted menu data, but a pixel past the end of the screen is
+// dropped rather than written into whatever follows the 64,000 bytes.
+void PutPixel(Magazine& m, uint32_t x, uint32_t y, uint8_t colour) {
+  const uint32_t offset = y * kScreenWidth + x;
+  if (offset < static_cast<uint32_t>(kScreenBytes)) {
+    WriteScreenByte(m, static_cast<uint16_t>(offset), colour);
+  }
+}
+
+void DrawRow(Magazine& m, uint16_t y, uint16_t from_x, uint16_t to_x) {
+  for (uint32_t x = from_x; x <= to_x; ++x) PutPixel(m, x, y, m.draw.frame_colour);
+}
+
+void DrawColumn(Magazine& m, uint16_t x, uint16_t from_y, uint16_t to_y) {
+  for (uint32_t y = from_y; y <= to_y; ++y) PutPixel(m, x, y, m.draw.frame_colour);
+}
+
+}  // namespace
 
 void DrawGlyph(Magazine& m, uint8_t c) {
-  (void)m;
-  (void)c;
+  LabelBox& pen = m.draw.label_box;
+  const uint8_t* glyph = &m.draw.font[static_cast<size_t>(c) * kGlyphHeight];
+  for (int row = 0; row < kGlyphHeight; ++row) {
+    for (int column = 0; column < kGlyphWidth; ++column) {
+      if (glyph[row] & (0x80 >> column)) {
+        PutPixel(m, uint32_t{pen.right} + column, uint32_t{pen.bottom} + row, m.draw.text_colour);
+      }
+    }
+  }
+  pen.right += kGlyphWidth;
 }
+
 void DrawLabel(Magazine& m, const uint8_t* text) {
-  (void)m;
-  (void)text;
+  LabelBox& box = m.draw.label_box;
+  box.right = box.left;
+  box.bottom = box.top;
+  for (; *text != 0; ++text) DrawGlyph(m, *text);
+  box.bottom += kGlyphHeight;
+  box.top -= kLabelMargin;
+  box.left -= kLabelMargin;
 }
+
 void DrawFrame(Magazine& m) {
-  (void)m;
+  const LabelBox& box = m.draw.label_box;
+  DrawRow(m, box.top, box.left, box.right);
+  DrawRow(m, box.bottom, box.left, box.right);
+  DrawColumn(m, box.left, box.top, box.bottom);
+  DrawColumn(m, box.right, box.top, box.bottom);
 }
 
 }  // namespace pelko

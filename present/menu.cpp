@@ -1,18 +1,150 @@
-// The menu engine: displays a MenuRecord, serves its clicks and carries out the chosen action.
+// The menu engine: displays a MenuRecord of the MenuTree, serves its clicks and carries out
+// the chosen item's action. A sub-menu is a nested RunMenu; whenever a sub-menu, an article
+// or a picture returns, the menu rebuilds its whole screen from its record.
 #include "present/menu.h"
 
+#include "display/font.h"
+#include "display/palette.h"
+#include "display/picture.h"
+#include "input/mouse.h"
+#include "present/menu_tree.h"
+#include "present/reader.h"
 #include "shell/magazine.h"
 
 namespace pelko {
+namespace {
+
+// Reads the packed fields of one record front to back; the built-in tree is trusted.
+class RecordReader {
+ public:
+  explicit RecordReader(uint16_t position) : block_(MenuTreeBlock()), at_(position) {}
+
+  uint8_t Byte() { return block_[at_++]; }
+  uint16_t Word() {
+    const uint16_t low = Byte();
+    return static_cast<uint16_t>(low | (Byte() << 8));
+  }
+  // The text stays in the block; the reader moves past its NUL.
+  const uint8_t* Text() {
+    const uint8_t* text = &block_[at_];
+    while (Byte() != 0) {
+    }
+    return text;
+  }
+
+ private:
+  std::span<const uint8_t> block_;
+  size_t at_;
+};
+
+void DrawAt(Magazine& m, uint16_t x, uint16_t y, const uint8_t* text) {
+  m.draw.label_box.left = x;
+  m.draw.label_box.top = y;
+  DrawLabel(m, text);
+}
+
+// Draws one item framed and makes its frame the next hotspot.
+void AddItem(Magazine& m, RecordReader& record, uint16_t x) {
+  const uint16_t y = record.Word();
+  DrawAt(m, x, y, record.Text());
+  DrawFrame(m);
+  const uint8_t action = record.Byte();
+  const uint16_t argument = record.Word();
+  HotspotTable& table = m.menu.hotspots;
+  // A record with more items than slots draws them all but serves only the first 20.
+  if (table.count >= kHotspotSlots) return;
+  const LabelBox& box = m.draw.label_box;
+  const uint8_t slot = table.count++;
+  table.left[slot] = box.left;
+  table.right[slot] = box.right;
+  table.top[slot] = box.top;
+  table.bottom[slot] = box.bottom;
+  table.action[slot] = action;
+  table.argument[slot] = argument;
+}
+
+// Steps 1-7: the screen is built while black, then the cursor shows and it fades in.
+void DisplayMenu(Magazine& m, uint16_t record_position) {
+  RecordReader record(record_position);
+  m.draw.text_colour = record.Byte();
+  const EntryIndex picture = record.Word();
+  BlackOut(m);
+  ShowPicture(m, picture);
+  const uint16_t title_x = record.Word();
+  const uint16_t title_y = record.Word();
+  DrawAt(m, title_x, title_y, record.Text());
+  m.menu.hotspots.count = 0;
+  for (uint16_t x = record.Word(); x != kMenuEndMark; x = record.Word()) AddItem(m, record, x);
+  ShowCursor(m);
+  FadeIn(m);
+}
+
+// The first slot in record order whose rectangle, edges included, holds the position.
+int FindHotspot(const HotspotTable& table, uint16_t x, uint16_t y) {
+  for (int slot = 0; slot < table.count; ++slot) {
+    if (table.left[slot] <= x && x <= table.right[slot] && table.top[slot] <= y &&
+        y <= table.bottom[slot]) {
+      return slot;
+    }
+  }
+  return -1;
+}
+
+constexpr int kLeaveMenu = -1;
+
+// Steps 8-10: waits until a click chooses a slot, or a right click leaves a sub-menu.
+int AwaitChoice(Magazine& m) {
+  for (;;) {
+    WaitClick(m);
+    if (m.mouse.right != 0) {
+      if (m.menu.depth != 0) return kLeaveMenu;
+      continue;  // the top menu cannot be left by a right click
+    }
+    const int slot = FindHotspot(m.menu.hotspots, m.mouse.x, m.mouse.y);
+    if (slot >= 0) return slot;
+  }
+}
+
+void CarryOut(Magazine& m, uint16_t action, uint16_t argument) {
+  switch (action) {
+    case kActionSubMenu:
+      ++m.menu.depth;
+      RunMenu(m, argument);
+      break;
+    case kActionPicture:
+      ViewPicture(m, argument);
+      break;
+    default:  // articles, and every action the engine does not know
+      ArticleReader(m, argument);
+      break;
+  }
+}
+
+}  // namespace
 
 void RunMenu(Magazine& m, uint16_t record_position) {
-  (void)m;
-  (void)record_position;
+  for (;;) {
+    DisplayMenu(m, record_position);
+    const int slot = AwaitChoice(m);
+    FadeOut(m);
+    HideCursor(m);
+    if (slot == kLeaveMenu) break;
+    // The slot's fields are taken now: whatever is opened next rebuilds the table.
+    const uint16_t action = m.menu.hotspots.action[slot];
+    const uint16_t argument = m.menu.hotspots.argument[slot];
+    if (action == kActionBack) break;
+    CarryOut(m, action, argument);
+  }
+  // Leaving the top menu keeps the count at 0 rather than wrapping it to 255.
+  if (m.menu.depth != 0) --m.menu.depth;
 }
 
 void ViewPicture(Magazine& m, EntryIndex entry) {
-  (void)m;
-  (void)entry;
+  FadeOut(m);  // one frame when opened from a menu, which is already black
+  ShowPicture(m, entry);
+  FadeIn(m);
+  WaitClick(m);  // either button ends the view, wherever it is
+  FadeOut(m);
 }
 
 }  // namespace pelko
