@@ -22,7 +22,7 @@ struct Magazine {
   explicit Magazine(emu::Pc& pc) : pc(pc) {}
 
   emu::Pc& pc;
-  uint8_t simple_intro = 0;          // SimpleIntro
+  uint8_t simple_intro = 0;           // SimpleIntro
   std::span<uint8_t> picture_buffer;  // PictureBuffer, 65,536 bytes once taken
   std::span<uint8_t> load_buffer;     // LoadBuffer
   OverlayState overlay;

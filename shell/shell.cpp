@@ -1,0 +1,63 @@
+// The program's whole run, from the banner to the farewell screen, and its failure exit.
+#include "shell/shell.h"
+
+#include <cstring>
+
+#include "charset/code_pages.h"
+#include "display/palette.h"
+#include "display/vga_operations.h"
+#include "emu/vga.h"
+#include "input/mouse.h"
+#include "overlay/overlay.h"
+#include "present/intro.h"
+#include "present/menu.h"
+#include "present/menu_tree.h"
+#include "shell/magazine.h"
+#include "shell/run_steps.h"
+#include "shell/texts.h"
+
+namespace pelko {
+namespace {
+
+constexpr uint16_t kBannerFrames = 200;  // long enough to read the banner
+constexpr EntryIndex kFontEntry = 3;
+constexpr uint8_t kFailureExitCode = 1;
+
+// Everything up to the switch to graphics: the greeting, the checks and the fade of the text.
+void StartUp(Magazine& m) {
+  m.pc.dos().SetConsoleCodePage(charset::IssueCodePage());
+  m.pc.dos().PrintString(kStartBanner.data());
+  WaitFrames(m, kBannerFrames);
+  ReadCommandSwitch(m);
+  OpenOverlay(m);
+  TakeBuffers(m);
+  CheckSystem(m);
+  DisableKeyboard(m);  // the mouse is the only input from here to the farewell screen
+  CaptureTextPalette(m);
+  FadeOut(m);
+  SetVideoMode(m, emu::kMode320x200x256);
+  ResetMouse(m);
+}
+
+void LoadFont(Magazine& m) {
+  LoadEntry(m, kFontEntry);
+  std::memcpy(m.draw.font.data(), m.picture_buffer.data(), kFontBytes);
+}
+
+}  // namespace
+
+void RunMagazine(emu::Pc& pc) {
+  Magazine m(pc);
+  StartUp(m);
+  Intro(m);
+  LoadFont(m);
+  RunMenu(m, kTopMenuPosition);
+  ShutDown(m);
+}
+
+void PrintAndExit(Magazine& m, const uint8_t* message) {
+  m.pc.dos().PrintString(message);
+  m.pc.dos().Terminate(kFailureExitCode);
+}
+
+}  // namespace pelko

@@ -1,0 +1,49 @@
+// The way back to DOS: text mode, the keyboard, the buffers and the file given back, and the
+// farewell text written straight into the text screen.
+#include "display/vga_operations.h"
+#include "emu/vga.h"
+#include "shell/magazine.h"
+#include "shell/run_steps.h"
+#include "shell/texts.h"
+
+namespace pelko {
+namespace {
+
+constexpr uint8_t kBrightWhiteOnBlack = 0x0F;
+constexpr int kTextRowBytes = 2 * kTextColumns;
+
+void ClearGraphicsScreen(Magazine& m) {
+  for (int i = 0; i < kScreenBytes; ++i) WriteScreenByte(m, static_cast<uint16_t>(i), 0);
+}
+
+}  // namespace
+
+uint8_t WriteFarewellText(Magazine& m, const uint8_t* text) {
+  uint8_t row = 0;
+  int cell = 0;
+  for (; *text != kFarewellEnd; ++text) {
+    if (*text == kFarewellNextRow) {
+      ++row;
+      cell = row * kTextRowBytes;
+      continue;
+    }
+    WriteTextByte(m, static_cast<uint16_t>(cell), *text);
+    WriteTextByte(m, static_cast<uint16_t>(cell + 1), kBrightWhiteOnBlack);
+    cell += 2;
+  }
+  return row;
+}
+
+void ShutDown(Magazine& m) {
+  ClearGraphicsScreen(m);
+  SetVideoMode(m, emu::kModeText80x25);
+  EnableKeyboard(m);
+  m.pc.dos().Free(m.picture_buffer);
+  m.pc.dos().Free(m.load_buffer);
+  m.pc.dos().Close(*m.overlay.file);
+  const uint8_t row = WriteFarewellText(m, kFarewellText.data());
+  SetTextCursor(m, row, 0);
+  m.pc.dos().Terminate(0);
+}
+
+}  // namespace pelko
