@@ -1,19 +1,227 @@
-// The article reader: opening, the click loop, page drawing and paging.
+// The article reader: the opening on the 640x480x16 screen, the click loop over the ButtonBar,
+// the drawing of a page from the ArticleText and paging through the PageHistory.
 #include "present/reader.h"
 
+#include <algorithm>
+
+#include "display/palette.h"
+#include "display/picture.h"
+#include "display/vga_operations.h"
+#include "emu/vga.h"
+#include "input/mouse.h"
 #include "shell/magazine.h"
 
 namespace pelko {
+namespace {
 
-void ArticleReader(Magazine&, EntryIndex) {}
-void EnterReaderMode(Magazine&) {}
-void RenderPage(Magazine&) {}
-uint16_t RenderLine(Magazine&, uint16_t position) {
-  return position;
+constexpr uint8_t kTextEnd = 0;
+constexpr uint8_t kCarriageReturn = 13;
+constexpr uint8_t kLineFeed = 10;
+constexpr uint8_t kHeightSwitch = '|';
+constexpr uint8_t kColourSwitch = '@';
+constexpr uint8_t kColourLetterBase = 'A';  // "@A" is colour 0, "@P" colour 15
+constexpr uint8_t kStartColour = 7;
+constexpr uint8_t kColourBits = 0x0F;
+
+constexpr uint16_t kTextLinePitch = kGlyphHeight;
+constexpr uint32_t kTextAreaBytes = kReaderBytesPerLine * kTextAreaLines;     // 34,560
+constexpr uint32_t kReaderScreenBytes = kReaderBytesPerLine * kReaderHeight;  // 38,400
+constexpr int kButtonBarTop = kTextAreaLines;                                 // pixel line 432
+constexpr int kPixelsPerByte = 8;
+constexpr uint8_t kLeftmostPixel = 0x80;
+
+// The click band's columns, in the driver's x with its lowest bit cleared.
+constexpr uint16_t kLastPageBackX = 65;
+constexpr uint16_t kLastPageForwardX = 138;
+constexpr uint16_t kLastTitlePanelX = 570;
+
+// The PageHistory: 16-bit little-endian offsets from the start of the LoadBuffer. A full page
+// takes at least 54 bytes of text, so a text needs far fewer entries than the buffer holds;
+// the guard only keeps a text that never ends (a line end passing over its zero and the
+// position wrapping to the front) from writing past the buffer.
+constexpr uint32_t kHistoryEntrySize = 2;
+constexpr uint32_t kHistoryCapacity = kBufferSize / kHistoryEntrySize;
+
+void WriteHistory(Magazine& m, uint16_t index, uint16_t offset) {
+  m.load_buffer[index * kHistoryEntrySize] = static_cast<uint8_t>(offset & 0xFF);
+  m.load_buffer[index * kHistoryEntrySize + 1] = static_cast<uint8_t>(offset >> 8);
 }
-void DrawReaderGlyph(Magazine&, uint8_t) {}
-void ClearTextArea(Magazine&) {}
-void NextPage(Magazine&) {}
-void PreviousPage(Magazine&) {}
+
+uint16_t ReadHistory(const Magazine& m, uint16_t index) {
+  return static_cast<uint16_t>(m.load_buffer[index * kHistoryEntrySize] |
+                               m.load_buffer[index * kHistoryEntrySize + 1] << 8);
+}
+
+// The ButtonBar's steps of ShowPicture: loaded, its colours converted, nothing drawn.
+void LoadButtonBar(Magazine& m) {
+  LoadEntry(m, kButtonBarEntry);
+  std::copy_n(m.picture_buffer.begin() + kColourMapOffset, kPaletteBytes,
+              m.palette.current.begin());
+  ConvertPalette(m);
+}
+
+// Every pixel by itself, after a read of its byte that keeps its seven neighbours.
+void DrawButtonBar(Magazine& m) {
+  const uint8_t* pixels = m.picture_buffer.data() + kPicturePixelOffset;
+  for (int row = 0; row < kButtonBarHeight; ++row) {
+    for (int x = 0; x < kButtonBarWidth; ++x) {
+      const auto offset =
+          static_cast<uint16_t>((kButtonBarTop + row) * kReaderBytesPerLine + x / kPixelsPerByte);
+      const auto mask = static_cast<uint8_t>(kLeftmostPixel >> (x % kPixelsPerByte));
+      ReadScreenByte(m, offset);
+      WritePlanarPixels(m, offset, mask, pixels[row * kButtonBarWidth + x] & kColourBits);
+    }
+  }
+}
+
+void LoadArticle(Magazine& m, EntryIndex entry) {
+  std::fill(m.picture_buffer.begin(), m.picture_buffer.end(), 0);
+  LoadEntry(m, entry);
+}
+
+// Sets all eight pixels of a screen byte: the set bits in the colour, the others in colour 0.
+void WriteOpaqueByte(Magazine& m, uint16_t offset, uint8_t bits, uint8_t colour) {
+  WritePlanarPixels(m, offset, bits, colour);
+  WritePlanarPixels(m, offset, static_cast<uint8_t>(~bits), 0);
+}
+
+void Leave(Magazine& m) {
+  FadeOut(m);
+  SetVideoMode(m, emu::kMode320x200x256);
+  ResetMouse(m);
+  m.palette.upload_count = kFullUploadCount;
+}
+
+// Waits for clicks and pages until the user leaves by the exit button or the right button.
+void ClickLoop(Magazine& m) {
+  for (;;) {
+    ShowCursor(m);
+    WaitClick(m);
+    HideCursor(m);
+    if (m.mouse.right != 0) return;
+    if (m.mouse.y < kClickBandTop) continue;
+    const auto x = static_cast<uint16_t>(2 * m.mouse.x);
+    if (x > kLastTitlePanelX) return;
+    if (x > kLastPageForwardX) continue;
+    if (x > kLastPageBackX) {
+      NextPage(m);
+    } else {
+      PreviousPage(m);
+    }
+  }
+}
+
+}  // namespace
+
+void ArticleReader(Magazine& m, EntryIndex entry) {
+  m.reader.double_height = 0;
+  m.reader.colour = kStartColour;
+  m.reader.history_top = 0;
+  m.palette.upload_count = kReaderUploadCount;
+  BlackOut(m);
+  LoadButtonBar(m);
+  m.reader.page_start = 0;
+  EnterReaderMode(m);
+  BlackOut(m);  // the mode set loaded the default colours
+  DrawButtonBar(m);
+  LoadArticle(m, entry);
+  RenderPage(m);
+  FadeIn(m);
+  // The fade-in ramp has used the LoadBuffer; the history starts behind it.
+  WriteHistory(m, 0, 0);
+  ResetMouse(m);
+  ClickLoop(m);
+  Leave(m);
+}
+
+void EnterReaderMode(Magazine& m) {
+  SetVideoMode(m, emu::kMode640x480x16);
+  SetAttributeIdentity(m);
+}
+
+void RenderPage(Magazine& m) {
+  ClearTextArea(m);
+  ReaderState& r = m.reader;
+  r.end_of_text = 0;
+  uint16_t position = r.page_start;
+  r.column = 0;
+  r.y = 0;
+  for (int line = 0; line < kLinesPerPage; ++line) {
+    position = RenderLine(m, position);
+    if (r.end_of_text != 0) return;  // the text's last page: NextPageStart stays as it was
+  }
+  r.next_page_start = position;
+}
+
+uint16_t RenderLine(Magazine& m, uint16_t position) {
+  ReaderState& r = m.reader;
+  for (;;) {
+    const uint8_t byte = m.picture_buffer[position++];
+    switch (byte) {
+      case kTextEnd:
+        r.end_of_text = 1;
+        return position;
+      case kCarriageReturn:
+      case kLineFeed:
+        ++position;  // a line end is two bytes, whatever the second one is
+        r.y = static_cast<uint16_t>(r.y + kTextLinePitch);
+        r.column = 0;
+        return position;
+      case kHeightSwitch:
+        r.double_height = static_cast<uint8_t>(1 - r.double_height);
+        break;
+      case kColourSwitch:
+        r.colour = static_cast<uint8_t>(m.picture_buffer[position++] - kColourLetterBase);
+        break;
+      default:
+        DrawReaderGlyph(m, byte);
+        break;
+    }
+  }
+}
+
+// Cell n of a line lands at byte 80 x ReaderY + n, so a line longer than the screen goes on
+// one pixel line lower; nothing is written past the screen's last byte. A cell's rows stop at
+// the text area's last line, which only a double-height cell on a page's last line would
+// pass, so the ButtonBar below stays whole.
+void DrawReaderGlyph(Magazine& m, uint8_t code) {
+  const ReaderState& r = m.reader;
+  const uint8_t* rows = m.draw.font.data() + code * kGlyphHeight;
+  const int height = r.double_height != 0 ? 2 : 1;
+  const uint8_t colour = r.colour & kColourBits;
+  for (int row = 0; row < kGlyphHeight; ++row) {
+    for (int copy = 0; copy < height; ++copy) {
+      const uint32_t line = r.y + height * row + copy;
+      const uint32_t offset = kReaderBytesPerLine * line + r.column;
+      if (line >= static_cast<uint32_t>(kTextAreaLines) || offset >= kReaderScreenBytes) continue;
+      WriteOpaqueByte(m, static_cast<uint16_t>(offset), rows[row], colour);
+    }
+  }
+  m.reader.column = static_cast<uint16_t>(r.column + 1);
+}
+
+void ClearTextArea(Magazine& m) {
+  for (uint32_t offset = 0; offset < kTextAreaBytes; ++offset) {
+    WritePlanarPixels(m, static_cast<uint16_t>(offset), 0xFF, 0);
+  }
+}
+
+void NextPage(Magazine& m) {
+  ReaderState& r = m.reader;
+  if (r.end_of_text != 0) return;
+  if (r.history_top + 1u >= kHistoryCapacity) return;
+  r.page_start = r.next_page_start;
+  ++r.history_top;
+  WriteHistory(m, r.history_top, r.page_start);
+  RenderPage(m);
+}
+
+void PreviousPage(Magazine& m) {
+  ReaderState& r = m.reader;
+  if (r.history_top == 0) return;
+  --r.history_top;
+  r.page_start = ReadHistory(m, r.history_top);
+  RenderPage(m);
+}
 
 }  // namespace pelko
