@@ -1,0 +1,42 @@
+// Where the emulated display lands in a window: the 4:3 picture area, the integer
+// pre-scale that keeps pixels crisp, the default window size and the pointer mapping.
+#pragma once
+
+namespace pelko::emu {
+
+struct PictureArea {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct Prescale {
+  int x = 1;
+  int y = 1;
+};
+
+// The largest 4:3 area centred in an output of the given size (black bars elsewhere).
+PictureArea FitPictureArea(int output_width, int output_height);
+
+// Whole factors per axis by which the source is first enlarged (nearest neighbour) so that
+// the final linear filter shrinks it slightly at most; limited so the result stays within
+// max_texture_size.
+Prescale ChoosePrescale(int source_width, int source_height, const PictureArea& area,
+                        int max_texture_size);
+
+// The largest multiple of 640x480 that fits comfortably on a display of the given usable
+// size, at least 1.
+int DefaultWindowScale(int usable_width, int usable_height);
+
+struct DriverPoint {
+  int x = 0;
+  int y = 0;
+};
+
+// A host pointer position (window coordinates) in mouse driver units 0..x_max, 0..y_max,
+// outside the picture area clamped to its edge.
+DriverPoint MapPointerToDriver(int pointer_x, int pointer_y, const PictureArea& area, int x_max,
+                               int y_max);
+
+}  // namespace pelko::emu

@@ -1,0 +1,45 @@
+// Shows emulated display frames on an SDL renderer at 4:3: an integer nearest-neighbour
+// pre-scale into a target texture, then linear filtering into the letterboxed picture area.
+#pragma once
+
+#include <SDL.h>
+
+#include "emu/frame.h"
+#include "emu/window/display_layout.h"
+
+namespace pelko::emu {
+
+class FramePresenter {
+ public:
+  explicit FramePresenter(SDL_Renderer* renderer);
+  ~FramePresenter();
+  FramePresenter(const FramePresenter&) = delete;
+  FramePresenter& operator=(const FramePresenter&) = delete;
+
+  // Takes a new picture; the next Draw shows it.
+  void Upload(const Frame& frame);
+  // Draws the latest picture into the whole output, black around the picture area. The
+  // caller presents (SDL_RenderPresent).
+  void Draw();
+  // Target textures are lost when the renderer resets them; the next Draw rebuilds.
+  void ForgetPrescaled() { prescaled_stale_ = true; }
+  // The picture area of the latest Draw, in output pixels.
+  const PictureArea& area() const { return area_; }
+
+ private:
+  void FitSourceTexture(int width, int height);
+  void FitPrescaledTexture(Prescale prescale);
+  void RenderPrescaled();
+
+  SDL_Renderer* renderer_;
+  SDL_Texture* source_ = nullptr;     // the frame at its own resolution
+  SDL_Texture* prescaled_ = nullptr;  // the frame enlarged by whole factors
+  int source_width_ = 0;
+  int source_height_ = 0;
+  Prescale prescale_;
+  bool prescaled_stale_ = true;
+  int max_texture_size_ = 0;
+  PictureArea area_;
+};
+
+}  // namespace pelko::emu

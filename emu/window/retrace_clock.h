@@ -1,0 +1,26 @@
+// Real-time pacing of the vertical retrace: when the next one is due on a monotonic
+// clock, and how many have become due when the program looks.
+#pragma once
+
+#include <chrono>
+
+namespace pelko::emu {
+
+class RetraceClock {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit RetraceClock(Clock::time_point first_due) : next_due_(first_due) {}
+
+  // The retraces due by now, each one period after the one before. A program late by
+  // several frames gets them all counted at once, and the next one is due in the future
+  // again, so the frame counter follows real time without a burst of catch-up frames.
+  int TakeDue(Clock::time_point now, double period_seconds);
+
+  Clock::time_point next_due() const { return next_due_; }
+
+ private:
+  Clock::time_point next_due_;
+};
+
+}  // namespace pelko::emu

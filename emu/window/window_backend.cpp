@@ -1,0 +1,67 @@
+// Runs the program in a window: SDL set up and torn down around one WindowHost.
+#include "emu/window/window_backend.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "emu/window/window_host.h"
+
+namespace pelko::emu {
+
+namespace {
+
+// SDL's video and event subsystems for the length of one run. SDL also turns SIGINT
+// (Ctrl+C in the terminal) into SDL_QUIT.
+class SdlVideo {
+ public:
+  SdlVideo() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+  }
+  ~SdlVideo() { SDL_Quit(); }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+// The host is the PC's only while the window lives.
+class HostAttachment {
+ public:
+  HostAttachment(Pc& pc, Host& host) : pc_(pc) { pc_.SetHost(&host); }
+  ~HostAttachment() { pc_.SetHost(nullptr); }
+  HostAttachment(const HostAttachment&) = delete;
+  HostAttachment& operator=(const HostAttachment&) = delete;
+
+ private:
+  Pc& pc_;
+};
+
+int RunProgram(Pc& pc, const std::function<void(Pc&)>& program) {
+  try {
+    program(pc);
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  }
+  return pc.ended() ? pc.exit_code() : 0;
+}
+
+}  // namespace
+
+int RunInWindow(Pc& pc, const WindowOptions& options, const std::function<void(Pc&)>& program) {
+  SdlVideo video;
+  WindowHost host(options);
+  HostAttachment attachment(pc, host);
+  int status = 0;
+  try {
+    status = RunProgram(pc, program);
+    host.ShowUntilClosed(pc);
+  } catch (const WindowClosed&) {
+    // The user ended the run; a program cut short reports a plain 0 like a normal run.
+  }
+  host.WriteCaptureIfAsked();
+  return status;
+}
+
+}  // namespace pelko::emu

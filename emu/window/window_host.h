@@ -1,0 +1,59 @@
+// The window backend's emu::Host: paces the retrace on the host clock, blocks on SDL
+// events while the program waits, presents a frame when the display changed, and feeds
+// the host pointer to the emulated mouse driver.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "emu/frame.h"
+#include "emu/host.h"
+#include "emu/pc.h"
+#include "emu/window/frame_presenter.h"
+#include "emu/window/retrace_clock.h"
+#include "emu/window/window_backend.h"
+
+namespace pelko::emu {
+
+// Thrown from the host callbacks when the user closes the window or presses Ctrl+C.
+struct WindowClosed {};
+
+class WindowHost : public Host {
+ public:
+  explicit WindowHost(const WindowOptions& options);
+  ~WindowHost() override;
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  void WaitForRetrace(Pc& pc) override;
+  void WaitForMouse(Pc& pc) override;
+
+  // Keeps the screen the program left in view until the window is closed.
+  [[noreturn]] void ShowUntilClosed(Pc& pc);
+  // Draws the current picture and writes it to the file PELKO_WINDOW_CAPTURE names, if set.
+  void WriteCaptureIfAsked();
+
+ private:
+  enum class Until { kRetrace, kRetraceOrInput };
+
+  void PassTime(Pc& pc, Until until);
+  bool HandleEvent(const SDL_Event& event, Pc& pc);  // true for mouse input
+  void HandleMouse(const SDL_Event& event, Pc& pc);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void HandleWindowEvent(const SDL_WindowEvent& window_event);
+  void MovePointer(int window_x, int window_y, Pc& pc);
+  void PresentIfChanged(Pc& pc);
+  void Redraw();
+  void ToggleFullscreen();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FramePresenter> presenter_;
+  RetraceClock clock_;
+  Frame frame_;
+  uint16_t buttons_ = 0;
+};
+
+}  // namespace pelko::emu
