@@ -1,9 +1,16 @@
 // Renderer choice. Without a GPU, SDL's default OpenGL path runs on Mesa's llvmpipe and
-// costs far more CPU and memory than SDL's own software renderer for the same picture, so
-// the accelerated renderer is probed in a hidden window first and kept only on real hardware.
+// costs several times the CPU and memory of SDL's own software renderer for the same
+// picture, so the accelerated renderer is kept only where it runs on real hardware.
+// Finding that out loads the OpenGL driver, which never unloads again (LLVM alone holds
+// some 55 MB), so on POSIX systems a short-lived child process asks instead.
 #include "emu/window/renderer_choice.h"
 
 #include <cstring>
+
+#if defined(__unix__)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace pelko::emu {
 
@@ -28,9 +35,7 @@ bool RunsOnCpu(SDL_Renderer* renderer) {
   return name != nullptr && IsSoftwareRasteriser(reinterpret_cast<const char*>(name));
 }
 
-// Tried in a hidden window of its own, so that a rejected OpenGL library is unloaded
-// again with that window and the real window never carries it.
-bool HasHardwareRenderer() {
+bool ProbeHardwareRenderer() {
   SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
   if (probe == nullptr) return false;
   SDL_Renderer* renderer = SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED);
@@ -38,6 +43,32 @@ bool HasHardwareRenderer() {
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(probe);
   return hardware;
+}
+
+#if defined(__unix__)
+constexpr int kHardwareFound = 0;
+constexpr int kNoHardware = 1;
+
+// The probe in a child of its own, with SDL started there; the parent only reads the
+// verdict from the exit status and starts SDL itself afterwards.
+bool AskChildForHardwareRenderer() {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    const bool hardware = SDL_Init(SDL_INIT_VIDEO) == 0 && ProbeHardwareRenderer();
+    _exit(hardware ? kHardwareFound : kNoHardware);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == kHardwareFound;
+}
+#endif
+
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+  // Otherwise SDL backs the window's surface with an OpenGL texture of its own, which
+  // loads the very driver the software renderer is there to avoid.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
@@ -51,14 +82,27 @@ bool IsSoftwareRasteriser(const char* gl_renderer) {
   return false;
 }
 
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+bool HasHardwareRenderer() {
   const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (chosen != nullptr && *chosen != '\0') return false;  // not asked: the user chose
+#if defined(__unix__)
+  return AskChildForHardwareRenderer();
+#else
+  return ProbeHardwareRenderer();
+#endif
+}
+
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool hardware) {
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (chosen != nullptr && std::strcmp(chosen, "software") == 0) {
+    return CreateSoftwareRenderer(window);
+  }
   if (chosen != nullptr && *chosen != '\0') return SDL_CreateRenderer(window, -1, 0);
-  if (HasHardwareRenderer()) {
+  if (hardware) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer != nullptr) return renderer;
   }
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return CreateSoftwareRenderer(window);
 }
 
 }  // namespace pelko::emu

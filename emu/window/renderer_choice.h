@@ -6,9 +6,14 @@
 
 namespace pelko::emu {
 
-// A renderer for window, or nullptr with SDL_GetError set. SDL_RENDER_DRIVER (the user's
-// own choice) is honoured as given.
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window);
+// Whether an accelerated renderer on real hardware exists (not asked when SDL_RENDER_DRIVER
+// is set). Call before SDL_Init: the answer comes from a separate process where the
+// platform allows.
+bool HasHardwareRenderer();
+
+// A renderer for window, or nullptr with SDL_GetError set; hardware is the answer of
+// HasHardwareRenderer. SDL_RENDER_DRIVER (the user's own choice) is honoured as given.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool hardware);
 
 // Whether an OpenGL implementation's renderer string names a rasteriser on the CPU.
 bool IsSoftwareRasteriser(const char* gl_renderer);

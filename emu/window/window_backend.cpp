@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "emu/window/renderer_choice.h"
 #include "emu/window/window_host.h"
 
 namespace pelko::emu {
@@ -50,8 +51,9 @@ int RunProgram(Pc& pc, const std::function<void(Pc&)>& program) {
 }  // namespace
 
 int RunInWindow(Pc& pc, const WindowOptions& options, const std::function<void(Pc&)>& program) {
+  const bool hardware = HasHardwareRenderer();
   SdlVideo video;
-  WindowHost host(options);
+  WindowHost host(options, hardware);
   HostAttachment attachment(pc, host);
   int status = 0;
   try {

@@ -65,9 +65,10 @@ int MillisecondsUntil(RetraceClock::Clock::time_point deadline) {
 
 }  // namespace
 
-WindowHost::WindowHost(const WindowOptions& options) : clock_(RetraceClock::Clock::now()) {
+WindowHost::WindowHost(const WindowOptions& options, bool hardware)
+    : clock_(RetraceClock::Clock::now()) {
   window_ = CreateWindow(options);
-  renderer_ = CreateWindowRenderer(window_);
+  renderer_ = CreateWindowRenderer(window_, hardware);
   if (renderer_ == nullptr) {
     SDL_DestroyWindow(window_);
     throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());

@@ -22,7 +22,8 @@ struct WindowClosed {};
 
 class WindowHost : public Host {
  public:
-  explicit WindowHost(const WindowOptions& options);
+  // hardware: whether to draw with an accelerated renderer (HasHardwareRenderer).
+  WindowHost(const WindowOptions& options, bool hardware);
   ~WindowHost() override;
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
