@@ -1,0 +1,131 @@
+// Small, sound test issues made with the issue tool's own encoder and file layout.
+#include "tests/support/test_issue.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "overlay/entry_kinds.h"
+#include "overlay/overlay.h"
+#include "tools/issue/issue_file.h"
+#include "tools/issue/tga.h"
+
+namespace pelko::test {
+namespace {
+
+constexpr int kRampColours = 240;
+constexpr int kFontGlyphs = 256;
+constexpr int kGlyphRows = 16;
+
+Bytes MakePicture(int width, int height, const std::function<uint8_t(int, int)>& pixel) {
+  issue::Picture picture{width, height, {}, {}};
+  for (int c = 0; c < 16; ++c) picture.palette[c] = issue::TextColours()[c];
+  for (int c = 16; c < 256; ++c) {
+    const uint8_t level =
+        issue::LevelTo8Bit(static_cast<uint8_t>((c - 16) * 63 / (kRampColours - 1)));
+    picture.palette[c] = {level, level, level};
+  }
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture.pixels.push_back(pixel(x, y));
+  }
+  return issue::MakeTga(picture);
+}
+
+// Even rows hold the glyph's byte, odd rows its row number.
+Bytes MakeTestFont() {
+  Bytes font;
+  for (int c = 0; c < kFontGlyphs; ++c) {
+    for (int row = 0; row < kGlyphRows; ++row) font.push_back(row % 2 == 0 ? c : row);
+  }
+  return font;
+}
+
+// A title in double height, then a few lines naming the entry; one line holds ő and ű.
+Bytes MakeTestArticle(int index) {
+  std::string text = "|Article " + std::to_string(index) + "|\r\n\r\n";
+  for (int line = 1; line <= 3 + index % 4; ++line) {
+    text += "Line " + std::to_string(line) + " of article " + std::to_string(index) + ".\r\n";
+  }
+  text += "Hungarian: \x93\x96.\r\n";
+  return {text.begin(), text.end()};
+}
+
+// A menu-like picture: bands of the ramp, a frame in colour 14, a block in colour 10.
+uint8_t TestPicturePixel(int index, int x, int y) {
+  if (x == 10 || x == 309 || y == 10 || y == 189) return 14;
+  if (x > 100 && x < 140 && y > 60 && y < 90) return 10;
+  return static_cast<uint8_t>(16 + (y * (index % 7 + 1) / 4 + x / 16 + index * 11) % kRampColours);
+}
+
+std::filesystem::path TempFolder() {
+  struct Folder {
+    Folder() {
+      std::string pattern = (std::filesystem::temp_directory_path() / "pelko-test-XXXXXX").string();
+      if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+      path = pattern;
+    }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+  };
+  static Folder folder;
+  return folder.path;
+}
+
+}  // namespace
+
+Bytes MakePictureEntry(int width, int height, uint8_t (*pixel)(int x, int y)) {
+  return MakePicture(width, height, pixel);
+}
+
+std::vector<Bytes> MakeTestEntries() {
+  std::vector<Bytes> entries;
+  for (int i = 0; i < kIssueEntryCount; ++i) {
+    switch (KindOfEntry(i)) {
+      case EntryKind::kPicture:
+        entries.push_back(MakePicture(issue::kPictureWidth, issue::kPictureHeight,
+                                      [i](int x, int y) { return TestPicturePixel(i, x, y); }));
+        break;
+      case EntryKind::kButtonBar:
+        entries.push_back(MakePicture(issue::kBarWidth, issue::kBarHeight,
+                                      [](int x, int y) { return (x / 40 + y / 12) % 16; }));
+        break;
+      case EntryKind::kFont:
+        entries.push_back(MakeTestFont());
+        break;
+      case EntryKind::kArticle:
+        entries.push_back(MakeTestArticle(i));
+        break;
+    }
+  }
+  return entries;
+}
+
+Bytes BuildIssueFile(const std::vector<Bytes>& entries) {
+  return issue::BuildIssue(entries);
+}
+
+std::filesystem::path WriteTempFile(const Bytes& bytes, const char* name) {
+  static std::atomic<int> count = 0;
+  const std::filesystem::path folder = TempFolder() / std::to_string(count++);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path path = folder / name;
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+  return path;
+}
+
+const std::filesystem::path& TestIssuePath() {
+  static const std::filesystem::path path = WriteTempFile(BuildIssueFile(MakeTestEntries()));
+  return path;
+}
+
+}  // namespace pelko::test

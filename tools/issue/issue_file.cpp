@@ -1,0 +1,134 @@
+// Laying out and reading back the issue file.
+#include "tools/issue/issue_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <future>
+
+#include "overlay/overlay.h"
+#include "shell/magazine.h"
+#include "tools/issue/lz91_encoder.h"
+
+namespace pelko::issue {
+namespace {
+
+constexpr size_t kHeaderSize = 32;  // 2 paragraphs: the standard fields and the two words
+constexpr size_t kParagraph = 16;
+constexpr size_t kPage = 512;
+constexpr uint16_t kStackParagraphs = 16;
+constexpr uint16_t kAllFreeMemory = 0xFFFF;
+
+// push cs; pop ds; mov dx, message; mov ah, 09h; int 21h; mov ax, 4C01h; int 21h; message.
+constexpr uint8_t kNoteProgram[] = {0x0E, 0x1F, 0xBA, 0x0E, 0x00, 0xB4, 0x09,
+                                    0xCD, 0x21, 0xB8, 0x01, 0x4C, 0xCD, 0x21};
+constexpr char kNote[] = "PELKO issue file: open it with pelko.\r\n$";
+
+void PutWord(Bytes& out, size_t at, uint32_t value) {
+  out[at] = value & 0xFF;
+  out[at + 1] = (value >> 8) & 0xFF;
+}
+uint32_t Word(std::span<const uint8_t> in, size_t at) {
+  return in[at] | (in[at + 1] << 8);
+}
+
+Bytes LoadImage() {
+  Bytes image(std::begin(kNoteProgram), std::end(kNoteProgram));
+  image.insert(image.end(), kNote, kNote + std::strlen(kNote));
+  image.resize((image.size() + kParagraph - 1) / kParagraph * kParagraph, 0);
+  return image;
+}
+
+}  // namespace
+
+Bytes ExecutablePart() {
+  const Bytes image = LoadImage();
+  const size_t size = kHeaderSize + image.size();
+  Bytes exe(kHeaderSize, 0);
+  exe[0] = 'M';
+  exe[1] = 'Z';
+  PutWord(exe, 2, size % kPage);
+  PutWord(exe, 4, (size + kPage - 1) / kPage);
+  PutWord(exe, 8, kHeaderSize / kParagraph);
+  PutWord(exe, 10, kStackParagraphs);
+  PutWord(exe, 12, kAllFreeMemory);
+  PutWord(exe, 14, image.size() / kParagraph);  // the stack right behind the image
+  PutWord(exe, 16, kStackParagraphs * kParagraph);
+  PutWord(exe, 24, kTestWordOffset);  // no relocations
+  PutWord(exe, kTestWordOffset, kOverlayTestWord);
+  PutWord(exe, kDirectoryPositionOffset, size);
+  exe.insert(exe.end(), image.begin(), image.end());
+  return exe;
+}
+
+Bytes LayOutIssue(std::span<const Bytes> streams) {
+  Bytes file = ExecutablePart();
+  const size_t directory_at = file.size();
+  file.resize(directory_at + kDirectorySize, 0);
+  for (int slot = 0; slot < kDirectorySlots; ++slot) {
+    uint32_t value = kUnusedSlotValue;
+    if (slot < static_cast<int>(streams.size())) {
+      value = static_cast<uint32_t>(file.size());
+      file.insert(file.end(), streams[slot].begin(), streams[slot].end());
+      file.resize(file.size() + StreamPadding(streams[slot].size()), 0);
+    }
+    PutWord(file, directory_at + 4 * slot, value & 0xFFFF);
+    PutWord(file, directory_at + 4 * slot + 2, value >> 16);
+  }
+  return file;
+}
+
+Bytes BuildIssue(std::span<const Bytes> entries) {
+  std::vector<std::future<Bytes>> encoding;
+  for (const Bytes& entry : entries) {
+    encoding.push_back(std::async(std::launch::async, [&entry] { return EncodeOptimal(entry); }));
+  }
+  std::vector<Bytes> streams;
+  for (auto& stream : encoding) streams.push_back(stream.get());
+  return LayOutIssue(streams);
+}
+
+std::string DescribeStatus(DecompressStatus status) {
+  switch (status) {
+    case DecompressStatus::kOk:
+      return "sound";
+    case DecompressStatus::kSourceOverrun:
+      return "stream runs past the end of the bytes available";
+    case DecompressStatus::kOutputOverflow:
+      return "expands past 65,536 bytes";
+    case DecompressStatus::kReferenceBeforeStart:
+      return "refers back before the start of its output";
+  }
+  return "unknown";
+}
+
+ReadIssue ReadIssueFile(std::span<const uint8_t> file) {
+  ReadIssue issue;
+  if (file.size() < kDirectoryPositionOffset + 2 ||
+      Word(file, kTestWordOffset) != kOverlayTestWord) {
+    issue.fault = "test word 1995 not found at offset 28";
+    return issue;
+  }
+  issue.directory_at = Word(file, kDirectoryPositionOffset);
+  if (file.size() < size_t{issue.directory_at} + kDirectorySize) {
+    issue.fault =
+        "directory at " + std::to_string(issue.directory_at) + " runs past the end of the file";
+    return issue;
+  }
+  for (int slot = 0; slot < kDirectorySlots; ++slot) {
+    const size_t at = issue.directory_at + 4 * slot;
+    issue.directory.push_back(Word(file, at) | (Word(file, at + 2) << 16));
+  }
+  Bytes output(kBufferSize);
+  for (int i = 0; i < kIssueEntryCount; ++i) {
+    ReadEntry entry;
+    entry.offset = issue.directory[i];
+    const size_t start = std::min<size_t>(entry.offset, file.size());
+    const size_t available = std::min<size_t>(kLoadRequestSize, file.size() - start);
+    entry.result = Decompress(file.subspan(start, available), output);
+    entry.expanded.assign(output.begin(), output.begin() + entry.result.output_size);
+    issue.entries.push_back(std::move(entry));
+  }
+  return issue;
+}
+
+}  // namespace pelko::issue

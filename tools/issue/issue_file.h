@@ -1,0 +1,52 @@
+// The issue file: a small DOS executable whose header carries the test word and the
+// directory's position, the 512-slot directory behind its load image, then the 61 streams.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "overlay/decompress.h"
+
+namespace pelko::issue {
+
+using Bytes = std::vector<uint8_t>;
+
+inline constexpr size_t kStreamAlignment = 16;
+inline constexpr size_t kStreamTrailingZeros = 6;
+
+// The zero bytes that follow a stream of this length.
+inline constexpr size_t StreamPadding(size_t stream_size) {
+  return (kStreamAlignment - stream_size % kStreamAlignment) % kStreamAlignment +
+         kStreamTrailingZeros;
+}
+
+// The executable's header and load image: a program that prints a note and exits.
+Bytes ExecutablePart();
+
+// The file for the issue's 61 streams, in index order.
+Bytes LayOutIssue(std::span<const Bytes> streams);
+
+// Encodes the 61 expanded entries with the optimal parse and lays them out.
+Bytes BuildIssue(std::span<const Bytes> entries);
+
+// One entry of an issue file, read back as the program reads it.
+struct ReadEntry {
+  uint32_t offset = 0;
+  DecompressResult result;  // source_size: the stream's bytes through the end code
+  Bytes expanded;
+};
+
+// The directory and the 61 entries of a file, or the first reason it cannot be read so far.
+struct ReadIssue {
+  std::string fault;  // empty when the header and directory are sound
+  uint16_t directory_at = 0;
+  std::vector<uint32_t> directory;  // 512 slots
+  std::vector<ReadEntry> entries;   // 61, each expanded as far as its stream allows
+};
+ReadIssue ReadIssueFile(std::span<const uint8_t> file);
+
+std::string DescribeStatus(DecompressStatus status);
+
+}  // namespace pelko::issue

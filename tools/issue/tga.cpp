@@ -1,0 +1,80 @@
+// Writing and reading the issue's TGA picture entries (image type 1, 24-bit colour map,
+// 8 bits a pixel, rows from the top).
+#include "tools/issue/tga.h"
+
+namespace pelko::issue {
+namespace {
+
+constexpr uint8_t kColourMapped = 1;
+constexpr uint8_t kColourMapBits = 24;
+constexpr uint8_t kPixelBits = 8;
+constexpr uint8_t kTopToBottom = 0x20;
+
+void PutWord(std::vector<uint8_t>& out, size_t at, uint16_t value) {
+  out[at] = value & 0xFF;
+  out[at + 1] = value >> 8;
+}
+uint16_t Word(std::span<const uint8_t> in, size_t at) {
+  return in[at] | (in[at + 1] << 8);
+}
+
+// The header as every picture of the issue has it.
+std::vector<uint8_t> Header(int width, int height) {
+  std::vector<uint8_t> header(kTgaHeaderSize, 0);
+  header[1] = 1;  // a colour map follows
+  header[2] = kColourMapped;
+  PutWord(header, 5, kColourCount);
+  header[7] = kColourMapBits;
+  PutWord(header, 12, width);
+  PutWord(header, 14, height);
+  header[16] = kPixelBits;
+  header[17] = kTopToBottom;
+  return header;
+}
+
+}  // namespace
+
+const std::array<Rgb, 16>& TextColours() {
+  static const std::array<Rgb, 16> colours = [] {
+    // The text mode's colours: bit 2 red, bit 1 green, bit 0 blue, bit 3 bright; brown is
+    // dark yellow with half its green.
+    std::array<Rgb, 16> made{};
+    for (int i = 0; i < 16; ++i) {
+      const uint8_t base = (i & 8) ? 21 : 0, on = (i & 8) ? 63 : 42;
+      uint8_t g = (i & 2) ? on : base;
+      if (i == 6) g = 21;
+      made[i] = {LevelTo8Bit((i & 4) ? on : base), LevelTo8Bit(g),
+                 LevelTo8Bit((i & 1) ? on : base)};
+    }
+    return made;
+  }();
+  return colours;
+}
+
+std::vector<uint8_t> MakeTga(const Picture& picture) {
+  std::vector<uint8_t> entry = Header(picture.width, picture.height);
+  for (const Rgb& colour : picture.palette)
+    entry.insert(entry.end(), {colour.b, colour.g, colour.r});
+  entry.insert(entry.end(), picture.pixels.begin(), picture.pixels.end());
+  return entry;
+}
+
+TgaReading ReadTga(std::span<const uint8_t> entry) {
+  if (entry.size() < kTgaPixelOffset) return {{}, "shorter than a TGA header and colour map"};
+  const int width = Word(entry, 12), height = Word(entry, 14);
+  const std::vector<uint8_t> expected = Header(width, height);
+  if (!std::equal(expected.begin(), expected.end(), entry.begin())) {
+    return {{}, "its TGA header is not that of an issue picture"};
+  }
+  if (entry.size() != kTgaPixelOffset + size_t(width) * height) {
+    return {{}, "its size does not match its TGA header"};
+  }
+  Picture picture{width, height, {}, {entry.begin() + kTgaPixelOffset, entry.end()}};
+  for (size_t c = 0; c < kColourCount; ++c) {
+    const uint8_t* bgr = &entry[kTgaHeaderSize + 3 * c];
+    picture.palette[c] = {bgr[2], bgr[1], bgr[0]};
+  }
+  return {std::move(picture), {}};
+}
+
+}  // namespace pelko::issue

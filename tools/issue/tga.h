@@ -1,0 +1,51 @@
+// Picture entries: the colour-mapped TGA images (320x200 pictures, the 640x48 button bar)
+// with 256 B,G,R colours that the issue's pictures are.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pelko::issue {
+
+inline constexpr int kPictureWidth = 320;
+inline constexpr int kPictureHeight = 200;
+inline constexpr int kBarWidth = 640;
+inline constexpr int kBarHeight = 48;
+inline constexpr size_t kTgaHeaderSize = 18;
+inline constexpr size_t kColourCount = 256;
+inline constexpr size_t kColourMapSize = 3 * kColourCount;
+inline constexpr size_t kTgaPixelOffset = kTgaHeaderSize + kColourMapSize;
+
+struct Rgb {
+  uint8_t r = 0, g = 0, b = 0;  // 8 bits each
+  bool operator==(const Rgb&) const = default;
+};
+using Palette = std::array<Rgb, kColourCount>;
+
+// The 16 standard text colours (6-bit levels 0, 21, 42, 63), as 8-bit values.
+const std::array<Rgb, 16>& TextColours();
+// A 6-bit DAC level as the 8-bit value whose top six bits are it.
+inline constexpr uint8_t LevelTo8Bit(uint8_t level) {
+  return (level << 2) | (level >> 4);
+}
+
+struct Picture {
+  int width = 0, height = 0;
+  Palette palette{};
+  std::vector<uint8_t> pixels;  // row 0 first, each row left to right
+};
+
+std::vector<uint8_t> MakeTga(const Picture& picture);
+
+// The picture in a TGA entry, or what is wrong with its header or its size.
+struct TgaReading {
+  std::optional<Picture> picture;
+  std::string fault;
+};
+TgaReading ReadTga(std::span<const uint8_t> entry);
+
+}  // namespace pelko::issue
