@@ -61,7 +61,8 @@ DecompressResult WalkStream(std::span<const uint8_t> source, std::span<uint8_t> 
       token.distance = 256 - value;
     } else {
       uint32_t low, high, extra;
-      if (!byte(low) || !byte(high)) return done(DecompressStatus::kSourceOverrun);
+      if (source.size() - sp < 2) return done(DecompressStatus::kSourceOverrun);
+      byte(low), byte(high);
       token.kind = WalkedToken::Kind::kLongMatch;
       token.distance = 8192 - ((high >> 3) * 256 + low);
       token.length = (high & 7) + 2;
