@@ -139,7 +139,7 @@ TEST_F(PaletteTest, BlackOutClearsOnlyTheUploadedEntries) {
   }
 }
 
-TEST_F(PaletteTest, UploadInsideARetraceSendsAtOnceAndTheNextWaitsAFrame) {
+TEST_F(PaletteTest, ARetraceInProgressServesAtOnceAndTheNextCallWaitsAFrame) {
   WaitRetraceStart(m);
   const uint64_t in_retrace = pc().frame();
   m.palette.current.fill(12);
@@ -149,6 +149,11 @@ TEST_F(PaletteTest, UploadInsideARetraceSendsAtOnceAndTheNextWaitsAFrame) {
   EXPECT_FALSE(pc().in_retrace());
   UploadPalette(m);
   EXPECT_EQ(pc().frame(), in_retrace + 1);
+
+  WaitRetraceStart(m);
+  WaitFrames(m, 1);
+  EXPECT_EQ(pc().frame(), in_retrace + 2);
+  EXPECT_FALSE(pc().in_retrace());
 }
 
 TEST_F(PaletteTest, WaitFramesWaitsThatManyRetraces) {
