@@ -3,13 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
+#include <iosfwd>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "charset/code_pages.h"
 
 namespace pelko::emu {
+
+class Vga;
 
 struct DosVersion {
   uint8_t major = 6;
@@ -50,7 +57,35 @@ class Dos {
   void FreeEnvironment();  // 49h on the environment block
 
  private:
-  // Filled in by the implementation.
+  friend class Pc;  // sets the Dos up from the PC's configuration
+
+  void Teletype(uint8_t byte);
+  void ScrollUp();
+  void Echo(uint8_t byte);
+
+  Vga* vga_ = nullptr;
+  std::ostream* console_ = nullptr;
+  const charset::CodePage* console_page_ = &charset::CodePage437();
+  bool after_carriage_return_ = false;
+
+  DosVersion version_;
+  uint32_t free_bytes_ = 0;
+  uint32_t program_bytes_ = 0;  // the program's own block; at start all free memory
+  uint32_t allocated_bytes_ = 0;
+  struct Block {
+    std::unique_ptr<uint8_t[]> bytes;  // zero-filled when given out
+    uint32_t size;
+  };
+  std::vector<Block> blocks_;
+
+  std::map<FileHandle, std::ifstream> files_;
+  FileHandle next_handle_ = 5;  // 0-4 are the standard devices
+
+  std::vector<uint8_t> command_tail_;
+  std::vector<uint8_t> environment_;
+
+  bool ended_ = false;
+  int exit_code_ = 0;
 };
 
 }  // namespace pelko::emu

@@ -1,6 +1,7 @@
 // One picture of the display output, as a backend shows it or a shot saves it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

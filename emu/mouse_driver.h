@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 namespace pelko::emu {
+
+class Pc;
 
 struct MouseStatus {
   uint16_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
@@ -20,10 +23,10 @@ inline constexpr uint16_t kMouseDriverPresent = 0xFFFF;
 class MouseDriver {
  public:
   // Program side, by interrupt 33h function.
-  uint16_t Reset();          // 0: FFFFh when installed; hides the cursor, centres it, fits the ranges
-  void ShowCursor();         // 1
-  void HideCursor();         // 2
-  MouseStatus GetStatus();   // 3: when nothing is new since the last poll, the host runs first
+  uint16_t Reset();   // 0: FFFFh when installed; hides the cursor, centres it, fits the ranges
+  void ShowCursor();  // 1
+  void HideCursor();  // 2
+  MouseStatus GetStatus();  // 3: when nothing is new since the last poll, the host runs first
 
   // Host side. Positions are driver units, clamped to the current ranges. Button changes
   // that arrive between two polls are handed out one per poll, so no tap is lost.
@@ -31,14 +34,29 @@ class MouseDriver {
   void HostSetButtons(uint16_t buttons);
 
   bool installed() const;
-  bool cursor_visible() const;   // the show/hide counter is at 0
+  bool cursor_visible() const;  // the show/hide counter is at 0
   int x_max() const;
   int y_max() const;
-  MouseStatus position() const;  // where the pointer is now, with the host's buttons
+  MouseStatus position() const;    // where the pointer is now, with the host's buttons
   bool HasPendingChanges() const;  // button changes not yet handed to the program
 
  private:
-  // Filled in by the implementation.
+  friend class Pc;  // wires the driver to its PC and host
+
+  MouseStatus NextAnswer();
+
+  Pc* pc_ = nullptr;
+  bool installed_ = true;
+  int cursor_counter_ = -1;  // the cursor shows at 0; each hide counts down, each show up to 0
+  int x_ = 320;
+  int y_ = 100;
+  int x_max_ = 639;
+  int y_max_ = 199;
+  uint16_t host_buttons_ = 0;
+  uint16_t handed_buttons_ = 0;  // the buttons of the latest answer
+  std::deque<uint16_t> button_changes_;
+  bool program_waiting_ = false;  // inside the host's WaitForMouse: changes queue up
+  MouseStatus last_answer_{};
 };
 
 }  // namespace pelko::emu

@@ -61,7 +61,26 @@ class Pc {
   int exit_code() const;
 
  private:
-  // Filled in by the implementation.
+  friend class MouseDriver;  // calls the host when a poll sees nothing new
+
+  struct VisibleCursors {
+    bool mouse_shown = false;
+    int mouse_x = 0;
+    int mouse_y = 0;
+    bool operator==(const VisibleCursors&) const = default;
+  };
+  VisibleCursors CurrentCursors() const;
+  uint8_t ReadInputStatus();
+
+  Vga vga_;
+  MouseDriver mouse_;
+  Dos dos_;
+  KeyboardController keyboard_;
+  Host* host_ = nullptr;
+  uint64_t frame_ = 0;
+  bool in_retrace_ = false;
+  uint8_t last_input_status_ = 0;
+  VisibleCursors drawn_cursors_;
 };
 
 }  // namespace pelko::emu

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "emu/frame.h"
 
@@ -59,7 +60,69 @@ class Vga {
   double RetraceRateHz() const;          // of the current mode
 
  private:
-  // Filled in by the implementation.
+  friend class Pc;  // draws the text cursor of the live view
+
+  struct PlaneAddress {
+    uint8_t planes;   // bit p: plane p takes part
+    uint16_t offset;  // the byte within each plane
+  };
+
+  // Video memory access (vga_memory.cpp).
+  bool MapAddress(uint32_t address, PlaneAddress& out) const;
+  uint8_t ProcessWrite(int plane, uint8_t data) const;
+  uint8_t ReadPlaneData(const PlaneAddress& where) const;
+
+  // Ports (vga_ports.cpp).
+  void WriteAttribute(uint8_t value);
+  void WriteDacData(uint8_t value);
+  uint8_t ReadDacData();
+
+  // Display output (vga_render.cpp).
+  void BuildColourTable(std::array<uint32_t, 256>& out) const;
+  uint8_t AttributeColour(uint8_t colour) const;
+  uint32_t DisplayByteAddress(uint32_t memory_address) const;
+  void RenderChunky(Frame& out) const;
+  void RenderPlanar(Frame& out) const;
+  void RenderText(Frame& out) const;
+  uint32_t TextCellOffset(int row, int column) const;  // in planes 0 (character) and 1
+  // attribute_flip: bits of the cell's attribute shown inverted (the text-mode mouse cursor).
+  void RenderTextCell(Frame& out, int row, int column, uint8_t attribute_flip,
+                      const std::array<uint32_t, 256>& colours) const;
+  void DrawTextCursor(Frame& out) const;
+  uint32_t PixelValueColour(uint8_t value) const;  // a graphics pixel of this value, as shown
+
+  // Mode sets (vga_modes.cpp).
+  void LoadModeRegisters(uint8_t mode);
+  void ClearMemory(uint8_t mode);
+  void LoadDefaultDac(uint8_t mode);
+
+  std::vector<uint8_t> planes_;  // four planes of kPlaneSize bytes, plane p at p * kPlaneSize
+  std::array<uint8_t, 4> latches_{};
+
+  uint8_t misc_output_ = 0;
+  uint8_t sequencer_index_ = 0;
+  std::array<uint8_t, 5> sequencer_{};
+  uint8_t crtc_index_ = 0;
+  std::array<uint8_t, 25> crtc_{};
+  uint8_t graphics_index_ = 0;
+  std::array<uint8_t, 9> graphics_{};
+  uint8_t attribute_index_ = 0;  // bits 0-4 the register, bit 5 the palette address source
+  bool attribute_data_next_ = false;
+  std::array<uint8_t, 21> attribute_{};
+
+  std::array<uint8_t, 256 * 3> dac_{};
+  uint8_t dac_mask_ = 0xFF;
+  uint8_t dac_write_index_ = 0;
+  uint8_t dac_write_component_ = 0;
+  uint8_t dac_read_index_ = 0;
+  uint8_t dac_read_component_ = 0;
+  bool dac_reading_ = false;  // the state that 3C7h reports
+
+  uint8_t mode_ = kModeText80x25;
+  uint8_t cursor_row_ = 0;
+  uint8_t cursor_column_ = 0;
+  uint16_t latched_start_ = 0;
+  bool changed_ = true;
 };
 
 }  // namespace pelko::emu

@@ -1,0 +1,163 @@
+// The PC: routes the program's port accesses, keeps the retrace clock, wires DOS and the
+// mouse driver to the VGA and the host, and composes the display with its cursors.
+#include "emu/pc.h"
+
+#include "emu/mouse_arrow.h"
+
+namespace pelko::emu {
+namespace {
+
+constexpr uint16_t kKeyboardData = 0x60;
+constexpr uint16_t kKeyboardCommand = 0x64;
+constexpr uint16_t kInputStatus = 0x3DA;
+constexpr uint16_t kFirstVgaPort = 0x3C0;
+constexpr uint16_t kLastVgaPort = 0x3DF;
+constexpr uint8_t kInRetrace = 0x09;     // bit 3 vertical retrace, bit 0 display disabled
+constexpr uint8_t kKeyboardIdle = 0x1C;  // no data waiting, controller ready
+constexpr uint8_t kMouseInk = 15;
+constexpr uint8_t kMouseOutline = 0;
+constexpr int kTextCellWidth = 8;  // driver units of a text cell
+constexpr int kTextCellHeight = 8;
+constexpr uint8_t kInvertColours = 0x77;
+
+std::vector<uint8_t> BuildEnvironment(const std::string& own_path) {
+  static constexpr char kStrings[] = "COMSPEC=C:\\COMMAND.COM\0PATH=C:\\\0";
+  std::vector<uint8_t> block(kStrings, kStrings + sizeof kStrings);  // the final NUL ends them
+  block.push_back(1);  // one string follows: the program's path
+  block.push_back(0);
+  block.insert(block.end(), own_path.begin(), own_path.end());
+  block.push_back(0);
+  return block;
+}
+
+}  // namespace
+
+Pc::Pc(const PcConfig& config, std::ostream& console) {
+  mouse_.pc_ = this;
+  mouse_.installed_ = config.mouse_installed;
+  dos_.vga_ = &vga_;
+  dos_.console_ = &console;
+  dos_.version_ = config.dos_version;
+  dos_.free_bytes_ = config.free_kb * 1024;
+  dos_.program_bytes_ = dos_.free_bytes_;
+  dos_.command_tail_.assign(config.command_tail.begin(), config.command_tail.end());
+  dos_.environment_ = BuildEnvironment(config.own_path);
+}
+
+void Pc::SetHost(Host* host) {
+  host_ = host;
+}
+
+Vga& Pc::vga() {
+  return vga_;
+}
+MouseDriver& Pc::mouse() {
+  return mouse_;
+}
+Dos& Pc::dos() {
+  return dos_;
+}
+KeyboardController& Pc::keyboard() {
+  return keyboard_;
+}
+const Vga& Pc::vga() const {
+  return vga_;
+}
+const MouseDriver& Pc::mouse() const {
+  return mouse_;
+}
+
+void Pc::Out(uint16_t port, uint8_t value) {
+  if (port == kKeyboardCommand) {
+    keyboard_.WriteCommand(value);
+  } else if (port >= kFirstVgaPort && port <= kLastVgaPort && port != kInputStatus) {
+    vga_.Out(port, value);
+  }
+}
+
+uint8_t Pc::In(uint16_t port) {
+  if (port == kInputStatus) return ReadInputStatus();
+  if (port == kKeyboardCommand) return kKeyboardIdle;
+  if (port == kKeyboardData) return 0;
+  if (port >= kFirstVgaPort && port <= kLastVgaPort) return vga_.In(port);
+  return 0xFF;
+}
+
+// A poll that would answer what the one before it answered is a wait: the retrace in
+// progress ends, or the host lets time pass until the next one begins.
+uint8_t Pc::ReadInputStatus() {
+  vga_.ResetAttributeFlipFlop();
+  uint8_t status = in_retrace_ ? kInRetrace : 0;
+  if (status == last_input_status_) {
+    if (in_retrace_) {
+      in_retrace_ = false;
+    } else if (host_ != nullptr) {
+      host_->WaitForRetrace(*this);
+    } else {
+      BeginRetrace();
+    }
+    status = in_retrace_ ? kInRetrace : 0;
+  }
+  last_input_status_ = status;
+  return status;
+}
+
+uint64_t Pc::frame() const {
+  return frame_;
+}
+bool Pc::in_retrace() const {
+  return in_retrace_;
+}
+
+void Pc::BeginRetrace() {
+  ++frame_;
+  vga_.LatchDisplayStart();
+  in_retrace_ = true;
+}
+
+double Pc::RetracePeriodSeconds() const {
+  return 1.0 / vga_.RetraceRateHz();
+}
+
+void Pc::RenderDisplay(Frame& out, bool with_mouse_cursor) const {
+  vga_.Render(out);
+  if (!with_mouse_cursor) return;
+  vga_.DrawTextCursor(out);
+  if (!mouse_.cursor_visible()) return;
+  const MouseStatus at = mouse_.position();
+  if (vga_.mode() == kModeText80x25) {
+    // In text mode the driver's cursor is the cell under it with its colours swapped.
+    const int row = at.y / kTextCellHeight;
+    const int column = at.x / kTextCellWidth;
+    std::array<uint32_t, 256> colours;
+    vga_.BuildColourTable(colours);
+    vga_.RenderTextCell(out, row, column, kInvertColours, colours);
+    return;
+  }
+  const int pixel_x = vga_.mode() == kMode320x200x256 ? at.x / 2 : at.x;
+  DrawMouseArrow(out, pixel_x, at.y, vga_.PixelValueColour(kMouseInk),
+                 vga_.PixelValueColour(kMouseOutline));
+}
+
+Pc::VisibleCursors Pc::CurrentCursors() const {
+  if (!mouse_.cursor_visible()) return {};
+  const MouseStatus at = mouse_.position();
+  return {true, at.x, at.y};
+}
+
+bool Pc::TakeDisplayChanged() {
+  const VisibleCursors cursors = CurrentCursors();
+  const bool cursors_moved = !(cursors == drawn_cursors_);
+  drawn_cursors_ = cursors;
+  const bool video_changed = vga_.TakeChanged();
+  return video_changed || cursors_moved;
+}
+
+bool Pc::ended() const {
+  return dos_.ended_;
+}
+int Pc::exit_code() const {
+  return dos_.exit_code_;
+}
+
+}  // namespace pelko::emu

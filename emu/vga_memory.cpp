@@ -1,0 +1,132 @@
+// CPU access to video memory: the memory map, chain-4 and odd/even addressing, the
+// latches, the write modes with set/reset, rotation, logical function and bit mask,
+// and the read modes.
+#include <bit>
+
+#include "emu/vga.h"
+#include "emu/vga_registers.h"
+
+namespace pelko::emu {
+namespace {
+
+using namespace vga_reg;
+
+constexpr uint8_t kAllPlanes = 0x0F;
+
+// The CPU window that graphics controller register 06h bits 2-3 select.
+struct MemoryWindow {
+  uint32_t base;
+  uint32_t size;
+};
+
+MemoryWindow SelectedWindow(uint8_t miscellaneous) {
+  switch ((miscellaneous >> 2) & 3) {
+    case 0:
+      return {0xA0000, 0x20000};
+    case 1:
+      return {0xA0000, 0x10000};
+    case 2:
+      return {0xB0000, 0x8000};
+    default:
+      return {0xB8000, 0x8000};
+  }
+}
+
+uint8_t ApplyLogicalFunction(uint8_t value, uint8_t latch, uint8_t function) {
+  switch (function) {
+    case 1:
+      return value & latch;
+    case 2:
+      return value | latch;
+    case 3:
+      return value ^ latch;
+    default:
+      return value;
+  }
+}
+
+uint8_t FillFromBit(uint8_t value, int bit) {
+  return ((value >> bit) & 1) ? 0xFF : 0x00;
+}
+
+}  // namespace
+
+bool Vga::MapAddress(uint32_t address, PlaneAddress& out) const {
+  const MemoryWindow window = SelectedWindow(graphics_[kMiscellaneous]);
+  if (address < window.base || address >= window.base + window.size) return false;
+  const uint32_t a = (address - window.base) & 0xFFFF;
+  const uint8_t memory_mode = sequencer_[kMemoryMode];
+  if (memory_mode & kChain4) {
+    // The IBM VGA keeps the CPU address bits: byte a goes to plane a&3 at offset a&FFFCh.
+    out = {static_cast<uint8_t>(1u << (a & 3)), static_cast<uint16_t>(a & 0xFFFC)};
+  } else if (!(memory_mode & kOddEvenDisabled)) {
+    out = {static_cast<uint8_t>(1u << (a & 1)), static_cast<uint16_t>(a & 0xFFFE)};
+  } else {
+    out = {kAllPlanes, static_cast<uint16_t>(a)};
+  }
+  return true;
+}
+
+uint8_t Vga::ProcessWrite(int plane, uint8_t data) const {
+  const uint8_t mode = graphics_[kGraphicsMode] & 3;
+  const uint8_t latch = latches_[plane];
+  if (mode == 1) return latch;
+  const uint8_t rotate = graphics_[kDataRotate] & 7;
+  const uint8_t function = (graphics_[kDataRotate] >> 3) & 3;
+  const uint8_t rotated = static_cast<uint8_t>((data >> rotate) | (data << (8 - rotate)));
+  uint8_t bit_mask = graphics_[kBitMask];
+  uint8_t value = rotated;
+  if (mode == 0) {
+    if (graphics_[kEnableSetReset] & (1u << plane))
+      value = FillFromBit(graphics_[kSetReset], plane);
+  } else if (mode == 2) {
+    value = FillFromBit(data, plane);
+  } else {  // mode 3: set/reset through a mask made of the rotated data
+    value = FillFromBit(graphics_[kSetReset], plane);
+    bit_mask &= rotated;
+  }
+  value = ApplyLogicalFunction(value, latch, function);
+  return static_cast<uint8_t>((value & bit_mask) | (latch & ~bit_mask));
+}
+
+void Vga::WriteMemory(uint32_t address, uint8_t value) {
+  PlaneAddress where;
+  if (!MapAddress(address, where)) return;
+  const uint8_t planes = where.planes & sequencer_[kMapMask] & kAllPlanes;
+  for (int plane = 0; plane < 4; ++plane) {
+    if (!(planes & (1u << plane))) continue;
+    planes_[plane * kPlaneSize + where.offset] = ProcessWrite(plane, value);
+  }
+  changed_ = true;
+}
+
+uint8_t Vga::ReadPlaneData(const PlaneAddress& where) const {
+  if (graphics_[kGraphicsMode] & kReadMode1) {
+    const uint8_t compare = graphics_[kColourCompare];
+    const uint8_t care = graphics_[kColourDontCare];
+    uint8_t differs = 0;
+    for (int plane = 0; plane < 4; ++plane) {
+      if (!(care & (1u << plane))) continue;
+      differs |= latches_[plane] ^ FillFromBit(compare, plane);
+    }
+    return static_cast<uint8_t>(~differs);
+  }
+  // Chain-4 and odd/even reads take the plane from the address; otherwise the read map select.
+  const int plane =
+      where.planes == kAllPlanes ? (graphics_[kReadMapSelect] & 3) : std::countr_zero(where.planes);
+  return latches_[plane];
+}
+
+uint8_t Vga::ReadMemory(uint32_t address) {
+  PlaneAddress where;
+  if (!MapAddress(address, where)) return 0xFF;
+  for (int plane = 0; plane < 4; ++plane)
+    latches_[plane] = planes_[plane * kPlaneSize + where.offset];
+  return ReadPlaneData(where);
+}
+
+uint8_t Vga::PlaneByte(int plane, uint16_t offset) const {
+  return planes_[(plane & 3) * kPlaneSize + offset];
+}
+
+}  // namespace pelko::emu

@@ -1,0 +1,212 @@
+// The VGA's I/O ports: indexed sequencer, CRTC and graphics controller registers, the
+// attribute controller's index/data flip-flop, and the DAC with its separate read and
+// write positions. Also the small accessors and the video BIOS cursor call.
+#include "emu/vga.h"
+#include "emu/vga_registers.h"
+
+namespace pelko::emu {
+namespace {
+
+using namespace vga_reg;
+
+constexpr uint16_t kAttributeWrite = 0x3C0;
+constexpr uint16_t kAttributeRead = 0x3C1;
+constexpr uint16_t kMiscOutputWrite = 0x3C2;
+constexpr uint16_t kSequencerIndex = 0x3C4;
+constexpr uint16_t kSequencerData = 0x3C5;
+constexpr uint16_t kDacMask = 0x3C6;
+constexpr uint16_t kDacReadIndex = 0x3C7;  // reads answer the DAC state
+constexpr uint16_t kDacWriteIndex = 0x3C8;
+constexpr uint16_t kDacData = 0x3C9;
+constexpr uint16_t kMiscOutputRead = 0x3CC;
+constexpr uint16_t kGraphicsIndex = 0x3CE;
+constexpr uint16_t kGraphicsData = 0x3CF;
+constexpr uint16_t kCrtcIndex = 0x3D4;
+constexpr uint16_t kCrtcData = 0x3D5;
+
+constexpr uint8_t kDacStateReading = 0x03;
+constexpr uint8_t kDacStateWriting = 0x00;
+constexpr uint8_t kFloatingBus = 0xFF;
+constexpr uint8_t kAttributeIndexBits = 0x1F;
+
+template <size_t N>
+void WriteIndexed(std::array<uint8_t, N>& registers, uint8_t index, uint8_t value) {
+  if (index < N) registers[index] = value;
+}
+
+template <size_t N>
+uint8_t ReadIndexed(const std::array<uint8_t, N>& registers, uint8_t index) {
+  return index < N ? registers[index] : kFloatingBus;
+}
+
+}  // namespace
+
+Vga::Vga() : planes_(4 * kPlaneSize, 0) {
+  SetMode(kModeText80x25);
+}
+
+void Vga::Out(uint16_t port, uint8_t value) {
+  switch (port) {
+    case kAttributeWrite:
+      WriteAttribute(value);
+      break;
+    case kMiscOutputWrite:
+      misc_output_ = value;
+      break;
+    case kSequencerIndex:
+      sequencer_index_ = value;
+      break;
+    case kSequencerData:
+      WriteIndexed(sequencer_, sequencer_index_, value);
+      break;
+    case kDacMask:
+      dac_mask_ = value;
+      break;
+    case kDacReadIndex:
+      dac_read_index_ = value;
+      dac_read_component_ = 0;
+      dac_reading_ = true;
+      break;
+    case kDacWriteIndex:
+      dac_write_index_ = value;
+      dac_write_component_ = 0;
+      dac_reading_ = false;
+      break;
+    case kDacData:
+      WriteDacData(value);
+      break;
+    case kGraphicsIndex:
+      graphics_index_ = value;
+      break;
+    case kGraphicsData:
+      WriteIndexed(graphics_, graphics_index_, value);
+      break;
+    case kCrtcIndex:
+      crtc_index_ = value;
+      break;
+    case kCrtcData:
+      WriteIndexed(crtc_, crtc_index_, value);
+      break;
+    default:
+      return;
+  }
+  changed_ = true;
+}
+
+uint8_t Vga::In(uint16_t port) {
+  switch (port) {
+    case kAttributeWrite:
+      return attribute_index_;
+    case kAttributeRead:
+      return ReadIndexed(attribute_, attribute_index_ & kAttributeIndexBits);
+    case kSequencerIndex:
+      return sequencer_index_;
+    case kSequencerData:
+      return ReadIndexed(sequencer_, sequencer_index_);
+    case kDacMask:
+      return dac_mask_;
+    case kDacReadIndex:
+      return dac_reading_ ? kDacStateReading : kDacStateWriting;
+    case kDacWriteIndex:
+      return dac_write_index_;
+    case kDacData:
+      return ReadDacData();
+    case kMiscOutputRead:
+      return misc_output_;
+    case kGraphicsIndex:
+      return graphics_index_;
+    case kGraphicsData:
+      return ReadIndexed(graphics_, graphics_index_);
+    case kCrtcIndex:
+      return crtc_index_;
+    case kCrtcData:
+      return ReadIndexed(crtc_, crtc_index_);
+    default:
+      return kFloatingBus;
+  }
+}
+
+void Vga::WriteAttribute(uint8_t value) {
+  if (attribute_data_next_) {
+    WriteIndexed(attribute_, attribute_index_ & kAttributeIndexBits, value);
+  } else {
+    attribute_index_ = value & (kAttributeIndexBits | kPaletteAddressSource);
+  }
+  attribute_data_next_ = !attribute_data_next_;
+}
+
+void Vga::ResetAttributeFlipFlop() {
+  attribute_data_next_ = false;
+}
+
+void Vga::WriteDacData(uint8_t value) {
+  dac_[dac_write_index_ * 3 + dac_write_component_] = value & 0x3F;
+  if (++dac_write_component_ == 3) {
+    dac_write_component_ = 0;
+    ++dac_write_index_;  // wraps from 255 to 0
+  }
+}
+
+uint8_t Vga::ReadDacData() {
+  const uint8_t level = dac_[dac_read_index_ * 3 + dac_read_component_];
+  if (++dac_read_component_ == 3) {
+    dac_read_component_ = 0;
+    ++dac_read_index_;
+  }
+  return level;
+}
+
+void Vga::SetCursorPosition(uint8_t row, uint8_t column) {
+  cursor_row_ = row;
+  cursor_column_ = column;
+  const uint16_t location = static_cast<uint16_t>(row * 80 + column);
+  crtc_[kCursorHigh] = static_cast<uint8_t>(location >> 8);
+  crtc_[kCursorLow] = static_cast<uint8_t>(location & 0xFF);
+  changed_ = true;
+}
+
+uint8_t Vga::mode() const {
+  return mode_;
+}
+uint8_t Vga::cursor_row() const {
+  return cursor_row_;
+}
+uint8_t Vga::cursor_column() const {
+  return cursor_column_;
+}
+
+void Vga::LatchDisplayStart() {
+  const uint16_t start = DisplayStart();
+  if (start != latched_start_) changed_ = true;
+  latched_start_ = start;
+}
+
+bool Vga::TakeChanged() {
+  const bool changed = changed_;
+  changed_ = false;
+  return changed;
+}
+
+uint8_t Vga::DacLevel(uint8_t entry, int component) const {
+  return dac_[entry * 3 + component];
+}
+uint8_t Vga::AttributeRegister(uint8_t index) const {
+  return ReadIndexed(attribute_, index);
+}
+
+uint16_t Vga::DisplayStart() const {
+  return static_cast<uint16_t>((crtc_[kStartHigh] << 8) | crtc_[kStartLow]);
+}
+
+uint16_t Vga::LatchedDisplayStart() const {
+  return latched_start_;
+}
+
+double Vga::RetraceRateHz() const {
+  constexpr double kDotClock = 25'175'000.0;
+  constexpr double kDotsPerLine = 800.0;
+  const double lines = mode_ == kMode640x480x16 ? 525.0 : 449.0;
+  return kDotClock / kDotsPerLine / lines;
+}
+
+}  // namespace pelko::emu
