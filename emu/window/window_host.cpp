@@ -98,9 +98,12 @@ void WindowHost::ShowUntilClosed(Pc& pc) {
 }
 
 // Blocks on SDL events until the next retrace is due, then begins it (and any missed
-// ones); waiting for the mouse also ends at the first pointer input.
+// ones); waiting for the mouse also ends at the first pointer input. Events already queued
+// are taken first, so a program that runs late still sees input and a quit at once.
 void WindowHost::PassTime(Pc& pc, Until until) {
   for (;;) {
+    const bool input = HandlePendingEvents(pc);
+    if (input && until == Until::kRetraceOrInput) return;
     const int due = clock_.TakeDue(RetraceClock::Clock::now(), pc.RetracePeriodSeconds());
     if (due > 0) {
       for (int i = 0; i < due; ++i) pc.BeginRetrace();
@@ -108,11 +111,18 @@ void WindowHost::PassTime(Pc& pc, Until until) {
       return;
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, MillisecondsUntil(clock_.next_due())) == 0) continue;
-    bool input = HandleEvent(event, pc);
-    while (SDL_PollEvent(&event) != 0) input = HandleEvent(event, pc) || input;
-    if (input && until == Until::kRetraceOrInput) return;
+    if (SDL_WaitEventTimeout(&event, MillisecondsUntil(clock_.next_due())) != 0 &&
+        HandleEvent(event, pc) && until == Until::kRetraceOrInput) {
+      return;
+    }
   }
+}
+
+bool WindowHost::HandlePendingEvents(Pc& pc) {
+  bool input = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) input = HandleEvent(event, pc) || input;
+  return input;
 }
 
 bool WindowHost::HandleEvent(const SDL_Event& event, Pc& pc) {

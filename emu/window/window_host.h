@@ -40,6 +40,7 @@ class WindowHost : public Host {
   enum class Until { kRetrace, kRetraceOrInput };
 
   void PassTime(Pc& pc, Until until);
+  bool HandlePendingEvents(Pc& pc);                  // true if any was mouse input
   bool HandleEvent(const SDL_Event& event, Pc& pc);  // true for mouse input
   void HandleMouse(const SDL_Event& event, Pc& pc);
   void HandleKey(const SDL_KeyboardEvent& key);
