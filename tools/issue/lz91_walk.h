@@ -60,9 +60,10 @@ DecompressResult WalkStream(std::span<const uint8_t> source, std::span<uint8_t> 
       token.length = 2 * high + low + 2;
       token.distance = 256 - value;
     } else {
-      uint32_t low, high, extra;
+      uint32_t extra;
       if (source.size() - sp < 2) return done(DecompressStatus::kSourceOverrun);
-      byte(low), byte(high);
+      const uint32_t low = source[sp], high = source[sp + 1];
+      sp += 2;
       token.kind = WalkedToken::Kind::kLongMatch;
       token.distance = 8192 - ((high >> 3) * 256 + low);
       token.length = (high & 7) + 2;

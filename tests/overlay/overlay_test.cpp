@@ -1,0 +1,137 @@
+// Opening an issue file on the emulated PC: the path line, the directory, loading entries, and
+// the start-up check that stops on a damaged file with a message naming what is wrong.
+#include "overlay/overlay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "overlay/entry_kinds.h"
+#include "shell/magazine.h"
+#include "tests/support/bench_pc.h"
+#include "tests/support/test_issue.h"
+#include "tools/issue/issue_file.h"
+#include "tools/issue/lz91_encoder.h"
+#include "tools/issue/lz91_writer.h"
+
+namespace pelko {
+namespace {
+
+using test::Bytes;
+
+emu::PcConfig ConfigFor(const std::filesystem::path& path) {
+  emu::PcConfig config;
+  config.own_path = path.string();
+  return config;
+}
+
+struct Opening {
+  std::string console;
+  int exit_code = -1;  // -1: OpenOverlay returned
+};
+
+Opening Open(const Bytes& file) {
+  test::BenchPc bench(ConfigFor(test::WriteTempFile(file)));
+  Opening opening;
+  try {
+    OpenOverlay(bench.m);
+  } catch (const emu::ProgramExit& exit) {
+    opening.exit_code = exit.code;
+  }
+  opening.console = bench.console.str();
+  return opening;
+}
+
+std::string DamageLine(Opening& opening) {
+  const size_t line_end = opening.console.find('\n');
+  return opening.console.substr(line_end + 1);
+}
+
+TEST(OpenOverlay, ReadsTheDirectoryAndLoadsEntries) {
+  const std::vector<Bytes> entries = test::MakeTestEntries();
+  test::BenchPc bench(ConfigFor(test::TestIssuePath()));
+  OpenOverlay(bench.m);
+  EXPECT_EQ(bench.console.str(), "Overlay file : " + test::TestIssuePath().string() + "\n");
+  EXPECT_EQ(bench.m.overlay.directory[61], kUnusedSlotValue);
+  EXPECT_EQ(bench.m.overlay.directory[511], kUnusedSlotValue);
+  // The last entries lie less than 65,000 bytes before the end: their reads come up short.
+  for (const EntryIndex i : {EntryIndex{60}, EntryIndex{0}, EntryIndex{4}, EntryIndex{3}}) {
+    LoadEntry(bench.m, i);
+    EXPECT_TRUE(std::equal(entries[i].begin(), entries[i].end(), bench.m.picture_buffer.begin()))
+        << i;
+  }
+  // The font after a button bar leaves the rest of the bar in place.
+  EXPECT_TRUE(std::equal(entries[4].begin() + kFontEntrySize, entries[4].end(),
+                         bench.m.picture_buffer.begin() + kFontEntrySize));
+}
+
+TEST(OpenOverlay, ShortDirectoryEndsTheRun) {
+  Bytes file = test::BuildIssueFile(test::MakeTestEntries());
+  const size_t directory_at = file[30] | (file[31] << 8);
+  file.resize(directory_at + kDirectorySize - 1);
+  Opening opening = Open(file);
+  EXPECT_EQ(opening.exit_code, 1);
+  EXPECT_EQ(DamageLine(opening), "Overlay hiba #2. (directory shorter than 2048 bytes)\n");
+}
+
+// An issue whose entry `index` is the given stream, every other entry sound.
+Bytes IssueWithStream(EntryIndex index, const Bytes& stream) {
+  static const std::vector<Bytes> sound = [] {
+    std::vector<Bytes> made;
+    for (const Bytes& entry : test::MakeTestEntries()) made.push_back(issue::EncodeGreedy(entry));
+    return made;
+  }();
+  std::vector<Bytes> streams = sound;
+  streams[index] = stream;
+  return issue::LayOutIssue(streams);
+}
+
+Bytes StreamPastTheOutput() {
+  issue::StreamWriter writer;
+  writer.Put({issue::TokenKind::kLiteral, 1, 0}, 'X');
+  for (int k = 0; k < 256; ++k) writer.Put({issue::TokenKind::kExtraMatch, 256, 1}, 0);
+  return writer.Finish();
+}
+
+TEST(OpenOverlay, DamagedEntriesEndTheRunNamingTheFault) {
+  struct Case {
+    EntryIndex index;
+    Bytes stream;
+    const char* message;
+  };
+  const Bytes article_too_long = issue::EncodeGreedy(Bytes(65536, 'x'));
+  const Bytes small_picture = issue::EncodeGreedy(Bytes(64785, 1));
+  const Case cases[] = {
+      {12,
+       {0x00, 0x00, 0xFF, 0x00, 0xF0, 0x00},
+       "entry 12: refers back before the start of its output"},
+      {5, small_picture, "entry 5: expands to 64785 bytes, a picture has 64786"},
+      {4, issue::EncodeGreedy(Bytes(10, 1)),
+       "entry 4: expands to 10 bytes, the button bar has 31506"},
+      {3, issue::EncodeGreedy({}), "entry 3: expands to 0 bytes, the font has 4096"},
+      {7, article_too_long, "entry 7: expands to 65536 bytes, an article has at most 65535"},
+      {59, StreamPastTheOutput(), "entry 59: expands past 65,536 bytes"},
+      {60, {0xFF, 0xFF, 'a'}, "entry 60: stream runs past the end of the file"},
+  };
+  for (const Case& c : cases) {
+    Bytes file = IssueWithStream(c.index, c.stream);
+    if (c.index == 60) file.resize(file.size() - 9);  // the zeros behind it and more
+    Opening opening = Open(file);
+    EXPECT_EQ(opening.exit_code, 1) << c.message;
+    EXPECT_EQ(DamageLine(opening), std::string("Overlay hiba #2. (") + c.message + ")\n");
+  }
+}
+
+TEST(OpenOverlay, StreamLongerThanOneReadIsDamage) {
+  Bytes noise(65000 * 2);
+  uint32_t state = 1;
+  for (uint8_t& b : noise) b = static_cast<uint8_t>((state = state * 1103515245 + 12345) >> 16);
+  Bytes stream = issue::EncodeGreedy(std::span(noise).first(60000));
+  stream.resize(65000 + 10, 0xFF);  // literal flags and bytes on past the read
+  Opening opening = Open(IssueWithStream(8, stream));
+  EXPECT_EQ(opening.exit_code, 1);
+  EXPECT_EQ(DamageLine(opening), "Overlay hiba #2. (entry 8: stream runs past 65,000 bytes)\n");
+}
+
+}  // namespace
+}  // namespace pelko
