@@ -1,0 +1,24 @@
+// Where the program writes on each menu picture: the boxes of the title and the framed labels,
+// read from the menu tree built into the program, and the dark plates that keep them legible.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/artgen/canvas.h"
+
+namespace pelko::artgen {
+
+struct TextBox {
+  int left, top, right, bottom;  // edges included, as the menu's LabelBox
+};
+
+// The title's and every label's box for the menu whose picture is this entry; none for a
+// picture that no menu uses.
+std::vector<TextBox> TextBoxesOnPicture(uint16_t picture_entry);
+
+// Darkens the picture under each box and a soft margin around it, keeping a trace of the
+// picture's colour, so that white and light green text reads on it.
+void DarkenPlates(Canvas& canvas, const std::vector<TextBox>& boxes, Rgb tint);
+
+}  // namespace pelko::artgen

@@ -1,0 +1,29 @@
+// The demo issue's pictures, each painted from fixed seeds, by the entry that holds it.
+#pragma once
+
+#include <cstdint>
+
+#include "tools/artgen/indexed_image.h"
+#include "tools/artgen/psf_glyphs.h"
+
+namespace pelko::artgen {
+
+inline constexpr int kScreenWidth = 320;
+inline constexpr int kScreenHeight = 200;
+inline constexpr int kBarWidth = 640;
+inline constexpr int kBarHeight = 48;
+
+IndexedImage IntroLandscape(const Font& font);  // entry 0
+IndexedImage IntroPlasma(const Font& font);     // entry 38
+IndexedImage IntroFractal(const Font& font);    // entry 1
+IndexedImage TitlePicture(const Font& font);    // entry 2
+
+// The background of the menu that shows this picture entry (5, 25, 10, 6, 58, 36, 37, 57).
+IndexedImage MenuPicture(uint16_t entry, const Font& font);
+
+// The full-screen pictures 34, 32 and 33.
+IndexedImage AnatomyPicture(uint16_t entry, const Font& font);
+
+IndexedImage ButtonBar(const Font& font);  // entry 4
+
+}  // namespace pelko::artgen
