@@ -1,0 +1,22 @@
+// The headless backend: the program on virtual time, input from a script, shots to files.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+
+#include "emu/headless/script.h"
+#include "emu/pc.h"
+
+namespace pelko::emu {
+
+// Exit statuses of the harness itself.
+inline constexpr int kHeadlessUsageError = 2;      // a bad script, or a command that cannot run
+inline constexpr int kHeadlessInputExhausted = 3;  // the program waits for input after the script
+
+// Runs program on pc under the script. Returns the program's exit status, or one of the
+// harness's own; "frames N" goes to out, the harness's messages to err.
+int RunHeadless(Pc& pc, const Script& script, const std::filesystem::path& shots_dir,
+                const std::function<void(Pc&)>& program, std::ostream& out, std::ostream& err);
+
+}  // namespace pelko::emu

@@ -1,0 +1,61 @@
+// The headless emu::Host: whenever the program blocks, it performs script commands until
+// the program can go on, letting virtual frames pass only where the script says so.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+#include "emu/headless/script.h"
+#include "emu/host.h"
+#include "emu/pc.h"
+
+namespace pelko::emu {
+
+// Thrown from the host to end a run with a harness status.
+struct HeadlessStop {
+  int status;
+};
+
+class HeadlessHost : public Host {
+ public:
+  HeadlessHost(const Script& script, const std::filesystem::path& shots_dir, std::ostream& out,
+               std::ostream& err);
+
+  void WaitForRetrace(Pc& pc) override;
+  void WaitForMouse(Pc& pc) override;
+
+  // After the program has ended: the remaining `shot`, `text` and `frames` lines.
+  void RunRemaining(Pc& pc);
+
+ private:
+  enum class Blocked { kOnRetrace, kOnMouse };
+  enum class Step {
+    kNext,        // done; the next command follows at once
+    kDoneResume,  // done; the program runs until it blocks again
+    kResume,      // still going; the program runs until it blocks again
+  };
+
+  void Drive(Pc& pc, Blocked blocked);
+  Step Perform(Pc& pc, const ScriptCommand& command, Blocked blocked);
+  Step Wait(Pc& pc, const ScriptCommand& command, Blocked blocked);
+  Step Idle(Pc& pc, const ScriptCommand& command, Blocked blocked);
+  Step Click(Pc& pc, const ScriptCommand& command, Blocked blocked);
+  Step SetButtons(Pc& pc, uint16_t buttons, Blocked blocked);
+  void Record(Pc& pc, const ScriptCommand& command);
+  void Shot(Pc& pc, const ScriptCommand& command);
+  void Text(Pc& pc, const ScriptCommand& command);
+  [[noreturn]] void Stop(int status, const ScriptCommand* command, const std::string& message);
+
+  const Script& script_;
+  std::filesystem::path shots_dir_;
+  std::ostream& out_;
+  std::ostream& err_;
+  size_t next_ = 0;  // the command in progress or the next to run
+  int phase_ = 0;    // how far the command in progress has come
+  uint32_t frames_left_ = 0;
+  uint16_t held_ = 0;  // buttons held by the script
+};
+
+}  // namespace pelko::emu
