@@ -1,0 +1,97 @@
+// The `pelko` command: runs the magazine on the emulated PC, in a window or headless.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "emu/headless/command_line.h"
+#include "emu/headless/headless.h"
+#include "emu/pc.h"
+#include "emu/window/window_backend.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace pelko;
+
+constexpr const char* kDefaultIssueName = "demo-issue.exe";
+
+std::filesystem::path ExecutableFolder(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return self.parent_path();
+  return std::filesystem::absolute(argv0).parent_path();
+}
+
+// The demo issue beside the executable, else in the installed data folder.
+std::string DefaultIssuePath(const char* argv0) {
+  const std::filesystem::path folder = ExecutableFolder(argv0);
+  const std::filesystem::path beside = folder / kDefaultIssueName;
+  const std::filesystem::path installed =
+      (folder / ".." / "share" / "pelko" / kDefaultIssueName).lexically_normal();
+  if (!std::filesystem::exists(beside) && std::filesystem::exists(installed)) {
+    return installed.string();
+  }
+  return beside.string();
+}
+
+emu::PcConfig MakeConfig(const emu::CommandLine& command_line, const char* argv0) {
+  emu::PcConfig config;
+  config.dos_version = command_line.dos_version;
+  config.free_kb = command_line.free_kb;
+  config.mouse_installed = command_line.mouse_installed;
+  config.own_path = command_line.issue ? *command_line.issue : DefaultIssuePath(argv0);
+  config.command_tail = command_line.command_tail;
+  return config;
+}
+
+void RunProgram(emu::Pc& pc) {
+  RunMagazine(pc);
+}
+
+int RunHeadless(const emu::CommandLine& command_line, emu::Pc& pc) {
+  emu::Script script;
+  try {
+    if (!command_line.script || *command_line.script == "-") {
+      script = emu::ParseScript(std::cin);
+    } else {
+      std::ifstream file(*command_line.script);
+      if (!file) {
+        std::cerr << "pelko: cannot read the script " << *command_line.script << '\n';
+        return emu::kHeadlessUsageError;
+      }
+      script = emu::ParseScript(file);
+    }
+  } catch (const emu::ScriptError& error) {
+    std::cerr << "pelko: " << error.what() << '\n';
+    return emu::kHeadlessUsageError;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(command_line.shots_dir, error);
+  return emu::RunHeadless(pc, script, command_line.shots_dir, RunProgram, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  emu::CommandLine command_line;
+  try {
+    command_line = emu::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const emu::CommandLineError& error) {
+    std::cerr << "pelko: " << error.what() << "\n\nusage: " << emu::CommandLineUsage();
+    return emu::kHeadlessUsageError;
+  }
+  if (command_line.help) {
+    std::cout << "usage: " << emu::CommandLineUsage();
+    return 0;
+  }
+  if (command_line.version) {
+    std::cout << "pelko " << PELKO_VERSION << '\n';
+    return 0;
+  }
+  emu::Pc pc(MakeConfig(command_line, argv[0]), std::cout);
+  if (command_line.headless) return RunHeadless(command_line, pc);
+  const emu::WindowOptions options{command_line.scale, command_line.fullscreen};
+  return emu::RunInWindow(pc, options, RunProgram);
+}
