@@ -134,7 +134,8 @@ TEST(MenuScreens, AWalkDownAndBackRebuildsEveryScreenAndExitEndsTheRun) {
       "idle\nshot top\n" + ClickLine(TreeItem(1, "A humor rovat")) + "idle\nshot humour\n" +
       ClickLine(TreeItem(3, "QOFes kis történetek")) + "idle\nshot stories\n" +
       ClickLine(TreeItem(5, "<<")) + "idle\nshot humour_again\n" + ClickLine(TreeItem(3, "<<")) +
-      "idle\nshot top_again\n" + ClickLine(TreeItem(1, "Exit to DOS")) + "text farewell\n";
+      "idle\nshot top_again\n" + ClickLine(TreeItem(1, "Exit to DOS")) +
+      "wait 100\ntext farewell\n";
   const HeadlessResult result = RunHeadless(IssueConfig(), script);
   EXPECT_EQ(result.exit_status, 0) << result.errors;
   const emu::Frame top = ExpectedMenuScreen(1), humour = ExpectedMenuScreen(3);
