@@ -1,0 +1,151 @@
+// Video memory through the VGA's addressing: chain-4 against the unchained planes, and
+// mode 12h's write mode 2 with the bit mask and the latches.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "emu/pc.h"
+
+namespace pelko::emu {
+namespace {
+
+class VgaMemoryTest : public ::testing::Test {
+ protected:
+  void Indexed(uint16_t port, uint8_t index, uint8_t value) {
+    pc.Out(port, index);
+    pc.Out(static_cast<uint16_t>(port + 1), value);
+  }
+  void EnterUnchainedMode() {
+    Indexed(0x3C4, 0x04, 0x06);
+    Indexed(0x3D4, 0x17, 0xE3);
+    Indexed(0x3D4, 0x14, 0x00);
+  }
+  uint32_t Pixel(int x, int y) {
+    pc.RenderDisplay(frame, false);
+    return frame.At(x, y);
+  }
+  uint32_t DacColour(uint8_t entry) {
+    const Vga& vga = pc.vga();
+    return (uint32_t{WidenDacLevel(vga.DacLevel(entry, 0))} << 16) |
+           (uint32_t{WidenDacLevel(vga.DacLevel(entry, 1))} << 8) |
+           WidenDacLevel(vga.DacLevel(entry, 2));
+  }
+
+  std::ostringstream console;
+  Pc pc{PcConfig{}, console};
+  Frame frame;
+};
+
+TEST_F(VgaMemoryTest, Chain4PutsByteAInPlaneAAnd3AtOffsetAWithoutItsLowBits) {
+  pc.vga().SetMode(kMode320x200x256);
+  pc.vga().WriteMemory(kGraphicsWindow + 0x1235, 0x77);  // 1235h: plane 1, offset 1234h
+  EXPECT_EQ(pc.vga().PlaneByte(1, 0x1234), 0x77);
+  for (int plane : {0, 2, 3}) EXPECT_EQ(pc.vga().PlaneByte(plane, 0x1234), 0) << plane;
+  EXPECT_EQ(pc.vga().PlaneByte(1, 0x1235), 0);
+  EXPECT_EQ(pc.vga().ReadMemory(kGraphicsWindow + 0x1235), 0x77);
+}
+
+TEST_F(VgaMemoryTest, LinearViewShowsByte320YPlusXAtPixelXY) {
+  pc.vga().SetMode(kMode320x200x256);
+  const struct {
+    int x, y;
+    uint8_t colour;
+  } cases[] = {{0, 0, 1},   {1, 0, 2}, {3, 0, 3},    {4, 0, 4},
+               {319, 0, 5}, {0, 1, 6}, {137, 99, 7}, {319, 199, 8}};
+  for (const auto& c : cases) pc.vga().WriteMemory(kGraphicsWindow + 320 * c.y + c.x, c.colour);
+  pc.RenderDisplay(frame, false);
+  ASSERT_EQ(frame.width, 320);
+  ASSERT_EQ(frame.height, 200);
+  for (const auto& c : cases)
+    EXPECT_EQ(frame.At(c.x, c.y), DacColour(c.colour)) << c.x << "," << c.y;
+  EXPECT_EQ(frame.At(2, 0), DacColour(0));
+}
+
+TEST_F(VgaMemoryTest, UnchainedViewShowsPixelXInPlaneXMod4AtByte80YPlusXDiv4) {
+  pc.vga().SetMode(kMode320x200x256);
+  EnterUnchainedMode();
+  const struct {
+    int x, y;
+    uint8_t colour;
+  } cases[] = {{0, 0, 1}, {1, 0, 2}, {6, 0, 3}, {319, 0, 4}, {5, 1, 5}, {318, 199, 6}};
+  for (const auto& c : cases) {
+    Indexed(0x3C4, 0x02, static_cast<uint8_t>(1 << (c.x % 4)));
+    pc.vga().WriteMemory(kGraphicsWindow + 80 * c.y + c.x / 4, c.colour);
+  }
+  for (const auto& c : cases) {
+    EXPECT_EQ(pc.vga().PlaneByte(c.x % 4, static_cast<uint16_t>(80 * c.y + c.x / 4)), c.colour);
+    EXPECT_EQ(Pixel(c.x, c.y), DacColour(c.colour)) << c.x << "," << c.y;
+  }
+  // All four planes at once: one CPU byte fills four neighbouring pixels.
+  Indexed(0x3C4, 0x02, 0x0F);
+  pc.vga().WriteMemory(kGraphicsWindow + 80 * 10 + 2, 9);
+  for (int x = 8; x < 12; ++x) EXPECT_EQ(Pixel(x, 10), DacColour(9)) << x;
+  EXPECT_EQ(Pixel(12, 10), DacColour(0));
+}
+
+TEST_F(VgaMemoryTest, PictureWrittenChainedIsScrambledWhenShownUnchained) {
+  // The same bytes read by the two CRTC layouts: chained byte a sits at offset a&FFFCh,
+  // which the byte-mode CRTC shows at pixel 4*(a&FFFCh) of a 320-pixel line.
+  pc.vga().SetMode(kMode320x200x256);
+  pc.vga().WriteMemory(kGraphicsWindow + 4, 3);  // plane 0, offset 4
+  EXPECT_EQ(Pixel(4, 0), DacColour(3));
+  EnterUnchainedMode();
+  EXPECT_EQ(Pixel(4, 0), DacColour(0));
+  EXPECT_EQ(Pixel(16, 0), DacColour(3));
+}
+
+TEST_F(VgaMemoryTest, WriteMode2SetsMaskedPixelsAndKeepsTheLatchesForTheRest) {
+  pc.vga().SetMode(kMode640x480x16);
+  const uint32_t at = kGraphicsWindow + 80 * 3 + 5;  // pixels 40-47 of line 3
+  pc.vga().WriteMemory(at, 0xFF);                    // write mode 0, all planes: colour 15
+  Indexed(0x3CE, 0x05, 0x02);
+  Indexed(0x3CE, 0x08, 0x0F);
+  pc.vga().ReadMemory(at);         // latches: colour 15 in all eight pixels
+  pc.vga().WriteMemory(at, 0x04);  // the low four pixels take colour 4
+  for (int plane = 0; plane < 4; ++plane) {
+    EXPECT_EQ(pc.vga().PlaneByte(plane, 80 * 3 + 5), plane == 2 ? 0xFF : 0xF0) << plane;
+  }
+  // Without the read the latches still hold the last byte read: another byte's colour 0.
+  Indexed(0x3CE, 0x08, 0x80);
+  pc.vga().ReadMemory(kGraphicsWindow);
+  pc.vga().WriteMemory(at, 0x01);
+  EXPECT_EQ(pc.vga().PlaneByte(0, 80 * 3 + 5), 0x80);
+  EXPECT_EQ(pc.vga().PlaneByte(2, 80 * 3 + 5), 0x00);
+}
+
+TEST_F(VgaMemoryTest, PlanarPixelsShowThroughTheAttributePaletteThenTheDac) {
+  pc.vga().SetMode(kMode640x480x16);
+  Indexed(0x3CE, 0x05, 0x02);
+  Indexed(0x3CE, 0x08, 0x40);  // pixel 1 of the byte
+  pc.vga().ReadMemory(kGraphicsWindow);
+  pc.vga().WriteMemory(kGraphicsWindow, 6);
+  EXPECT_EQ(Pixel(1, 0), DacColour(0x14));  // colour 6 is brown: EGA entry 14h
+  EXPECT_EQ(Pixel(0, 0), DacColour(0));
+  pc.In(0x3DA);
+  pc.Out(0x3C0, 6);
+  pc.Out(0x3C0, 6);
+  pc.Out(0x3C0, 0x20);
+  EXPECT_EQ(Pixel(1, 0), DacColour(6));
+}
+
+TEST_F(VgaMemoryTest, ReadMode0ReadsThePlaneThatReadMapSelectNames) {
+  pc.vga().SetMode(kMode640x480x16);
+  Indexed(0x3C4, 0x02, 0x04);
+  pc.vga().WriteMemory(kGraphicsWindow + 7, 0x5A);
+  Indexed(0x3C4, 0x02, 0x0F);
+  EXPECT_EQ(pc.vga().ReadMemory(kGraphicsWindow + 7), 0x00);
+  Indexed(0x3CE, 0x04, 2);
+  EXPECT_EQ(pc.vga().ReadMemory(kGraphicsWindow + 7), 0x5A);
+}
+
+TEST_F(VgaMemoryTest, OnlyTheModesWindowReachesMemory) {
+  pc.vga().SetMode(kMode320x200x256);
+  pc.vga().WriteMemory(kTextWindow, 0x41);
+  EXPECT_EQ(pc.vga().ReadMemory(kTextWindow), 0xFF);
+  pc.vga().SetMode(kModeText80x25);
+  pc.vga().WriteMemory(kGraphicsWindow, 0x41);
+  EXPECT_EQ(pc.vga().ReadMemory(kTextWindow), 0x20);
+}
+
+}  // namespace
+}  // namespace pelko::emu
