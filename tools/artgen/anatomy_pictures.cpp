@@ -60,24 +60,30 @@ void Veins(Canvas& canvas) {
   const Rgb blood = FromBytes(230, 40, 50), deep = FromBytes(60, 60, 200);
   PaintTree(canvas, 801, 160, 200, 0, 44, 9, 8, blood * 0.7f);
   PaintTree(canvas, 803, 150, 200, -0.2f, 40, 7, 8, deep * 0.8f);
-  PaintGlowingDisc(canvas, 168, 112, 18, FromBytes(240, 60, 80), 0.5f);  // the heart
+  PaintGlowingDisc(canvas, 168, 112, 20, FromBytes(120, 10, 30), 0.6f);  // the heart's glow
+  PaintSphere(canvas, 168, 112, 17, FromBytes(230, 40, 60));
 }
 
+// Seen from above: two halves of a dome, their folds from warped ridged noise, lit from the
+// upper left like a ball.
 void Brain(Canvas& canvas) {
   for (int y = 0; y < canvas.height(); ++y) {
     for (int x = 0; x < canvas.width(); ++x) {
-      const float dx = (x - 160) / 110.0f, dy = (y - 96) / 72.0f;
+      const float dx = (x - 160) / 100.0f, dy = (y - 104) / 78.0f;
       const float inside = 1 - (dx * dx + dy * dy);
       const Rgb backdrop = Mix(FromBytes(10, 20, 40), FromBytes(30, 60, 90), y / 200.0f);
       if (inside <= 0) {
         canvas.at(x, y) = backdrop;
         continue;
       }
-      const float folds = std::sin(RidgedFbm(901, x * 0.04f, y * 0.04f, 4) * 18);
-      const float light = 0.55f + 0.35f * folds + 0.3f * std::sqrt(inside) - 0.2f * dy;
-      const float groove = std::exp(-std::pow((x - 160) / 2.5f, 2.0f));  // between the halves
-      const Rgb tissue = FromBytes(240, 150, 170) * Clamp01(light) * (1 - 0.7f * groove);
-      canvas.at(x, y) = Mix(backdrop, tissue, SmoothStep(0, 0.06f, inside));
+      const float dz = std::sqrt(inside);
+      const float ball = Clamp01(-0.45f * dx - 0.55f * dy + 0.7f * dz);
+      const float warp = Fbm(903, x * 0.02f, y * 0.02f, 3) * 6;
+      const float folds = RidgedFbm(901, x * 0.03f + warp, y * 0.045f + warp, 3);
+      const float groove = std::exp(-std::pow((x - 160) / 3.0f, 2.0f));  // between the halves
+      const float light = (0.25f + 0.85f * ball) * (0.45f + 0.75f * folds) * (1 - 0.8f * groove);
+      const Rgb tissue = Mix(FromBytes(120, 40, 60), FromBytes(255, 190, 200), Clamp01(light));
+      canvas.at(x, y) = Mix(backdrop, tissue, SmoothStep(0, 0.05f, inside));
     }
   }
 }

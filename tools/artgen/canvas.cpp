@@ -2,6 +2,7 @@
 #include "tools/artgen/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pelko::artgen {
 
@@ -20,6 +21,28 @@ Rgb FromBytes(int r, int g, int b) {
 
 float Clamp01(float v) {
   return std::clamp(v, 0.0f, 1.0f);
+}
+
+namespace {
+
+float ToLinear(float c) {
+  c = Clamp01(c);
+  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+float FromLinear(float l) {
+  return l <= 0.0031308f ? l * 12.92f : 1.055f * std::pow(l, 1 / 2.4f) - 0.055f;
+}
+
+}  // namespace
+
+float RelativeLuminance(Rgb c) {
+  return 0.2126f * ToLinear(c.r) + 0.7152f * ToLinear(c.g) + 0.0722f * ToLinear(c.b);
+}
+
+Rgb ScaleLuminance(Rgb c, float factor) {
+  return {FromLinear(ToLinear(c.r) * factor), FromLinear(ToLinear(c.g) * factor),
+          FromLinear(ToLinear(c.b) * factor)};
 }
 
 float SmoothStep(float edge0, float edge1, float v) {

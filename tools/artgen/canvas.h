@@ -23,6 +23,11 @@ struct RampStop {
 Rgb ReadRamp(const std::vector<RampStop>& ramp, float t);
 
 float Clamp01(float v);
+
+// Relative luminance of an sRGB colour (0 black, 1 white), and the colour whose luminance is
+// this factor times its own, with the same hue.
+float RelativeLuminance(Rgb colour);
+Rgb ScaleLuminance(Rgb colour, float factor);
 float SmoothStep(float edge0, float edge1, float v);
 
 class Canvas {

@@ -13,9 +13,11 @@ namespace pelko::artgen {
 namespace {
 
 constexpr int kCellWidth = 8, kCellHeight = 16;
-constexpr int kPlateMargin = 3;   // fully dark around the box
-constexpr int kPlateFeather = 5;  // then fading back to the picture
-constexpr float kPlateDarkness = 0.8f;
+constexpr int kPlateMargin = 3;   // as dark as under the text around the box
+constexpr int kPlateFeather = 6;  // then fading back to the picture
+// At most this luminance under the text: white reads on up to 0.18 and light green on up to
+// 0.13 at 4.5:1, and the reduction to 256 colours must not push a pixel over.
+constexpr float kPlateLuminance = 0.06f;
 
 class RecordReader {
  public:
@@ -67,19 +69,20 @@ std::vector<TextBox> TextBoxesOnPicture(uint16_t picture_entry) {
   return boxes;
 }
 
-void DarkenPlates(Canvas& canvas, const std::vector<TextBox>& boxes, Rgb tint) {
+void DarkenPlates(Canvas& canvas, const std::vector<TextBox>& boxes) {
   for (int y = 0; y < canvas.height(); ++y) {
     for (int x = 0; x < canvas.width(); ++x) {
-      float darkness = 0;
+      float nearest = 1e9f;
       for (const TextBox& box : boxes) {
         const int dx = std::max({box.left - x, x - box.right, 0});
         const int dy = std::max({box.top - y, y - box.bottom, 0});
-        const float distance = std::sqrt(float(dx * dx + dy * dy));
-        const float fade = 1 - SmoothStep(kPlateMargin, kPlateMargin + kPlateFeather, distance);
-        darkness = std::max(darkness, fade);
+        nearest = std::min(nearest, std::sqrt(float(dx * dx + dy * dy)));
       }
+      const float fade = SmoothStep(kPlateMargin, kPlateMargin + kPlateFeather, nearest);
+      const float cap = kPlateLuminance + (1 - kPlateLuminance) * fade;
       Rgb& pixel = canvas.at(x, y);
-      pixel = Mix(pixel, Mix(tint, pixel * 0.25f, 0.5f), darkness * kPlateDarkness);
+      const float luminance = RelativeLuminance(pixel);
+      if (luminance > cap) pixel = ScaleLuminance(pixel, cap / luminance);
     }
   }
 }

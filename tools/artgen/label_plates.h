@@ -17,8 +17,8 @@ struct TextBox {
 // picture that no menu uses.
 std::vector<TextBox> TextBoxesOnPicture(uint16_t picture_entry);
 
-// Darkens the picture under each box and a soft margin around it, keeping a trace of the
-// picture's colour, so that white and light green text reads on it.
-void DarkenPlates(Canvas& canvas, const std::vector<TextBox>& boxes, Rgb tint);
+// Darkens the picture under each box and a soft margin around it, only where it is too bright
+// for white and light green text to read and only as far as needed, keeping its hue.
+void DarkenPlates(Canvas& canvas, const std::vector<TextBox>& boxes);
 
 }  // namespace pelko::artgen

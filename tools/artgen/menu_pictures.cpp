@@ -187,33 +187,27 @@ void Nebula(Canvas& canvas) {
 
 IndexedImage MenuPicture(uint16_t entry, const Font& font) {
   Canvas canvas(kScreenWidth, kScreenHeight);
-  Rgb tint = FromBytes(0, 0, 20);
   switch (entry) {
     case 5:
       AuroraLake(canvas);
       break;
     case 25:
       SpheresOnChequers(canvas);
-      tint = FromBytes(15, 0, 30);
       break;
     case 10:
       SunburstWithSmileys(canvas);
-      tint = FromBytes(40, 5, 0);
       break;
     case 6:
       Chalkboard(canvas, font);
-      tint = FromBytes(5, 20, 15);
       break;
     case 58:
       MoonlitForest(canvas);
       break;
     case 36:
       Tunnel(canvas);
-      tint = FromBytes(15, 0, 25);
       break;
     case 37:
       DesertNight(canvas);
-      tint = FromBytes(25, 10, 20);
       break;
     case 57:
       Nebula(canvas);
@@ -221,7 +215,7 @@ IndexedImage MenuPicture(uint16_t entry, const Font& font) {
     default:
       throw std::runtime_error("no menu uses picture entry " + std::to_string(entry));
   }
-  DarkenPlates(canvas, TextBoxesOnPicture(entry), tint);
+  DarkenPlates(canvas, TextBoxesOnPicture(entry));
   return Quantise(canvas);
 }
 
