@@ -63,15 +63,20 @@ struct LineCase {
   uint16_t y_after = 0;
 };
 
+// Letters only, so that no cell is a switch byte.
+uint8_t LetterOfCell(int i) {
+  return static_cast<uint8_t>('A' + i % 26);
+}
+
 std::string EightyCells() {
   std::string line;
-  for (int i = 0; i < 80; ++i) line += static_cast<char>('!' + i);
+  for (int i = 0; i < 80; ++i) line += static_cast<char>(LetterOfCell(i));
   return line;
 }
 
 std::vector<Cell> EightyCellsDrawn() {
   std::vector<Cell> cells;
-  for (int i = 0; i < 80; ++i) cells.push_back({0, i, static_cast<uint8_t>('!' + i), 7});
+  for (int i = 0; i < 80; ++i) cells.push_back({0, i, LetterOfCell(i), 7});
   return cells;
 }
 
@@ -87,10 +92,11 @@ std::vector<LineCase> LineCases() {
        7,
        0,
        16},
-      {"@ with CR: colour 12, the line goes on", "@\rX"s, {{0, 0, 'X', 12}}, 12},
-      {"@ CR LF: the LF ends the line", "@\r\nXY"s, {{16, 0, 'Y', 12}}, 12, 0, 16},
-      {"@ with LF: colour 9", "@\nX"s, {{0, 0, 'X', 9}}, 9},
-      {"@ with the zero: colour 15", "@\0X"s, {{0, 0, 'X', 15}}, 15},
+      // ReaderColour keeps all eight bits of the letter minus 65; the low four are shown.
+      {"@ with CR: colour 12, the line goes on", "@\rX"s, {{0, 0, 'X', 12}}, 204},
+      {"@ CR LF: the LF ends the line", "@\r\nXY"s, {{16, 0, 'Y', 12}}, 204, 0, 16},
+      {"@ with LF: colour 9", "@\nX"s, {{0, 0, 'X', 9}}, 201},
+      {"@ with the zero: colour 15", "@\0X"s, {{0, 0, 'X', 15}}, 191},
       {"@Q: colour 16 shows as the background", "@QX"s, {}, 16},
       {"@a: colour 32 shows as the background", "@aX"s, {}, 32},
       {"@B with a control glyph", "@B\x01"s, {{0, 0, 1, 1}}, 1},
@@ -134,7 +140,7 @@ TEST_F(ReaderPage, The81stCellGoesOnOnePixelLineLower) {
   for (int row = 0; row < 16; ++row) {
     EXPECT_EQ(BitsOfColour(bench.pc, 80 * (row + 1), 7), ProbeGlyphRow('Z', row)) << row;
   }
-  EXPECT_TRUE(CellShows(bench.pc, 0, 79, '!' + 79, 7));
+  EXPECT_TRUE(CellShows(bench.pc, 0, 79, LetterOfCell(79), 7));
 }
 
 TEST_F(ReaderPage, NothingIsWrittenPastTheScreen) {
@@ -143,7 +149,8 @@ TEST_F(ReaderPage, NothingIsWrittenPastTheScreen) {
   text += std::string(5000, 'W');
   SetText(text);
   RenderPage(m);
-  EXPECT_EQ(BitsOfColour(bench.pc, kScreenEnd - 1, 7), ProbeGlyphRow('W', 15));
+  // The screen's last byte is 80 x 416 + 80 x row + cell: cell 4959's row 2 reaches it last.
+  EXPECT_EQ(BitsOfColour(bench.pc, kScreenEnd - 1, 7), ProbeGlyphRow('W', 2));
   for (int plane = 0; plane < 4; ++plane) {
     for (uint32_t offset = kScreenEnd; offset < 65536; ++offset) {
       ASSERT_EQ(bench.pc.vga().PlaneByte(plane, static_cast<uint16_t>(offset)), 0) << offset;
@@ -229,7 +236,7 @@ TEST_F(ReaderPage, ForwardToTheEndAndBackToTheFirstPage) {
 }
 
 TEST_F(ReaderPage, PagingBackKeepsTheStateTheLastPageLeft) {
-  SetText(Lines(26, 'A') + "|B\r\nC@E");
+  SetText("A\r\n" + std::string(50, '\r') + "|B\r\nC@E");
   RenderPage(m);
   EXPECT_TRUE(CellShows(bench.pc, 0, 0, 'A', 7));
   NextPage(m);

@@ -101,7 +101,7 @@ TEST(ReaderSession, OpeningShowsTheBarAndPageOneAfterTheFadeIn) {
     }
     // The buffer was cleared before the load: nothing of the bar follows the text.
     EXPECT_TRUE(CellShows(b.pc, 0, 0, 'A', 7));
-    EXPECT_TRUE(Blank(b.pc, 1, 80 * 16));
+    for (int line = 0; line < 16; ++line) EXPECT_TRUE(Blank(b.pc, 80 * line + 1, 80 * line + 80));
     EXPECT_TRUE(Blank(b.pc, 80 * 16, 80 * 432));
   });
   session.Click(600, 100, emu::kMouseRight);
