@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "display/vga_operations.h"
 #include "emu/frame.h"
 #include "emu/vga.h"
 #include "shell/magazine.h"
@@ -99,6 +100,7 @@ class Bounce : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     recorder = new BounceRecorder(TestIssueConfig(), true);
+    SetVideoMode(recorder->m, emu::kMode320x200x256);  // as the shell leaves it
     const uint64_t before = recorder->pc.frame();
     Intro(recorder->m);
     frames = recorder->pc.frame() - before;
@@ -156,6 +158,7 @@ TEST_F(Bounce, WhatAStartLineShows) {
 TEST(PlainIntro, FadesTheTitleInAndOut) {
   BenchPc bench(TestIssueConfig(), true);
   bench.m.simple_intro = 1;
+  SetVideoMode(bench.m, emu::kMode320x200x256);
   const uint64_t before = bench.pc.frame();
   Intro(bench.m);
   EXPECT_EQ(bench.pc.frame() - before, 833u);
