@@ -77,13 +77,14 @@ void DrawCross(Bar& bar, Span span, uint8_t colour) {
   }
 }
 
+// Glyphs of the font, each pixel drawn as a block of scale x scale pixels.
 void DrawText(Bar& bar, const Font& font, const std::string& codes, int x, int y, uint8_t colour,
-              int scale_y = 1) {
+              int scale = 1) {
   for (size_t cell = 0; cell < codes.size(); ++cell) {
-    for (int row = 0; row < kGlyphHeight * scale_y; ++row) {
-      for (int column = 0; column < kGlyphWidth; ++column) {
-        if (font.Ink(static_cast<uint8_t>(codes[cell]), column, row / scale_y)) {
-          bar.Put(x + int(cell) * kGlyphWidth + column, y + row, colour);
+    for (int row = 0; row < kGlyphHeight * scale; ++row) {
+      for (int column = 0; column < kGlyphWidth * scale; ++column) {
+        if (font.Ink(static_cast<uint8_t>(codes[cell]), column / scale, row / scale)) {
+          bar.Put(x + int(cell) * kGlyphWidth * scale + column, y + row, colour);
         }
       }
     }
@@ -95,11 +96,11 @@ void DrawTitlePanel(Bar& bar, const Font& font) {
   const std::string title = EncodeIssueText(U"PELKO"),
                     slogan = EncodeIssueText(U"lemezújság (-szerűség)");
   const std::string season = EncodeIssueText(U"1995 tél");
-  DrawText(bar, font, title, kTitlePanel.left + 14 + 1, 9 + 1, kBlack, 2);
+  DrawText(bar, font, title, kTitlePanel.left + 14 + 2, 9 + 2, kBlack, 2);
   DrawText(bar, font, title, kTitlePanel.left + 14, 9, kYellow, 2);
-  DrawText(bar, font, slogan, kTitlePanel.left + 70, 10, kWhite);
+  DrawText(bar, font, slogan, kTitlePanel.left + 112, 10, kWhite);
   DrawText(bar, font, season, kTitlePanel.right - 12 - 8 * int(season.size()), 26, kLightBlue);
-  DrawText(bar, font, EncodeIssueText(U"lapozás: nyilak, kilépés: X"), kTitlePanel.left + 70, 26,
+  DrawText(bar, font, EncodeIssueText(U"lapozás: nyilak, kilépés: X"), kTitlePanel.left + 112, 26,
            kCyan);
 }
 
