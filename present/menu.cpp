@@ -3,6 +3,9 @@
 // or a picture returns, the menu rebuilds its whole screen from its record.
 #include "present/menu.h"
 
+#include <cstddef>
+#include <span>
+
 #include "display/font.h"
 #include "display/palette.h"
 #include "display/picture.h"
