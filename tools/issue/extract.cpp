@@ -1,0 +1,92 @@
+// `extract`: every entry in the form that builds back to its exact bytes.
+#include "tools/issue/extract.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "overlay/entry_kinds.h"
+#include "overlay/overlay.h"
+#include "tools/issue/article_text.h"
+#include "tools/issue/files.h"
+#include "tools/issue/font_source.h"
+#include "tools/issue/issue_file.h"
+#include "tools/issue/manifest.h"
+#include "tools/issue/png_files.h"
+#include "tools/issue/tga.h"
+
+namespace pelko::issue {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+std::string Numbered(int index, const char* suffix) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%03d%s", index, suffix);
+  return name;
+}
+
+// The picture, if building from an indexed PNG of it gives these bytes back.
+std::optional<Picture> RebuildablePicture(const Bytes& entry, EntryKind kind) {
+  if (!SizeFitsKind(kind, static_cast<uint32_t>(entry.size()))) return std::nullopt;
+  TgaReading tga = ReadTga(entry);
+  if (!tga.picture || MakeTga(*tga.picture) != entry) return std::nullopt;
+  if (kind == EntryKind::kButtonBar &&
+      std::any_of(tga.picture->pixels.begin(), tga.picture->pixels.end(),
+                  [](uint8_t p) { return p >= 16; })) {
+    return std::nullopt;
+  }
+  return std::move(tga.picture);
+}
+
+ManifestEntry WriteRaw(const Bytes& entry, int i, const std::filesystem::path& folder) {
+  const std::string name = Numbered(i, ".bin");
+  WriteFileAtomically(folder / name, entry);
+  return {i, SourceKind::kRaw, name};
+}
+
+ManifestEntry WriteEntry(const Bytes& entry, int i, const std::filesystem::path& folder) {
+  const EntryKind kind = KindOfEntry(static_cast<uint16_t>(i));
+  if (kind == EntryKind::kPicture || kind == EntryKind::kButtonBar) {
+    const std::optional<Picture> picture = RebuildablePicture(entry, kind);
+    if (!picture) return WriteRaw(entry, i, folder);
+    const std::string name = Numbered(i, ".png");
+    WriteFileAtomically(folder / name, EncodeIndexedPng(*picture));
+    return {i, kind == EntryKind::kPicture ? SourceKind::kPicture : SourceKind::kButtonBar, name};
+  }
+  if (kind == EntryKind::kFont) {
+    WriteFileAtomically(folder / Numbered(i, "-sheet.png"), EncodeIndexedPng(FontSheet(entry)));
+    return WriteRaw(entry, i, folder);  // the glyphs' own bytes: no console font is needed
+  }
+  const std::optional<std::string> text = ArticleToUtf8(entry);
+  if (!text) return WriteRaw(entry, i, folder);
+  const std::string name = Numbered(i, ".txt");
+  WriteFileAtomically(folder / name, *text);
+  return {i, SourceKind::kArticle, name};
+}
+
+}  // namespace
+
+void ExtractIssue(std::span<const uint8_t> file, const std::filesystem::path& folder, bool raw) {
+  const ReadIssue issue = ReadIssueFile(file);
+  if (!issue.fault.empty()) throw IssueError(issue.fault);
+  for (int i = 0; i < kIssueEntryCount; ++i) {
+    if (issue.entries[i].result.status != DecompressStatus::kOk) {
+      throw IssueError("entry " + std::to_string(i) + ": " +
+                       DescribeStatus(issue.entries[i].result.status));
+    }
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) throw IssueError(folder.string() + ": cannot make the folder");
+  std::vector<ManifestEntry> manifest;
+  for (int i = 0; i < kIssueEntryCount; ++i) {
+    const Bytes& entry = issue.entries[i].expanded;
+    manifest.push_back(raw ? WriteRaw(entry, i, folder) : WriteEntry(entry, i, folder));
+  }
+  WriteFileAtomically(folder / "manifest.toml", ManifestText(manifest));
+}
+
+}  // namespace pelko::issue

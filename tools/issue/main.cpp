@@ -1,0 +1,58 @@
+// pelko-issue: build issue files from their sources, list, take apart and verify them.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "tools/issue/extract.h"
+#include "tools/issue/files.h"
+#include "tools/issue/issue_checks.h"
+#include "tools/issue/issue_file.h"
+#include "tools/issue/manifest.h"
+
+namespace {
+
+using namespace pelko::issue;
+
+constexpr int kBadInput = 1;
+
+int Verify(const std::string& path) {
+  const std::vector<std::string> problems = VerifyIssue(ReadWholeFile(path));
+  for (const std::string& problem : problems) std::cerr << path << ": " << problem << "\n";
+  if (!problems.empty()) return kBadInput;
+  std::cout << path << ": sound\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Build, list, take apart and verify PELKO issue files."};
+  app.require_subcommand(1);
+  std::string file, folder, manifest, output;
+  bool raw = false;
+
+  CLI::App* list =
+      app.add_subcommand("list", "one line an entry: index, offset, stored, expanded, kind");
+  list->add_option("FILE", file, "the issue file")->required();
+  CLI::App* extract =
+      app.add_subcommand("extract", "every entry as a source file, with a manifest");
+  extract->add_option("FILE", file, "the issue file")->required();
+  extract->add_option("DIR", folder, "the folder to write into")->required();
+  extract->add_flag("--raw", raw, "every expanded entry as DIR/NNN.bin");
+  CLI::App* verify = app.add_subcommand("verify", "every structural and content check");
+  verify->add_option("FILE", file, "the issue file")->required();
+  CLI::App* build = app.add_subcommand("build", "an issue file from its manifest");
+  build->add_option("MANIFEST", manifest, "the TOML manifest")->required();
+  build->add_option("-o", output, "the issue file to write")->required();
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    if (list->parsed()) std::cout << ListIssue(ReadWholeFile(file));
+    if (extract->parsed()) ExtractIssue(ReadWholeFile(file), folder, raw);
+    if (verify->parsed()) return Verify(file);
+    if (build->parsed()) WriteFileAtomically(output, BuildIssue(BuildEntries(manifest)));
+  } catch (const std::exception& error) {
+    std::cerr << "pelko-issue: " << error.what() << "\n";
+    return kBadInput;
+  }
+  return 0;
+}

@@ -1,0 +1,172 @@
+// Reading manifests with toml++, checking them, and building the entries they name.
+#include "tools/issue/manifest.h"
+
+#include <toml++/toml.h>
+
+#include <array>
+#include <optional>
+
+#include "overlay/entry_kinds.h"
+#include "overlay/overlay.h"
+#include "shell/magazine.h"
+#include "tools/issue/article_text.h"
+#include "tools/issue/files.h"
+#include "tools/issue/font_source.h"
+#include "tools/issue/picture_source.h"
+
+namespace pelko::issue {
+namespace {
+
+constexpr std::array<SourceKind, 5> kSourceKinds = {SourceKind::kPicture, SourceKind::kButtonBar,
+                                                    SourceKind::kFont, SourceKind::kArticle,
+                                                    SourceKind::kRaw};
+
+std::optional<SourceKind> KindNamed(std::string_view name) {
+  for (const SourceKind kind : kSourceKinds) {
+    if (name == SourceKindName(kind)) return kind;
+  }
+  return std::nullopt;
+}
+
+bool KindFitsEntry(SourceKind kind, int index) {
+  switch (KindOfEntry(static_cast<uint16_t>(index))) {
+    case EntryKind::kPicture:
+      return kind == SourceKind::kPicture;
+    case EntryKind::kButtonBar:
+      return kind == SourceKind::kButtonBar;
+    case EntryKind::kFont:
+      return kind == SourceKind::kFont;
+    case EntryKind::kArticle:
+      return kind == SourceKind::kArticle;
+  }
+  return false;
+}
+
+ManifestEntry ReadEntry(const toml::table& table, size_t number, const std::string& where) {
+  const std::string entry = where + ": [[entry]] number " + std::to_string(number);
+  const std::optional<int64_t> index = table["index"].value<int64_t>();
+  const std::optional<std::string> kind_name = table["kind"].value<std::string>();
+  const std::optional<std::string> source = table["source"].value<std::string>();
+  if (!index) throw IssueError(entry + ": no integer \"index\"");
+  if (*index < 0 || *index >= kIssueEntryCount) {
+    throw IssueError(entry + ": index " + std::to_string(*index) + " is not one of 0-60");
+  }
+  if (!kind_name) throw IssueError(entry + ": no \"kind\"");
+  const std::optional<SourceKind> kind = KindNamed(*kind_name);
+  if (!kind) {
+    throw IssueError(entry + ": kind \"" + *kind_name +
+                     "\" is none of picture, buttonbar, font, article, raw");
+  }
+  const int i = static_cast<int>(*index);
+  if (*kind != SourceKind::kRaw && !KindFitsEntry(*kind, i)) {
+    throw IssueError(entry + ": entry " + std::to_string(i) + " holds a " +
+                     std::string(EntryKindName(KindOfEntry(i))) + ", not a " + *kind_name);
+  }
+  if (!source || source->empty()) throw IssueError(entry + ": no \"source\"");
+  return {i, *kind, *source};
+}
+
+std::vector<uint8_t> BuildEntry(const ManifestEntry& entry, const std::filesystem::path& folder) {
+  const std::filesystem::path path =
+      entry.source.is_absolute() ? entry.source : folder / entry.source;
+  switch (entry.kind) {
+    case SourceKind::kPicture:
+      return PictureFromPng(path);
+    case SourceKind::kButtonBar:
+      return ButtonBarFromPng(path);
+    case SourceKind::kFont:
+      return FontFromPsf(path);
+    case SourceKind::kArticle: {
+      const std::vector<uint8_t> text = ReadWholeFile(path);
+      return ArticleFromUtf8({reinterpret_cast<const char*>(text.data()), text.size()},
+                             path.string());
+    }
+    case SourceKind::kRaw:
+      break;
+  }
+  std::vector<uint8_t> raw = ReadWholeFile(path);
+  if (raw.size() > kBufferSize) {
+    throw IssueError(path.string() + ": " + std::to_string(raw.size()) +
+                     " bytes, more than an entry can expand to (65,536)");
+  }
+  return raw;
+}
+
+// A TOML basic string.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+const char* SourceKindName(SourceKind kind) {
+  switch (kind) {
+    case SourceKind::kPicture:
+      return "picture";
+    case SourceKind::kButtonBar:
+      return "buttonbar";
+    case SourceKind::kFont:
+      return "font";
+    case SourceKind::kArticle:
+      return "article";
+    case SourceKind::kRaw:
+      break;
+  }
+  return "raw";
+}
+
+std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& manifest) {
+  const std::string where = manifest.string();
+  toml::table table;
+  try {
+    table = toml::parse_file(where);
+  } catch (const toml::parse_error& error) {
+    const auto& at = error.source().begin;
+    throw IssueError(where + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
+                     ": " + std::string(error.description()));
+  }
+  const toml::array* list = table["entry"].as_array();
+  if (!list) throw IssueError(where + ": no [[entry]] tables");
+  std::vector<std::optional<ManifestEntry>> by_index(kIssueEntryCount);
+  for (size_t n = 0; n < list->size(); ++n) {
+    const toml::table* entry_table = (*list)[n].as_table();
+    if (!entry_table) throw IssueError(where + ": \"entry\" must be an array of tables");
+    ManifestEntry entry = ReadEntry(*entry_table, n + 1, where);
+    if (by_index[entry.index]) {
+      throw IssueError(where + ": entry " + std::to_string(entry.index) + " is named twice");
+    }
+    by_index[entry.index] = std::move(entry);
+  }
+  std::vector<ManifestEntry> entries;
+  for (int i = 0; i < kIssueEntryCount; ++i) {
+    if (!by_index[i]) throw IssueError(where + ": entry " + std::to_string(i) + " is missing");
+    entries.push_back(*by_index[i]);
+  }
+  return entries;
+}
+
+std::vector<std::vector<uint8_t>> BuildEntries(const std::filesystem::path& manifest) {
+  const std::filesystem::path folder = manifest.parent_path();
+  std::vector<std::vector<uint8_t>> entries;
+  for (const ManifestEntry& entry : ReadManifest(manifest))
+    entries.push_back(BuildEntry(entry, folder));
+  return entries;
+}
+
+std::string ManifestText(const std::vector<ManifestEntry>& entries) {
+  std::string text =
+      "# The sources of an issue's entries 0-60; `pelko-issue build` makes the issue file.\n";
+  for (const ManifestEntry& entry : entries) {
+    text += "\n[[entry]]\nindex = " + std::to_string(entry.index) + "\nkind = \"" +
+            SourceKindName(entry.kind) + "\"\nsource = " + Quoted(entry.source.generic_string()) +
+            "\n";
+  }
+  return text;
+}
+
+}  // namespace pelko::issue

@@ -1,0 +1,28 @@
+// The manifest: a TOML file naming the source of every entry 0-60 of an issue.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pelko::issue {
+
+enum class SourceKind { kPicture, kButtonBar, kFont, kArticle, kRaw };
+
+struct ManifestEntry {
+  int index = 0;
+  SourceKind kind = SourceKind::kRaw;
+  std::filesystem::path source;  // as written: relative to the manifest's folder, or absolute
+};
+
+// Every entry once, in index order. Throws IssueError naming the manifest and the fault.
+std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& manifest);
+
+// The 61 expanded entries from their sources.
+std::vector<std::vector<uint8_t>> BuildEntries(const std::filesystem::path& manifest);
+
+std::string ManifestText(const std::vector<ManifestEntry>& entries);
+const char* SourceKindName(SourceKind kind);
+
+}  // namespace pelko::issue

@@ -1,0 +1,72 @@
+// Quantising with libimagequant: the text colours go in as fixed colours, and the palette is
+// then reordered so that they stand at entries 0-15, where the menus draw text and frames.
+#include "tools/issue/quantise.h"
+
+#include <libimagequant.h>
+
+#include <array>
+#include <memory>
+
+#include "tools/issue/files.h"
+
+namespace pelko::issue {
+namespace {
+
+constexpr int kTextColourCount = 16;
+
+struct LiqDeleter {
+  void operator()(liq_attr* p) const { liq_attr_destroy(p); }
+  void operator()(liq_image* p) const { liq_image_destroy(p); }
+  void operator()(liq_result* p) const { liq_result_destroy(p); }
+};
+
+int Distance(const Rgb& a, const liq_color& b) {
+  const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+  return dr * dr + dg * dg + db * db;
+}
+
+// Where each quantiser entry goes: a text colour to its own entry, any other to the next free one.
+std::array<uint8_t, kColourCount> Reorder(const liq_palette& found, Palette& palette) {
+  std::array<uint8_t, kColourCount> place{};
+  for (int t = 0; t < kTextColourCount; ++t) palette[t] = TextColours()[t];
+  int next = kTextColourCount;
+  for (unsigned i = 0; i < found.count; ++i) {
+    const liq_color& c = found.entries[i];
+    int text = -1;
+    for (int t = 0; t < kTextColourCount && text < 0; ++t) {
+      if (Distance(TextColours()[t], c) == 0) text = t;
+    }
+    if (text >= 0 || next == static_cast<int>(kColourCount)) {
+      if (text < 0) text = 0;  // cannot happen: 16 fixed colours leave room for all the rest
+      place[i] = static_cast<uint8_t>(text);
+      continue;
+    }
+    palette[next] = {c.r, c.g, c.b};
+    place[i] = static_cast<uint8_t>(next++);
+  }
+  return place;
+}
+
+}  // namespace
+
+Picture QuantiseWithTextColours(std::span<const uint8_t> rgba, int width, int height) {
+  std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
+  liq_set_max_colors(attr.get(), kColourCount);
+  std::unique_ptr<liq_image, LiqDeleter> image(
+      liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
+  if (!image) throw IssueError("the quantiser refused the picture");
+  for (const Rgb& c : TextColours()) liq_image_add_fixed_color(image.get(), {c.r, c.g, c.b, 255});
+  liq_result* raw_result = nullptr;
+  if (liq_image_quantize(image.get(), attr.get(), &raw_result) != LIQ_OK) {
+    throw IssueError("the quantiser could not reduce the picture to 256 colours");
+  }
+  std::unique_ptr<liq_result, LiqDeleter> result(raw_result);
+  Picture picture{width, height, {}, std::vector<uint8_t>(size_t(width) * height)};
+  liq_write_remapped_image(result.get(), image.get(), picture.pixels.data(), picture.pixels.size());
+  const std::array<uint8_t, kColourCount> place =
+      Reorder(*liq_get_palette(result.get()), picture.palette);
+  for (uint8_t& pixel : picture.pixels) pixel = place[pixel];
+  return picture;
+}
+
+}  // namespace pelko::issue
