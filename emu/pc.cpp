@@ -115,6 +115,10 @@ void Pc::BeginRetrace() {
   in_retrace_ = true;
 }
 
+void Pc::EndRetrace() {
+  in_retrace_ = false;
+}
+
 double Pc::RetracePeriodSeconds() const {
   return 1.0 / vga_.RetraceRateHz();
 }

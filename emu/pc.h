@@ -50,6 +50,7 @@ class Pc {
   uint64_t frame() const;
   bool in_retrace() const;
   void BeginRetrace();                  // host: a new vertical retrace begins now
+  void EndRetrace();                    // host: the retrace in progress is over (time passed)
   double RetracePeriodSeconds() const;  // of the current mode
 
   // The display output. The mouse cursor is drawn over it on request (never into memory).

@@ -73,8 +73,10 @@ HeadlessHost::Step HeadlessHost::Wait(Pc& pc, const ScriptCommand& command, Bloc
     phase_ = 1;
   }
   if (blocked == Blocked::kOnMouse) {
-    // The program waits for a click meanwhile: the frames pass without it.
+    // The program waits for a click meanwhile: whole frames pass without it, so the last
+    // retrace is over when it looks again and its next frame wait lasts a whole frame.
     for (; frames_left_ > 0; --frames_left_) pc.BeginRetrace();
+    pc.EndRetrace();
     return Step::kNext;
   }
   if (frames_left_ == 0) return Step::kNext;
