@@ -139,8 +139,9 @@ TEST_F(PaletteTest, BlackOutClearsOnlyTheUploadedEntries) {
   }
 }
 
+// The host begins a retrace that the program has not polled yet: the upload goes into it.
 TEST_F(PaletteTest, ARetraceInProgressServesAtOnceAndTheNextCallWaitsAFrame) {
-  WaitRetraceStart(m);
+  pc().BeginRetrace();
   const uint64_t in_retrace = pc().frame();
   m.palette.current.fill(12);
   UploadPalette(m);
@@ -150,7 +151,7 @@ TEST_F(PaletteTest, ARetraceInProgressServesAtOnceAndTheNextCallWaitsAFrame) {
   UploadPalette(m);
   EXPECT_EQ(pc().frame(), in_retrace + 1);
 
-  WaitRetraceStart(m);
+  pc().BeginRetrace();
   WaitFrames(m, 1);
   EXPECT_EQ(pc().frame(), in_retrace + 2);
   EXPECT_FALSE(pc().in_retrace());
