@@ -3,9 +3,11 @@
 #include "emu/headless/headless.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "tests/support/headless_run.h"
 
@@ -47,7 +49,9 @@ class HeadlessTest : public ::testing::Test {
   std::ostringstream console;
   Pc pc{PcConfig{}, console};
   std::filesystem::path shots = [] {
-    auto folder = std::filesystem::temp_directory_path() / "pelko-headless-test";
+    // One folder per test process: ctest runs the tests side by side.
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("pelko-headless-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
