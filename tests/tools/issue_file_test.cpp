@@ -1,0 +1,153 @@
+// The issue file's layout as the tool builds it, reading it back, and what `verify` finds in
+// damaged or irregular files.
+#include "tools/issue/issue_file.h"
+
+#include <gtest/gtest.h>
+
+#include "overlay/overlay.h"
+#include "tests/support/test_issue.h"
+#include "tools/issue/issue_checks.h"
+#include "tools/issue/lz91_encoder.h"
+
+namespace pelko::issue {
+namespace {
+
+uint32_t Word(const Bytes& b, size_t at) {
+  return b[at] | (b[at + 1] << 8);
+}
+uint32_t Slot(const Bytes& file, int i) {
+  const size_t at = Word(file, 30) + 4 * i;
+  return Word(file, at) | (Word(file, at + 2) << 16);
+}
+
+const std::vector<Bytes>& Entries() {
+  static const std::vector<Bytes> entries = test::MakeTestEntries();
+  return entries;
+}
+const Bytes& SoundFile() {
+  static const Bytes file = BuildIssue(Entries());
+  return file;
+}
+
+TEST(IssueFile, HeaderIsAnExecutableCarryingTheTestWordAndDirectory) {
+  const Bytes& file = SoundFile();
+  const size_t image_end = (Word(file, 4) - 1) * 512 + Word(file, 2);
+  EXPECT_EQ(file[0], 'M');
+  EXPECT_EQ(file[1], 'Z');
+  EXPECT_EQ(Word(file, 6), 0u);  // no relocations
+  EXPECT_EQ(Word(file, 12), 0xFFFFu);
+  EXPECT_LE(Word(file, 8) * 16u, image_end);
+  EXPECT_EQ(Word(file, 28), 1995u);
+  EXPECT_EQ(Word(file, 30), image_end);
+  const std::string image(file.begin() + Word(file, 8) * 16, file.begin() + image_end);
+  EXPECT_NE(image.find("PELKO issue file: open it with pelko.\r\n$"), std::string::npos);
+}
+
+TEST(IssueFile, StreamsFollowTheDirectoryWithTheirPadding) {
+  const Bytes& file = SoundFile();
+  const ReadIssue issue = ReadIssueFile(file);
+  ASSERT_EQ(issue.fault, "");
+  EXPECT_EQ(Slot(file, 0), Word(file, 30) + 2048u);
+  for (int i = 0; i < 61; ++i) {
+    const ReadEntry& entry = issue.entries[i];
+    ASSERT_EQ(entry.result.status, DecompressStatus::kOk) << i;
+    EXPECT_EQ(entry.expanded, Entries()[i]) << i;
+    const size_t end = entry.offset + entry.result.source_size;
+    const size_t next = end + StreamPadding(entry.result.source_size);
+    EXPECT_EQ(next - entry.offset - 6, (entry.result.source_size + 15) / 16 * 16) << i;
+    EXPECT_TRUE(std::all_of(file.begin() + end, file.begin() + next, [](uint8_t b) { return !b; }));
+    EXPECT_EQ(i < 60 ? Slot(file, i + 1) : file.size(), next) << i;
+  }
+  for (int slot = 61; slot < 512; ++slot) ASSERT_EQ(Slot(file, slot), 47u) << slot;
+  EXPECT_TRUE(VerifyIssue(file).empty());
+}
+
+TEST(IssueFile, PaddingRunsFromSixToTwentyOneZeros) {
+  EXPECT_EQ(StreamPadding(32), 6u);
+  EXPECT_EQ(StreamPadding(33), 21u);
+  EXPECT_EQ(StreamPadding(47), 7u);
+}
+
+TEST(IssueFile, ListGivesOneLineAnEntry) {
+  const std::string listing = ListIssue(SoundFile());
+  const size_t second_line = listing.find('\n') + 1;
+  const std::string first = listing.substr(0, second_line);
+  EXPECT_EQ(first, "0\t" + std::to_string(Slot(SoundFile(), 0)) + "\t" +
+                       std::to_string(ReadIssueFile(SoundFile()).entries[0].result.source_size) +
+                       "\t64786\tpicture\n");
+  EXPECT_NE(listing.find("\n3\t"), std::string::npos);
+  EXPECT_NE(listing.find("\t4096\tfont\n"), std::string::npos);
+  EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 61);
+}
+
+// The issue with entry i's stream replaced.
+Bytes WithStream(int i, const Bytes& stream) {
+  static const std::vector<Bytes> sound = [] {
+    std::vector<Bytes> made;
+    for (const Bytes& entry : Entries()) made.push_back(EncodeGreedy(entry));
+    return made;
+  }();
+  std::vector<Bytes> streams = sound;
+  streams[i] = stream;
+  return LayOutIssue(streams);
+}
+
+TEST(Verify, FindsEveryKindOfDamage) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    const char* problem;
+  };
+  Bytes no_test_word = SoundFile();
+  no_test_word[28] = 0;
+  Bytes bad_slot = SoundFile();
+  bad_slot[Word(bad_slot, 30) + 4 * 100] = 48;
+  Bytes dirty_padding = SoundFile();
+  dirty_padding[Slot(dirty_padding, 1) - 1] = 1;
+  Bytes maxalloc = SoundFile();
+  maxalloc[12] = 0;
+  Bytes truncated = SoundFile();
+  truncated.resize(truncated.size() - 25);  // into entry 60's stream
+  Bytes long_line(81, 'x');
+  Bytes bar_colours = Entries()[4];
+  bar_colours.back() = 16;
+  Bytes tga_header = Entries()[0];
+  tga_header[16] = 16;
+  const Case cases[] = {
+      {"test word", no_test_word, "test word 1995 not found at offset 28"},
+      {"slot", bad_slot, "slot 100 is not 47"},
+      {"padding", dirty_padding, "entry 0: the stream is not followed by its zero padding"},
+      {"max alloc", maxalloc, "header: maximum allocation is not FFFFh"},
+      {"truncated", truncated, "entry 60: stream runs past the end of the bytes available"},
+      {"no marker", WithStream(5, EncodeGreedy(Entries()[5], 1 << 20)),
+       "entry 5: the marker is not once, after the token that reaches 40,960 bytes"},
+      {"early marker", WithStream(5, EncodeGreedy(Entries()[5], 100)),
+       "entry 5: the marker is not once, after the token that reaches 40,960 bytes"},
+      {"marker in a small entry", WithStream(7, EncodeGreedy(Entries()[7], 10)),
+       "entry 7: a marker in a stream below 40,960 bytes"},
+      {"picture size", WithStream(6, EncodeGreedy(Bytes(64000, 1))),
+       "entry 6: 64000 bytes do not fit a picture"},
+      {"tga header", WithStream(0, EncodeGreedy(tga_header)),
+       "entry 0: its TGA header is not that of an issue picture"},
+      {"bar colours", WithStream(4, EncodeGreedy(bar_colours)),
+       "entry 4: the button bar uses colours above 15"},
+      {"long line", WithStream(8, EncodeGreedy(long_line)),
+       "entry 8: line 1, column 81: line longer than 80 glyph cells"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> problems = VerifyIssue(c.file);
+    EXPECT_NE(std::find(problems.begin(), problems.end(), c.problem), problems.end())
+        << c.what << ": " << (problems.empty() ? "none" : problems[0]);
+  }
+}
+
+TEST(Verify, EndCodeWithOtherOffsetBitsIsNotTheIssuesOwn) {
+  Bytes stream = EncodeGreedy(Entries()[9]);
+  stream[stream.size() - 3] = 0x12;  // the decoder ignores it; the issue's streams never vary it
+  const std::vector<std::string> problems = VerifyIssue(WithStream(9, stream));
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "entry 9: the end code is not 00h F0h 00h");
+}
+
+}  // namespace
+}  // namespace pelko::issue
