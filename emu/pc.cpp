@@ -68,6 +68,7 @@ const MouseDriver& Pc::mouse() const {
 }
 
 void Pc::Out(uint16_t port, uint8_t value) {
+  polling_status_ = false;
   if (port == kKeyboardCommand) {
     keyboard_.WriteCommand(value);
   } else if (port >= kFirstVgaPort && port <= kLastVgaPort && port != kInputStatus) {
@@ -77,18 +78,21 @@ void Pc::Out(uint16_t port, uint8_t value) {
 
 uint8_t Pc::In(uint16_t port) {
   if (port == kInputStatus) return ReadInputStatus();
+  polling_status_ = false;
   if (port == kKeyboardCommand) return kKeyboardIdle;
   if (port == kKeyboardData) return 0;
   if (port >= kFirstVgaPort && port <= kLastVgaPort) return vga_.In(port);
   return 0xFF;
 }
 
-// A poll that would answer what the one before it answered is a wait: the retrace in
-// progress ends, or the host lets time pass until the next one begins.
+// Reads of the status port one after another are a poll; one that would answer what the
+// read before it answered is a wait: the retrace in progress ends, or the host lets time
+// pass until the next one begins. A read after other port traffic (the attribute
+// controller's flip-flop reset) is no wait.
 uint8_t Pc::ReadInputStatus() {
   vga_.ResetAttributeFlipFlop();
   uint8_t status = in_retrace_ ? kInRetrace : 0;
-  if (status == last_input_status_) {
+  if (polling_status_ && status == last_input_status_) {
     if (in_retrace_) {
       in_retrace_ = false;
     } else if (host_ != nullptr) {
@@ -99,6 +103,7 @@ uint8_t Pc::ReadInputStatus() {
     status = in_retrace_ ? kInRetrace : 0;
   }
   last_input_status_ = status;
+  polling_status_ = true;
   return status;
 }
 

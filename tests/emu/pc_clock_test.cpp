@@ -60,6 +60,17 @@ TEST_F(PcClockTest, APollInsideARetraceAnswersAtOnce) {
   EXPECT_EQ(pc.In(0x3DA), 0x09);
 }
 
+TEST_F(PcClockTest, StatusReadsBetweenOtherPortAccessesAreNoWait) {
+  for (uint8_t i = 0; i < 16; ++i) {  // the attribute controller's flip-flop reset
+    pc.In(0x3DA);
+    pc.Out(0x3C0, i);
+    pc.Out(0x3C0, i);
+  }
+  EXPECT_EQ(pc.frame(), 0u);
+  WaitFrames(2);
+  EXPECT_EQ(pc.frame(), 2u);
+}
+
 TEST_F(PcClockTest, RetracePeriodsFollowTheModesTimings) {
   EXPECT_NEAR(1.0 / pc.RetracePeriodSeconds(), 70.086, 0.001);
   pc.vga().SetMode(kMode640x480x16);
