@@ -1,0 +1,53 @@
+// The shell under the headless harness: the exit status reaches the harness, and a whole run
+// leaves the farewell screen for the script's text dump.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "charset/code_pages.h"
+#include "shell/texts.h"
+#include "tests/support/headless_run.h"
+#include "tests/support/test_issue.h"
+
+namespace pelko {
+namespace {
+
+emu::PcConfig IssueConfig() {
+  emu::PcConfig config;
+  config.own_path = test::TestIssuePath().string();
+  return config;
+}
+
+// The farewell text as the display's own character set shows it, one line per row.
+std::string FarewellDump() {
+  std::string dump;
+  for (const uint8_t* at = kFarewellText.data(); *at != kFarewellEnd; ++at) {
+    if (*at == kFarewellNextRow) {
+      dump += '\n';
+    } else {
+      charset::AppendUtf8(dump, charset::CodePage437()[*at]);
+    }
+  }
+  constexpr int kRowsBelowTheText = 25 - 11;
+  return dump + "\n" + std::string(kRowsBelowTheText, '\n');
+}
+
+TEST(Headless, AFailedCheckEndsWithStatus1AfterTheBannerPause) {
+  emu::PcConfig config = IssueConfig();
+  config.mouse_installed = false;
+  const test::HeadlessResult result = test::RunHeadless(config, "idle\nframes\n");
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_NE(result.console.find("Egér (és persze egérdriver) kell a futtatáshoz.\nframes 200\n"),
+            std::string::npos)
+      << result.console;
+}
+
+TEST(Headless, LeavingTheTopMenuShowsTheFarewellScreen) {
+  const test::HeadlessResult result =
+      test::RunHeadless(IssueConfig(), "click 260 178 left\nidle\ntext farewell\n");
+  EXPECT_EQ(result.exit_status, 0) << result.errors;
+  EXPECT_EQ(test::ReadText(result.shots / "farewell.txt"), FarewellDump());
+}
+
+}  // namespace
+}  // namespace pelko
