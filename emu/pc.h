@@ -81,7 +81,7 @@ class Pc {
   uint64_t frame_ = 0;
   bool in_retrace_ = false;
   uint8_t last_input_status_ = 0;
-  bool polling_status_ = true;  // the program's last port access was a read of 3DAh
+  bool polling_status_ = false;  // the last port access was a read of 3DAh
   VisibleCursors drawn_cursors_;
 };
 
