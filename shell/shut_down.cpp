@@ -41,6 +41,9 @@ void ShutDown(Magazine& m) {
   m.pc.dos().Free(m.picture_buffer);
   m.pc.dos().Free(m.load_buffer);
   m.pc.dos().Close(*m.overlay.file);
+  // Printed first for the console's sake: DOS puts it into the very cells that the farewell
+  // then fills in bright white, so the screen ends up as if only the farewell were written.
+  m.pc.dos().PrintString(kFarewellConsoleText.data());
   const uint8_t row = WriteFarewellText(m, kFarewellText.data());
   SetTextCursor(m, row, 0);
   m.pc.dos().Terminate(0);

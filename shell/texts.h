@@ -2,6 +2,8 @@
 // the issue's code page. DOS prints up to the '$'; the farewell text ends with its 00h.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "shell/issue_text.h"
@@ -40,5 +42,21 @@ inline constexpr auto kFarewellText = kIssueText<
     u8"A címeink az újságban találhatóak meg.\x01"
     u8"\x01">;  // row 9 is empty; row 10, empty too, ends with the end byte
 static_assert(kFarewellText.size() == 440 + 1, "440 bytes of text and the end byte");
+
+// The farewell text for the console: each 01h a line break (CR LF), the end byte a '$'.
+inline constexpr auto kFarewellConsoleText = [] {
+  constexpr int kRowBreaks = 10;
+  std::array<uint8_t, kFarewellText.size() + kRowBreaks> text{};
+  std::size_t out = 0;
+  for (uint8_t byte : kFarewellText) {
+    if (byte == kFarewellNextRow) {
+      text[out++] = '\r';
+      text[out++] = '\n';
+    } else {
+      text[out++] = byte == kFarewellEnd ? '$' : byte;
+    }
+  }
+  return text;
+}();
 
 }  // namespace pelko

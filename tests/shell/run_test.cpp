@@ -111,8 +111,11 @@ TEST(WholeRun, LeavingTheTopMenuEndsOnTheFarewellScreenWithStatus0) {
   EXPECT_EQ(bench.pc.vga().cursor_row(), 10);
   EXPECT_EQ(bench.pc.vga().cursor_column(), 0);
   ExpectFarewellScreen(bench.pc.vga());
-  EXPECT_NE(bench.console.str().find("Overlay file : " + config.own_path + "\n"),
-            std::string::npos);
+  const std::string console = bench.console.str();
+  EXPECT_NE(console.find("Overlay file : " + config.own_path + "\n"), std::string::npos);
+  std::string farewell;
+  for (const std::string& row : kFarewellRows) farewell += row + "\n";
+  EXPECT_TRUE(console.ends_with(farewell + "\n")) << console;
 }
 
 }  // namespace
