@@ -48,10 +48,17 @@ void XRaySkeleton(Canvas& canvas) {
     const float y = 74 + rib * 8, half = 20 - rib * 2;
     PaintGlowStroke(canvas, 160 - half, y + 4, 160 + half, y + 4, 2, bone * 0.5f);
   }
-  PaintGlowStroke(canvas, 160, 40, 160, 40, 26, bone * 0.6f);  // skull
-  PaintStroke(canvas, 153, 37, 153, 37, 6, FromBytes(0, 10, 25));
-  PaintStroke(canvas, 167, 37, 167, 37, 6, FromBytes(0, 10, 25));
-  PaintStroke(canvas, 152, 47, 168, 47, 2, FromBytes(0, 10, 25));
+  // The skull: an oval with a narrower jaw, dark sockets, a nose and a row of teeth.
+  const Rgb hollow = FromBytes(0, 10, 25);
+  PaintGlowStroke(canvas, 160, 33, 160, 40, 22, bone * 0.6f);
+  PaintGlowStroke(canvas, 160, 44, 160, 48, 14, bone * 0.5f);
+  PaintStroke(canvas, 154, 37, 154, 38, 7, hollow);
+  PaintStroke(canvas, 166, 37, 166, 38, 7, hollow);
+  PaintStroke(canvas, 159, 43, 161, 43, 2, hollow);
+  for (int tooth = 0; tooth < 5; ++tooth) {
+    const float x = 155.5f + tooth * 2.5f;
+    PaintStroke(canvas, x, 47, x, 50, 1, hollow);
+  }
 }
 
 void Veins(Canvas& canvas) {
