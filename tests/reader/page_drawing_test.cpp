@@ -246,5 +246,21 @@ TEST_F(ReaderPage, PagingBackKeepsTheStateTheLastPageLeft) {
   EXPECT_EQ(m.reader.double_height, 0);
 }
 
+// A text with no zero in the whole buffer never ends; the history stops at the LoadBuffer's end.
+TEST_F(ReaderPage, TheHistoryStopsAtTheEndOfTheLoadBuffer) {
+  std::string endless;
+  while (endless.size() < 65536) endless += "NN\r\n";
+  SetText(endless);
+  m.reader.history_top = 32766;
+  m.reader.next_page_start = 1000;
+  NextPage(m);
+  EXPECT_EQ(m.reader.history_top, 32767);
+  EXPECT_EQ(HistoryEntry(32767), 1000);
+  PutMarker();
+  NextPage(m);
+  EXPECT_EQ(m.reader.history_top, 32767);
+  EXPECT_TRUE(MarkerThere());
+}
+
 }  // namespace
 }  // namespace pelko::test
