@@ -1,17 +1,28 @@
 // The LZ91 decoder: flag bits in 16-bit control words, literals and back-references, expanded
-// in one forward pass with every read and write checked against its span.
+// in one forward pass. Far from the ends of both spans, tokens are decoded without bound
+// checks (every token then surely fits); near the ends, every read and write is checked.
 #include "overlay/decompress.h"
 
 #include <cstring>
+#include <optional>
 
 namespace pelko {
 namespace {
 
 constexpr uint32_t kControlWordBits = 16;
+constexpr uint32_t kSentinel = 1u << kControlWordBits;
 constexpr uint32_t kLongMatchBias = 8192;
 constexpr uint32_t kShortMatchBias = 256;
 constexpr uint8_t kEndCode = 0;
 constexpr uint8_t kMarker = 1;
+// What one unchecked step may touch: a peeked control word, or a 16-byte chunk of literals, at
+// the source; a 256-byte match and the 32 bytes of the stash at the output.
+constexpr size_t kSourceSlack = 16;
+constexpr size_t kOutputSlack = 256 + 32;
+
+uint32_t Word(const uint8_t* p) {
+  return p[0] | (uint32_t{p[1]} << 8);
+}
 
 // The control word sits in the low 16 bits with a 1 above the bits not yet taken, so the
 // word is spent exactly when only that 1 is left.
@@ -26,9 +37,15 @@ class Decoder {
   DecompressResult Run();
 
  private:
+  bool InFastZone() const {
+    return src_size_ - sp_ >= kSourceSlack && out_size_ - op_ >= kOutputSlack;
+  }
+  std::optional<DecompressResult> FastTokens();
+  std::optional<DecompressResult> CheckedToken();
+
   bool FetchControl() {
     if (src_size_ - sp_ < 2) return false;
-    control_ = (src_[sp_] | (uint32_t{src_[sp_ + 1]} << 8)) | (1u << kControlWordBits);
+    control_ = Word(src_ + sp_) | kSentinel;
     sp_ += 2;
     return true;
   }
@@ -39,9 +56,7 @@ class Decoder {
     return control_ != 1 || FetchControl();
   }
   bool HasBytes(size_t n) const { return src_size_ - sp_ >= n; }
-  uint32_t BitsLeft() const { return 31 - __builtin_clz(control_); }
 
-  void CopyLiterals();
   DecompressStatus CopyMatch(uint32_t distance, uint32_t length);
   DecompressResult Finish(DecompressStatus status) const {
     return {status, static_cast<uint32_t>(op_), static_cast<uint32_t>(sp_)};
@@ -56,75 +71,179 @@ class Decoder {
   uint32_t control_ = 1;
 };
 
-// Copies the run of literals that the flag bits announce from here, up to the first 0 flag
-// (not taken), when both spans surely hold them; the checked path below handles the rest.
-// The literal whose flag is the word's last bit comes after the next word: it is left too.
-void Decoder::CopyLiterals() {
-  const uint32_t left = BitsLeft();
-  uint32_t ones = __builtin_ctz(~control_);
-  if (ones >= left) ones = left - 1;  // the last one is taken through TakeBit
-  if (ones > 0) {
-    if (!HasBytes(ones) || out_size_ - op_ < ones) return;
-    std::memcpy(out_ + op_, src_ + sp_, ones);
-    sp_ += ones;
-    op_ += ones;
-    control_ >>= ones;
+template <size_t n>
+inline void Move(uint8_t* to, const uint8_t* from) {
+  std::memcpy(to, from, n);
+}
+
+// Copies 1 to 16 bytes that do not overlap, exactly, with two chunks that may overlap each other.
+inline void CopyShort(uint8_t* to, const uint8_t* from, uint32_t n) {
+  if (n >= 8) {
+    Move<8>(to, from);
+    Move<8>(to + n - 8, from + n - 8);
+  } else if (n >= 4) {
+    Move<4>(to, from);
+    Move<4>(to + n - 4, from + n - 4);
+  } else {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
   }
 }
 
-DecompressStatus Decoder::CopyMatch(uint32_t distance, uint32_t length) {
-  if (distance > op_) return DecompressStatus::kReferenceBeforeStart;
-  if (out_size_ - op_ < length) return DecompressStatus::kOutputOverflow;
-  uint8_t* to = out_ + op_;
+// Copies a match of bytes already written, exactly its length and nothing past it. With a
+// distance of 8 or more an 8-byte chunk only reads bytes written before it; nearer matches
+// repeat their pattern byte by byte.
+inline void CopyMatchBytes(uint8_t* to, uint32_t distance, uint32_t length) {
   const uint8_t* from = to - distance;
-  if (distance >= length) {
+  if (distance >= length && length <= 16) {
+    CopyShort(to, from, length);
+  } else if (distance >= length) {
     std::memcpy(to, from, length);
+  } else if (distance >= 8) {
+    uint32_t k = 0;
+    for (; k + 8 <= length; k += 8) Move<8>(to + k, from + k);
+    if (k < length) Move<8>(to + length - 8, from + length - 8);
   } else if (distance == 1) {
     std::memset(to, *from, length);
   } else {
     for (uint32_t k = 0; k < length; ++k) to[k] = from[k];
   }
+}
+
+// Tokens with no bound checks but the reference's reach, while both spans surely hold the
+// next token. A token's flags are read from the bits left in the control word and the word
+// behind it, which stands next in the source. Positions live in locals so that the stores into
+// the output cannot make the compiler reload them.
+//
+// Tokens of up to 16 bytes are written as whole 16-byte chunks. The bytes such a chunk writes
+// past the token are kept first in a stash of the 32 output bytes from a 16-byte boundary at
+// or below the position, and put back at the end, so that nothing past the expansion changes.
+std::optional<DecompressResult> Decoder::FastTokens() {
+  size_t sp = sp_, op = op_;
+  uint32_t control = control_;
+  const uint8_t* const src = src_;
+  uint8_t* const out = out_;
+  const size_t src_end = src_size_ - kSourceSlack, out_end = out_size_ - kOutputSlack;
+  size_t stash_at = op & ~size_t{15};
+  uint8_t stash[32];
+  Move<32>(stash, out + stash_at);
+  std::optional<DecompressResult> done;
+  while (sp <= src_end && op <= out_end) {
+    while (op >= stash_at + 16) {  // bytes behind the position are the expansion's own
+      stash_at += 16;
+      Move<16>(stash, stash + 16);
+      Move<16>(stash + 16, out + stash_at + 16);
+    }
+    // Takes one flag bit; the next word is fetched the moment the current one is spent.
+    auto bit = [&] {
+      const uint32_t taken = control & 1;
+      control >>= 1;
+      if (control == 1) {
+        control = Word(src + sp) | kSentinel;
+        sp += 2;
+      }
+      return taken;
+    };
+    if (bit()) {
+      out[op++] = src[sp++];
+      continue;
+    }
+    uint32_t distance, length;
+    if (bit() == 0) {
+      const uint32_t high = bit();
+      length = 2 * high + bit() + 2;
+      distance = kShortMatchBias - src[sp++];
+    } else {
+      const uint32_t low = src[sp], high = src[sp + 1];
+      sp += 2;
+      distance = kLongMatchBias - ((high >> 3) * 256 + low);
+      length = (high & 7) + 2;
+      if (length == 2) {
+        const uint8_t extra = src[sp++];
+        if (extra == kMarker) continue;
+        if (extra == kEndCode) {
+          done = DecompressResult{DecompressStatus::kOk, 0, 0};
+          break;
+        }
+        length = extra + 1u;
+      }
+    }
+    if (distance > op) {
+      done = DecompressResult{DecompressStatus::kReferenceBeforeStart, 0, 0};
+      break;
+    }
+    uint8_t* to = out + op;
+    const uint8_t* from = to - distance;
+    if (length <= 16 && distance >= 16) {
+      Move<16>(to, from);
+    } else if (length <= 16 && distance >= 8) {
+      Move<8>(to, from);
+      Move<8>(to + 8, from + 8);
+    } else {
+      CopyMatchBytes(to, distance, length);
+    }
+    op += length;
+  }
+  if (op < stash_at + 32) std::memcpy(out + op, stash + (op - stash_at), stash_at + 32 - op);
+  sp_ = sp, op_ = op, control_ = control;
+  if (done) return Finish(done->status);
+  return std::nullopt;
+}
+
+DecompressStatus Decoder::CopyMatch(uint32_t distance, uint32_t length) {
+  if (distance > op_) return DecompressStatus::kReferenceBeforeStart;
+  if (out_size_ - op_ < length) return DecompressStatus::kOutputOverflow;
+  CopyMatchBytes(out_ + op_, distance, length);
   op_ += length;
   return DecompressStatus::kOk;
+}
+
+// One token, every read and write checked.
+std::optional<DecompressResult> Decoder::CheckedToken() {
+  uint32_t bit;
+  if (!TakeBit(bit)) return Finish(DecompressStatus::kSourceOverrun);
+  if (bit) {
+    if (!HasBytes(1)) return Finish(DecompressStatus::kSourceOverrun);
+    if (op_ == out_size_) return Finish(DecompressStatus::kOutputOverflow);
+    out_[op_++] = src_[sp_++];
+    return std::nullopt;
+  }
+  if (!TakeBit(bit)) return Finish(DecompressStatus::kSourceOverrun);
+  uint32_t distance, length;
+  if (bit == 0) {
+    uint32_t high, low;
+    if (!TakeBit(high) || !TakeBit(low) || !HasBytes(1)) {
+      return Finish(DecompressStatus::kSourceOverrun);
+    }
+    length = 2 * high + low + 2;
+    distance = kShortMatchBias - src_[sp_++];
+  } else {
+    if (!HasBytes(2)) return Finish(DecompressStatus::kSourceOverrun);
+    const uint32_t low = src_[sp_], high = src_[sp_ + 1];
+    sp_ += 2;
+    distance = kLongMatchBias - ((high >> 3) * 256 + low);
+    length = (high & 7) + 2;
+    if (length == 2) {
+      if (!HasBytes(1)) return Finish(DecompressStatus::kSourceOverrun);
+      const uint8_t extra = src_[sp_++];
+      if (extra == kEndCode) return Finish(DecompressStatus::kOk);
+      if (extra == kMarker) return std::nullopt;
+      length = extra + 1u;
+    }
+  }
+  const DecompressStatus status = CopyMatch(distance, length);
+  if (status != DecompressStatus::kOk) return Finish(status);
+  return std::nullopt;
 }
 
 DecompressResult Decoder::Run() {
   if (!FetchControl()) return Finish(DecompressStatus::kSourceOverrun);
   for (;;) {
-    if (control_ & 1) CopyLiterals();
-    uint32_t bit;
-    if (!TakeBit(bit)) return Finish(DecompressStatus::kSourceOverrun);
-    if (bit) {
-      if (!HasBytes(1)) return Finish(DecompressStatus::kSourceOverrun);
-      if (op_ == out_size_) return Finish(DecompressStatus::kOutputOverflow);
-      out_[op_++] = src_[sp_++];
-      continue;
+    if (InFastZone()) {
+      if (const std::optional<DecompressResult> done = FastTokens()) return *done;
     }
-    if (!TakeBit(bit)) return Finish(DecompressStatus::kSourceOverrun);
-    uint32_t distance, length;
-    if (bit == 0) {
-      uint32_t high, low;
-      if (!TakeBit(high) || !TakeBit(low) || !HasBytes(1)) {
-        return Finish(DecompressStatus::kSourceOverrun);
-      }
-      length = 2 * high + low + 2;
-      distance = kShortMatchBias - src_[sp_++];
-    } else {
-      if (!HasBytes(2)) return Finish(DecompressStatus::kSourceOverrun);
-      const uint32_t low = src_[sp_], high = src_[sp_ + 1];
-      sp_ += 2;
-      distance = kLongMatchBias - ((high >> 3) * 256 + low);
-      length = (high & 7) + 2;
-      if (length == 2) {
-        if (!HasBytes(1)) return Finish(DecompressStatus::kSourceOverrun);
-        const uint8_t extra = src_[sp_++];
-        if (extra == kEndCode) return Finish(DecompressStatus::kOk);
-        if (extra == kMarker) continue;
-        length = extra + 1u;
-      }
-    }
-    const DecompressStatus status = CopyMatch(distance, length);
-    if (status != DecompressStatus::kOk) return Finish(status);
+    if (const std::optional<DecompressResult> done = CheckedToken()) return *done;
   }
 }
 

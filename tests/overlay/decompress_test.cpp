@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tools/issue/lz91_encoder.h"
 #include "tools/issue/lz91_walk.h"
 
 namespace pelko {
@@ -158,6 +160,30 @@ TEST(Decompress, AgreesWithThePlainDecoderOnArbitraryStreams) {
     ASSERT_EQ(a.output_size, b.output_size) << round;
     ASSERT_EQ(a.source_size, b.source_size) << round;
     ASSERT_EQ(fast, plain) << round;
+  }
+}
+
+// Sound streams of every mix of tokens, expanded into buffers that hold other bytes: the
+// expansion is exact and nothing past it changes (an article relies on the zeros behind it).
+TEST(Decompress, WritesNothingPastTheExpansion) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    Bytes data(random() % 3000);
+    const uint32_t alphabet = 1 + random() % 40, run_odds = random() % 8;
+    for (size_t i = 0; i < data.size(); ++i) {
+      const bool repeat = i > 20 && random() % 8 < run_odds;
+      data[i] = repeat ? data[i - 1 - random() % 20] : static_cast<uint8_t>(random() % alphabet);
+    }
+    const Bytes stream = round % 2 ? issue::EncodeOptimal(data) : issue::EncodeGreedy(data);
+    for (const size_t room : {size_t{65536}, data.size(), data.size() + 5}) {
+      Bytes output(room, 0xEE);
+      const DecompressResult result = Decompress(stream, output);
+      ASSERT_EQ(result.status, DecompressStatus::kOk) << round;
+      ASSERT_EQ(Bytes(output.begin(), output.begin() + data.size()), data) << round;
+      ASSERT_TRUE(std::all_of(output.begin() + data.size(), output.end(), [](uint8_t b) {
+        return b == 0xEE;
+      })) << round;
+    }
   }
 }
 

@@ -1,0 +1,132 @@
+// The LZ91 codec on a menu-like picture: the fast decoder against a memcpy of the same bytes
+// and against the plain one-bit-at-a-time decoder; the optimal parse against the greedy one;
+// a whole issue built.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "overlay/decompress.h"
+#include "overlay/entry_kinds.h"
+#include "tools/issue/issue_file.h"
+#include "tools/issue/lz91_encoder.h"
+#include "tools/issue/lz91_walk.h"
+#include "tools/issue/tga.h"
+
+namespace {
+
+using pelko::issue::Bytes;
+using pelko::issue::Picture;
+
+// A sky of dithered bands, hills with grain, framed label boxes with glyph-like ink.
+Bytes MenuPicture(uint32_t seed) {
+  std::mt19937 random(seed);
+  Picture picture{320, 200, {}, {}};
+  for (int c = 0; c < 16; ++c) picture.palette[c] = pelko::issue::TextColours()[c];
+  for (int c = 16; c < 256; ++c)
+    picture.palette[c] = {uint8_t(c), uint8_t(255 - c), uint8_t(c / 2)};
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      const bool hill = y > 120 + 20 * std::sin((x + seed) / 40.0);
+      uint8_t colour = hill ? 100 + (random() % 4) : 16 + y / 3 + ((x + y) % 2) * (random() % 2);
+      const bool label = x >= 60 && x < 260 && (y / 24) % 2 == 1 && y < 168;
+      if (label && (x == 60 || x == 259 || y % 24 == 0 || y % 24 == 23)) colour = 14;
+      if (label && y % 24 > 3 && y % 24 < 20 && x % 8 < 6 && (random() % 3 == 0)) colour = 10;
+      picture.pixels.push_back(colour);
+    }
+  }
+  return pelko::issue::MakeTga(picture);
+}
+
+const Bytes& Picture0() {
+  static const Bytes picture = MenuPicture(1);
+  return picture;
+}
+const Bytes& Stream0() {
+  static const Bytes stream = pelko::issue::EncodeOptimal(Picture0());
+  return stream;
+}
+
+void Decode(benchmark::State& state) {
+  Bytes output(65536);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(pelko::Decompress(Stream0(), output));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * Picture0().size());
+}
+BENCHMARK(Decode);
+
+void DecodeReference(benchmark::State& state) {
+  Bytes output(65536);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(pelko::issue::ReferenceDecompress(Stream0(), output));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * Picture0().size());
+}
+BENCHMARK(DecodeReference);
+
+void Memcpy(benchmark::State& state) {
+  Bytes output(65536);
+  for (auto _ : state) {
+    std::memcpy(output.data(), Picture0().data(), Picture0().size());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * Picture0().size());
+}
+BENCHMARK(Memcpy);
+
+void EncodeOptimal(benchmark::State& state) {
+  size_t size = 0;
+  for (auto _ : state) size = pelko::issue::EncodeOptimal(Picture0()).size();
+  state.counters["stream_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(EncodeOptimal)->Unit(benchmark::kMillisecond);
+
+void EncodeGreedy(benchmark::State& state) {
+  size_t size = 0;
+  for (auto _ : state) size = pelko::issue::EncodeGreedy(Picture0()).size();
+  state.counters["stream_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(EncodeGreedy)->Unit(benchmark::kMillisecond);
+
+std::vector<Bytes> IssueEntries() {
+  std::vector<Bytes> entries;
+  for (uint16_t i = 0; i < 61; ++i) {
+    switch (pelko::KindOfEntry(i)) {
+      case pelko::EntryKind::kPicture:
+        entries.push_back(MenuPicture(i));
+        break;
+      case pelko::EntryKind::kButtonBar:
+        entries.push_back(Bytes(pelko::kButtonBarEntrySize, 7));
+        break;
+      case pelko::EntryKind::kFont:
+        entries.push_back(Bytes(pelko::kFontEntrySize));
+        for (size_t k = 0; k < entries.back().size(); ++k) entries.back()[k] = uint8_t(k * 37 >> 3);
+        break;
+      case pelko::EntryKind::kArticle: {
+        std::string text;
+        for (int line = 0; line < 120; ++line) {
+          text +=
+              "Sor " + std::to_string(line) + " a " + std::to_string(i) + ". cikkben, ennyi.\r\n";
+        }
+        entries.push_back(Bytes(text.begin(), text.end()));
+        break;
+      }
+    }
+  }
+  return entries;
+}
+
+void BuildWholeIssue(benchmark::State& state) {
+  const std::vector<Bytes> entries = IssueEntries();
+  size_t size = 0;
+  for (auto _ : state) size = pelko::issue::BuildIssue(entries).size();
+  state.counters["file_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BuildWholeIssue)->Unit(benchmark::kMillisecond);
+
+}  // namespace
