@@ -1,0 +1,63 @@
+// The pelko-issue command itself: its verbs, exit statuses and that a failed build leaves no file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/support/test_issue.h"
+
+namespace pelko {
+namespace {
+
+const std::filesystem::path kTool = PELKO_BINARY_DIR "/tools/issue/pelko-issue";
+
+// The command's exit status, its standard output in out.
+int RunTool(const std::string& arguments, std::string* out = nullptr) {
+  const std::filesystem::path captured = test::WriteTempFile({}, "out.txt");
+  const std::string command = kTool.string() + " " + arguments + " >" + captured.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  if (out) {
+    std::ifstream in(captured);
+    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return WEXITSTATUS(status);
+}
+
+class Cli : public testing::Test {
+  void SetUp() override {
+    if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "pelko-issue is not built";
+  }
+};
+
+TEST_F(Cli, VerbsAndExitStatuses) {
+  const std::string issue = test::TestIssuePath().string();
+  std::string out;
+  EXPECT_EQ(RunTool("verify " + issue, &out), 0);
+  EXPECT_EQ(out, issue + ": sound\n");
+  EXPECT_EQ(RunTool("list " + issue, &out), 0);
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 61);
+
+  const std::filesystem::path folder = test::WriteTempFile({}, "x").parent_path() / "parts";
+  EXPECT_EQ(RunTool("extract " + issue + " " + folder.string()), 0);
+  const std::filesystem::path rebuilt = folder.parent_path() / "rebuilt.exe";
+  EXPECT_EQ(RunTool("build " + (folder / "manifest.toml").string() + " -o " + rebuilt.string()), 0);
+  EXPECT_EQ(RunTool("verify " + rebuilt.string()), 0);
+
+  EXPECT_EQ(RunTool("verify /no/such/file", &out), 1);
+  EXPECT_EQ(out, "pelko-issue: /no/such/file: cannot open\n");
+  EXPECT_NE(RunTool("frobnicate " + issue), 0);
+}
+
+TEST_F(Cli, FailedBuildLeavesNothingBehind) {
+  const std::filesystem::path manifest = test::WriteTempFile({'[', '[', 'e', '\n'}, "m.toml");
+  const std::filesystem::path output = manifest.parent_path() / "issue.exe";
+  std::string out;
+  EXPECT_EQ(RunTool("build " + manifest.string() + " -o " + output.string(), &out), 1);
+  EXPECT_EQ(out.rfind("pelko-issue: " + manifest.string() + ":1:", 0), 0u) << out;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(manifest.parent_path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+}  // namespace
+}  // namespace pelko

@@ -1,0 +1,256 @@
+// Entry sources and manifests: article conversion and its errors, pictures from PNG, the font
+// from a console font, manifest errors, and extract then build giving back every entry.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <fstream>
+#include <map>
+
+#include "charset/code_pages.h"
+#include "tests/support/test_issue.h"
+#include "tools/issue/article_text.h"
+#include "tools/issue/extract.h"
+#include "tools/issue/files.h"
+#include "tools/issue/font_source.h"
+#include "tools/issue/issue_file.h"
+#include "tools/issue/manifest.h"
+#include "tools/issue/picture_source.h"
+#include "tools/issue/png_files.h"
+#include "tools/issue/tga.h"
+
+namespace pelko::issue {
+namespace {
+
+std::string Text(const Bytes& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
+Bytes Of(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
+std::string ErrorOf(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const IssueError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(Article, ConvertsToTheIssuesCodePageWithCrLf) {
+  EXPECT_EQ(Text(ArticleFromUtf8("a\nb", "t")), "a\r\nb");
+  EXPECT_EQ(Text(ArticleFromUtf8("|Cím|\r\nőű ÁÉ\n", "t")), "|C\xA1m|\r\n\x93\x96 \x8F\x90\r\n");
+  EXPECT_EQ(Text(ArticleFromUtf8(std::string(80, 'x') + "|@A|\n", "t")),
+            std::string(80, 'x') + "|@A|\r\n");
+  std::string page;
+  for (int line = 1; line < 27; ++line) page += "line\n";
+  EXPECT_NO_THROW(ArticleFromUtf8(page + "|| plain\n|T|\n", "t"));  // no glyph in double height
+}
+
+TEST(Article, ErrorsNameFileLineAndColumn) {
+  std::string page;
+  for (int line = 1; line < 27; ++line) page += "line\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"ok\nx\ty", "a.txt:2:2: character U+0009 has no byte in the issue's code page"},
+      {"x€", "a.txt:1:2: character U+20AC \"€\" has no byte in the issue's code page"},
+      {"ab\rc", "a.txt:1:3: CR without an LF after it"},
+      {std::string(81, 'x'), "a.txt:1:81: line longer than 80 glyph cells"},
+      {"ok\n|ab|c|d", "a.txt:2:6: unpaired \"|\" on the line"},
+      {"ab@\n", "a.txt:1:3: \"@\" without its colour letter"},
+      {page + "|Title|\n", "a.txt:27:1: double-height line on the 27th line of a page"},
+      {"a\xC3(", "a.txt:1:2: not valid UTF-8"},
+      {std::string("a\0b", 3), "a.txt:1:2: character U+0000 has no byte in the issue's code page"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_EQ(ErrorOf([&] { ArticleFromUtf8(text, "a.txt"); }), message) << text;
+  }
+}
+
+TEST(Article, TextsThatUtf8CannotCarryAreLeftRaw) {
+  EXPECT_EQ(ArticleToUtf8(Of("|C\xA1m|\r\n\x93 ok\r\n")), "|Cím|\nő ok\n");
+  for (const std::string& raw :
+       std::vector<std::string>{"a\nb", "a\rb", std::string("a\0b", 3), "\x01 mark", "\x9D",
+                                std::string(81, 'x'), "|x"}) {
+    EXPECT_EQ(ArticleToUtf8(Of(raw)), std::nullopt) << raw;
+  }
+}
+
+// A folder of its own for the sources of one test.
+std::filesystem::path Folder() {
+  return test::WriteTempFile({}, "unused").parent_path();
+}
+
+void WriteRgbPng(const std::filesystem::path& path, int width, int height,
+                 const std::function<Rgb(int, int)>& colour) {
+  std::vector<uint8_t> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Rgb c = colour(x, y);
+      pixels.insert(pixels.end(), {c.r, c.g, c.b});
+    }
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = height;
+  image.format = PNG_FORMAT_RGB;
+  ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr));
+}
+
+TEST(PictureSource, IndexedPngIsTakenAsItStands) {
+  const Bytes entry = test::MakeTestEntries()[0];
+  const std::filesystem::path path = Folder() / "p.png";
+  WriteFileAtomically(path, EncodeIndexedPng(*ReadTga(entry).picture));
+  EXPECT_EQ(PictureFromPng(path), entry);
+}
+
+TEST(PictureSource, TrueColourIsQuantisedWithTheTextColoursFirst) {
+  const std::filesystem::path path = Folder() / "sky.png";
+  const Rgb yellow = TextColours()[14];
+  WriteRgbPng(path, 320, 200, [&](int x, int y) {
+    if (y < 10) return yellow;
+    return Rgb{uint8_t(x * 255 / 319), uint8_t(y), uint8_t((x + y) % 256)};
+  });
+  const TgaReading read = ReadTga(PictureFromPng(path));
+  ASSERT_TRUE(read.picture);
+  for (int c = 0; c < 16; ++c) EXPECT_EQ(read.picture->palette[c], TextColours()[c]) << c;
+  EXPECT_EQ(read.picture->pixels[0], 14);
+  EXPECT_EQ(read.picture->pixels[9 * 320 + 319], 14);
+}
+
+TEST(PictureSource, WrongSizesAndBarColoursAreErrorsNamingTheFile) {
+  const std::filesystem::path folder = Folder();
+  WriteRgbPng(folder / "small.png", 300, 200, [](int, int) { return Rgb{}; });
+  EXPECT_EQ(ErrorOf([&] { PictureFromPng(folder / "small.png"); }),
+            (folder / "small.png").string() + ": 300x200 pixels, a picture must be 320x200");
+  EXPECT_EQ(ErrorOf([&] { ButtonBarFromPng(folder / "small.png"); }),
+            (folder / "small.png").string() + ": 300x200 pixels, the button bar must be 640x48");
+  Picture bar{640, 48, {}, std::vector<uint8_t>(640 * 48, 3)};
+  bar.pixels[100] = 16;
+  WriteFileAtomically(folder / "bar.png", EncodeIndexedPng(bar));
+  EXPECT_EQ(
+      ErrorOf([&] { ButtonBarFromPng(folder / "bar.png"); }),
+      (folder / "bar.png").string() + ": uses colour 16; the button bar is drawn in colours 0-15");
+  std::ofstream(folder / "not.png") << "text";
+  EXPECT_EQ(ErrorOf([&] { PictureFromPng(folder / "not.png"); }),
+            (folder / "not.png").string() + ": not a readable PNG file");
+}
+
+// A PSF2 font with a Unicode table: one glyph for each character of the issue's code page
+// (byte 0's excepted), glyph rows made from the character.
+Bytes MakePsf2(bool with_marks) {
+  std::vector<char32_t> chars;
+  for (int b = 1; b < 256; ++b) {
+    const char32_t c = charset::IssueCodePage()[b];
+    if (std::find(chars.begin(), chars.end(), c) != chars.end()) continue;
+    if (!with_marks && c >= charset::kFramedMarkLeft && c <= charset::kFramedMarkRight) continue;
+    chars.push_back(c);
+  }
+  auto word = [](Bytes& out, uint32_t v) {
+    for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(v >> (8 * k)));
+  };
+  Bytes font = {0x72, 0xB5, 0x4A, 0x86};
+  for (const uint32_t v : {0u, 32u, 1u, uint32_t(chars.size()), 16u, 16u, 8u}) word(font, v);
+  for (const char32_t c : chars) {
+    for (int row = 0; row < 16; ++row) font.push_back(static_cast<uint8_t>(c * 7 + row));
+  }
+  for (const char32_t c : chars) {
+    std::string utf8;
+    charset::AppendUtf8(utf8, c);
+    font.insert(font.end(), utf8.begin(), utf8.end());
+    font.push_back(0xFF);
+  }
+  return font;
+}
+
+TEST(FontSource, EachByteTakesTheGlyphOfItsCharacter) {
+  const std::filesystem::path path = test::WriteTempFile(MakePsf2(true), "font.psf");
+  const Bytes font = FontFromPsf(path);
+  ASSERT_EQ(font.size(), 4096u);
+  EXPECT_TRUE(std::all_of(font.begin(), font.begin() + 16, [](uint8_t b) { return b == 0; }));
+  for (const int b : {0x01, 0x41, 0x93, 0x9D, 0xFF}) {
+    const char32_t c = charset::IssueCodePage()[b];
+    for (int row = 0; row < 16; ++row) {
+      ASSERT_EQ(font[16 * b + row], static_cast<uint8_t>(c * 7 + row)) << b << " " << row;
+    }
+  }
+  const std::filesystem::path lacking = test::WriteTempFile(MakePsf2(false), "font.psf");
+  EXPECT_EQ(ErrorOf([&] { FontFromPsf(lacking); }),
+            lacking.string() + ": the font has no glyph for U+E001 (byte 01h)");
+}
+
+std::string ManifestFor(const std::map<int, std::pair<std::string, std::string>>& entries) {
+  std::string text;
+  for (const auto& [index, source] : entries) {
+    text += "[[entry]]\nindex = " + std::to_string(index) + "\nkind = \"" + source.first +
+            "\"\nsource = \"" + source.second + "\"\n";
+  }
+  return text;
+}
+
+TEST(Manifest, ErrorsNameTheManifestAndTheFault) {
+  std::map<int, std::pair<std::string, std::string>> all;
+  for (int i = 0; i < 61; ++i) all[i] = {"raw", "x.bin"};
+  auto without = [&](int i) {
+    auto some = all;
+    some.erase(i);
+    return ManifestFor(some);
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"[[entry]\n", "m.toml:1:9: "},
+      {without(12), "m.toml: entry 12 is missing"},
+      {ManifestFor(all) + "[[entry]]\nindex = 3\nkind = \"raw\"\nsource = \"y\"\n",
+       "m.toml: entry 3 is named twice"},
+      {without(0) + "[[entry]]\nindex = 0\nkind = \"pic\"\nsource = \"y\"\n",
+       "m.toml: [[entry]] number 61: kind \"pic\" is none of picture, buttonbar, font, article, "
+       "raw"},
+      {without(7) + "[[entry]]\nindex = 7\nkind = \"picture\"\nsource = \"y\"\n",
+       "m.toml: [[entry]] number 61: entry 7 holds a article, not a picture"},
+      {"[[entry]]\nindex = 61\nkind = \"raw\"\nsource = \"y\"\n",
+       "m.toml: [[entry]] number 1: index 61 is not one of 0-60"},
+      {"[[entry]]\nindex = 1\nkind = \"raw\"\n", "m.toml: [[entry]] number 1: no \"source\""},
+      {"title = 1\n", "m.toml: no [[entry]] tables"},
+  };
+  const std::filesystem::path folder = Folder();
+  for (const auto& [text, message] : cases) {
+    WriteFileAtomically(folder / "m.toml", text);
+    const std::string error = ErrorOf([&] { ReadManifest(folder / "m.toml"); });
+    EXPECT_EQ(error.substr(0, error.find("m.toml")), (folder / "").string()) << message;
+    EXPECT_EQ(error.substr(0, (folder / message).string().size()), (folder / message).string());
+  }
+  WriteFileAtomically(folder / "m.toml", ManifestFor(all));
+  EXPECT_EQ(ErrorOf([&] { BuildEntries(folder / "m.toml"); }),
+            (folder / "x.bin").string() + ": cannot open");
+}
+
+// An issue with texts that only raw bytes can carry, taken apart and built again.
+TEST(Extract, ThenBuildGivesBackEveryEntry) {
+  std::vector<Bytes> entries = test::MakeTestEntries();
+  entries[8] = Of("lone\nLF and \x01 control");
+  entries[9] = {};
+  entries[5][0] = 7;  // a picture header that is not the issue's own
+  const Bytes file = BuildIssue(entries);
+  for (const bool raw : {false, true}) {
+    const std::filesystem::path folder = Folder() / "out";
+    ExtractIssue(file, folder, raw);
+    const std::vector<Bytes> rebuilt = BuildEntries(folder / "manifest.toml");
+    ASSERT_EQ(rebuilt.size(), 61u);
+    for (int i = 0; i < 61; ++i) EXPECT_EQ(rebuilt[i], entries[i]) << i << (raw ? " raw" : "");
+    EXPECT_EQ(std::filesystem::exists(folder / "007.txt"), !raw);
+    EXPECT_TRUE(std::filesystem::exists(folder / "008.bin"));
+    EXPECT_EQ(std::filesystem::exists(folder / "000.png"), !raw);
+    EXPECT_TRUE(std::filesystem::exists(folder / "005.bin"));
+  }
+}
+
+TEST(Extract, RefusesADamagedFile) {
+  Bytes file = test::BuildIssueFile(test::MakeTestEntries());
+  file.resize(file.size() - 30);
+  const std::filesystem::path folder = Folder() / "out";
+  EXPECT_EQ(ErrorOf([&] { ExtractIssue(file, folder, false); }),
+            "entry 60: stream runs past the end of the bytes available");
+  EXPECT_FALSE(std::filesystem::exists(folder / "manifest.toml"));
+}
+
+}  // namespace
+}  // namespace pelko::issue
