@@ -3,6 +3,8 @@
 // a whole issue built.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -38,6 +40,20 @@ Bytes MenuPicture(uint32_t seed) {
     }
   }
   return pelko::issue::MakeTga(picture);
+}
+
+// The reader's bar: flat buttons with borders and arrows, values below 16.
+Bytes ButtonBar() {
+  Picture bar{640, 48, {}, {}};
+  for (int c = 0; c < 16; ++c) bar.palette[c] = pelko::issue::TextColours()[c];
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const bool edge = y == 3 || y == 46 || x % 70 == 1 || x % 70 == 68;
+      const bool arrow = std::abs(x % 70 - 35) < (y - 10) / 2 && y > 10 && y < 40;
+      bar.pixels.push_back(y < 3 || y == 47 ? 0 : edge ? 15 : arrow ? 14 : 7);
+    }
+  }
+  return pelko::issue::MakeTga(bar);
 }
 
 const Bytes& Picture0() {
@@ -78,6 +94,19 @@ void Memcpy(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * Picture0().size());
 }
 BENCHMARK(Memcpy);
+
+void DecodeButtonBar(benchmark::State& state, bool reference) {
+  const Bytes stream = pelko::issue::EncodeOptimal(ButtonBar());
+  Bytes output(65536);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reference ? pelko::issue::ReferenceDecompress(stream, output)
+                                       : pelko::Decompress(stream, output));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * pelko::kButtonBarEntrySize);
+}
+BENCHMARK_CAPTURE(DecodeButtonBar, fast, false);
+BENCHMARK_CAPTURE(DecodeButtonBar, reference, true);
 
 void EncodeOptimal(benchmark::State& state) {
   size_t size = 0;

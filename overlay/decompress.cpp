@@ -76,6 +76,31 @@ inline void Move(uint8_t* to, const uint8_t* from) {
   std::memcpy(to, from, n);
 }
 
+// 32 output bytes as they were, in words that stay in registers (a byte array on the stack
+// would be stored and loaded in pieces of different sizes, which the processor cannot forward).
+class Stash {
+ public:
+  void Load(const uint8_t* from) {
+    for (int k = 0; k < 4; ++k) std::memcpy(&words_[k], from + 8 * k, 8);
+  }
+  // Drops the first 16 bytes and takes the 16 at from behind the rest.
+  void Advance(const uint8_t* from) {
+    words_[0] = words_[2];
+    words_[1] = words_[3];
+    std::memcpy(&words_[2], from, 8);
+    std::memcpy(&words_[3], from + 8, 8);
+  }
+  // Writes the bytes from offset on back to where they came from, at start.
+  void PutBack(uint8_t* start, size_t offset) const {
+    uint8_t bytes[32];
+    std::memcpy(bytes, words_, sizeof bytes);
+    std::memcpy(start + offset, bytes + offset, sizeof bytes - offset);
+  }
+
+ private:
+  uint64_t words_[4];
+};
+
 // Copies 1 to 16 bytes that do not overlap, exactly, with two chunks that may overlap each other.
 inline void CopyShort(uint8_t* to, const uint8_t* from, uint32_t n) {
   if (n >= 8) {
@@ -126,14 +151,13 @@ std::optional<DecompressResult> Decoder::FastTokens() {
   uint8_t* const out = out_;
   const size_t src_end = src_size_ - kSourceSlack, out_end = out_size_ - kOutputSlack;
   size_t stash_at = op & ~size_t{15};
-  uint8_t stash[32];
-  Move<32>(stash, out + stash_at);
+  Stash stash;
+  stash.Load(out + stash_at);
   std::optional<DecompressResult> done;
   while (sp <= src_end && op <= out_end) {
     while (op >= stash_at + 16) {  // bytes behind the position are the expansion's own
       stash_at += 16;
-      Move<16>(stash, stash + 16);
-      Move<16>(stash + 16, out + stash_at + 16);
+      stash.Advance(out + stash_at + 16);
     }
     // Takes one flag bit; the next word is fetched the moment the current one is spent.
     auto bit = [&] {
@@ -185,7 +209,7 @@ std::optional<DecompressResult> Decoder::FastTokens() {
     }
     op += length;
   }
-  if (op < stash_at + 32) std::memcpy(out + op, stash + (op - stash_at), stash_at + 32 - op);
+  if (op < stash_at + 32) stash.PutBack(out + stash_at, op - stash_at);
   sp_ = sp, op_ = op, control_ = control;
   if (done) return Finish(done->status);
   return std::nullopt;
