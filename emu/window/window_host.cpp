@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "emu/window/display_layout.h"
 #include "emu/window/renderer_choice.h"
@@ -55,12 +56,14 @@ uint16_t ButtonBit(uint8_t sdl_button) {
   }
 }
 
-// Milliseconds to wait for an event before time is up, rounded up so the wait never ends
-// just short of the deadline and spins.
-int MillisecondsUntil(RetraceClock::Clock::time_point deadline) {
-  const auto left = deadline - RetraceClock::Clock::now();
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-  return ms > 0 ? static_cast<int>(ms) : 0;
+// Event waits are counted in whole milliseconds, too coarse to meet a retrace on time:
+// they end this long before it, and a plain sleep covers the rest.
+constexpr auto kFineWaitMargin = std::chrono::microseconds(2000);
+
+// Milliseconds to wait for an event before the fine wait for the deadline takes over.
+int CoarseMillisecondsUntil(RetraceClock::Clock::time_point deadline) {
+  const auto left = deadline - kFineWaitMargin - RetraceClock::Clock::now();
+  return static_cast<int>(std::chrono::floor<std::chrono::milliseconds>(left).count());
 }
 
 }  // namespace
@@ -110,9 +113,14 @@ void WindowHost::PassTime(Pc& pc, Until until) {
       PresentIfChanged(pc);
       return;
     }
+    const int coarse = CoarseMillisecondsUntil(clock_.next_due());
+    if (coarse <= 0) {
+      std::this_thread::sleep_until(clock_.next_due());
+      continue;
+    }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, MillisecondsUntil(clock_.next_due())) != 0 &&
-        HandleEvent(event, pc) && until == Until::kRetraceOrInput) {
+    if (SDL_WaitEventTimeout(&event, coarse) != 0 && HandleEvent(event, pc) &&
+        until == Until::kRetraceOrInput) {
       return;
     }
   }
