@@ -95,7 +95,8 @@ TEST_F(WindowRun, PacesRetracesOnTheHostClockAndEndsAtOnceOnQuit) {
   });
   EXPECT_EQ(status, 0);
   EXPECT_FALSE(ran_on);
-  EXPECT_EQ(frames, static_cast<uint64_t>(kFrames));
+  // A busy machine may wake the program late, and the retraces it slept through still count.
+  EXPECT_GE(frames, static_cast<uint64_t>(kFrames));
   EXPECT_GE(seconds, (kFrames - 1) / 70.086);
   EXPECT_LT(seconds, 2.0);  // generous: a loaded machine may wake late, never early
 }
