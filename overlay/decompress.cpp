@@ -169,6 +169,19 @@ std::optional<DecompressResult> Decoder::FastTokens() {
       }
       return taken;
     };
+    if (control & 1) {
+      // A run of literals up to the first 0 flag; the word's last flag is left to bit(), as
+      // its literal stands behind the next word.
+      const uint32_t left = 31 - __builtin_clz(control);
+      const uint32_t run = __builtin_ctz(~control | (1u << (left - 1)));
+      if (run > 0) {
+        Move<16>(out + op, src + sp);
+        sp += run;
+        op += run;
+        control >>= run;
+        continue;
+      }
+    }
     if (bit()) {
       out[op++] = src[sp++];
       continue;
