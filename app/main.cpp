@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -93,5 +94,10 @@ int main(int argc, char** argv) {
   emu::Pc pc(MakeConfig(command_line, argv[0]), std::cout);
   if (command_line.headless) return RunHeadless(command_line, pc);
   const emu::WindowOptions options{command_line.scale, command_line.fullscreen};
-  return emu::RunInWindow(pc, options, RunProgram);
+  try {
+    return emu::RunInWindow(pc, options, RunProgram);
+  } catch (const std::exception& error) {  // no display, no renderer
+    std::cerr << "pelko: " << error.what() << " (try --headless)\n";
+    return 1;
+  }
 }
