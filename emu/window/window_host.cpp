@@ -109,6 +109,7 @@ void WindowHost::PassTime(Pc& pc, Until until) {
     if (input && until == Until::kRetraceOrInput) return;
     const int due = clock_.TakeDue(RetraceClock::Clock::now(), pc.RetracePeriodSeconds());
     if (due > 0) {
+      last_retrace_at_ = RetraceClock::Clock::now();
       for (int i = 0; i < due; ++i) pc.BeginRetrace();
       PresentIfChanged(pc);
       return;

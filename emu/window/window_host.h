@@ -35,6 +35,8 @@ class WindowHost : public Host {
   [[noreturn]] void ShowUntilClosed(Pc& pc);
   // Draws the current picture and writes it to the file PELKO_WINDOW_CAPTURE names, if set.
   void WriteCaptureIfAsked();
+  // When the latest retrace began on the host clock (before its frame was presented).
+  RetraceClock::Clock::time_point last_retrace_at() const { return last_retrace_at_; }
 
  private:
   enum class Until { kRetrace, kRetraceOrInput };
@@ -56,6 +58,7 @@ class WindowHost : public Host {
   RetraceClock clock_;
   Frame frame_;
   uint16_t buttons_ = 0;
+  RetraceClock::Clock::time_point last_retrace_at_{};
 };
 
 }  // namespace pelko::emu
