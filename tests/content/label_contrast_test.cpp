@@ -21,17 +21,20 @@ struct TextOnPicture {
   std::string what;
   int picture;
   uint8_t colour;
-  TextBox box;
+  menutree::TextBox box;
 };
 
 std::vector<TextOnPicture> TextsOfTheTree() {
   std::vector<TextOnPicture> texts;
-  for (const TreeMenu& menu : TreeMenus()) {
-    if (!menu.title.text.empty()) {
-      texts.push_back({menu.title.text, menu.picture, menu.colour, BoxOf(menu.title)});
+  for (const menutree::MenuRecord& menu : TreeMenus()) {
+    if (!menu.title.empty()) {
+      const menutree::TextBox box =
+          menutree::BoxOfText(menu.title_x, menu.title_y, menu.title.size());
+      texts.push_back({menu.title, menu.picture, menu.text_colour, box});
     }
-    for (const TreeLabel& item : menu.items) {
-      texts.push_back({item.text, menu.picture, menu.colour, BoxOf(item)});
+    for (const menutree::ItemRecord& item : menu.items) {
+      const menutree::TextBox box = menutree::BoxOfText(item.x, item.y, item.label.size());
+      texts.push_back({item.label, menu.picture, menu.text_colour, box});
     }
   }
   return texts;

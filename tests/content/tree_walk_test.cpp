@@ -30,8 +30,8 @@ std::string Click(int x, int y) {
 }
 
 // The middle of a label's cells, in driver units (x doubled in the 320-pixel mode).
-std::string ClickOn(const TreeLabel& label) {
-  return Click(2 * (label.x + 4 * static_cast<int>(label.text.size())), label.y + 8);
+std::string ClickOn(const menutree::ItemRecord& item) {
+  return Click(2 * (item.x + 4 * static_cast<int>(item.label.size())), item.y + 8);
 }
 
 std::string Shot(const std::string& name) {
@@ -55,9 +55,9 @@ class TreeWalk {
 
  private:
   // Every item in record order, the back item last whatever its place in the record.
-  void Visit(const TreeMenu& menu) {
-    const TreeLabel* back = nullptr;
-    for (const TreeLabel& item : menu.items) {
+  void Visit(const menutree::MenuRecord& menu) {
+    const menutree::ItemRecord* back = nullptr;
+    for (const menutree::ItemRecord& item : menu.items) {
       if (item.action == kActionBack) {
         back = &item;
         continue;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "emu/mouse_driver.h"
-#include "tests/menu/decoded_tree.h"
+#include "tests/menu/menu_walk.h"
 #include "tests/support/bench_pc.h"
 
 namespace pelko::test {
@@ -24,7 +24,7 @@ struct MenuBench : BenchPc {
 
   // Press and release at a screen pixel; the press may happen elsewhere.
   void Click(int x, int y, uint16_t buttons = emu::kMouseLeft);
-  void ClickItem(const DecodedItem& item) { Click(CentreX(item), CentreY(item)); }
+  void ClickItem(const menutree::ItemRecord& item) { Click(CentreX(item), CentreY(item)); }
   void Drag(int from_x, int from_y, int to_x, int to_y, uint16_t buttons = emu::kMouseLeft);
   void MarkIdle();  // records an Idle in idles when the program next waits
 

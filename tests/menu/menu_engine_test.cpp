@@ -17,7 +17,7 @@ constexpr uint64_t kFade = 64;
 constexpr uint64_t kToNextScreen = kFade + 1 + kFade;  // fade-out, black-out, fade-in
 constexpr uint16_t kRight = emu::kMouseRight;
 
-const DecodedItem& Back(int record) {
+const menutree::ItemRecord& Back(int record) {
   return TreeItem(record, "<<");
 }
 
@@ -32,7 +32,7 @@ TEST(RunMenu, GoesDownTwoLevelsAndBackWithAFullRebuildEachTime) {
   bench.MarkIdle();
   bench.ClickItem(Back(3));
   bench.MarkIdle();
-  const DecodedItem& exit = TreeItem(1, "Exit to DOS");
+  const menutree::ItemRecord& exit = TreeItem(1, "Exit to DOS");
   bench.Click(CentreX(exit), CentreY(exit), kRight);  // ignored in the top menu, even on a label
   bench.MarkIdle();
   bench.ClickItem(exit);
@@ -91,7 +91,7 @@ TEST(RunMenu, AFrameLineHitsAndOnePixelOutsideMisses) {
 }
 
 TEST(RunMenu, TheReleaseDecidesWhereTheClickIs) {
-  const DecodedItem& back = Back(3);
+  const menutree::ItemRecord& back = Back(3);
   MenuBench bench;
   bench.m.menu.depth = 1;
   bench.MarkIdle();

@@ -34,7 +34,7 @@ std::string ClickLine(int x, int y, const char* buttons = "left") {
   line << "click " << 2 * x << ' ' << y << ' ' << buttons << '\n';
   return line.str();
 }
-std::string ClickLine(const DecodedItem& item) {
+std::string ClickLine(const menutree::ItemRecord& item) {
   return ClickLine(CentreX(item), CentreY(item));
 }
 
@@ -76,7 +76,7 @@ void PaintText(emu::Frame& frame, const Font& font, int x, int y, const std::str
   }
 }
 
-void PaintFrame(emu::Frame& frame, const DecodedItem& item, uint32_t rgb) {
+void PaintFrame(emu::Frame& frame, const menutree::ItemRecord& item, uint32_t rgb) {
   const int left = item.x - 2, top = item.y - 2;
   const int right = item.x + 8 * static_cast<int>(item.label.size()), bottom = item.y + 16;
   for (int y = top; y <= bottom; ++y) {
@@ -89,11 +89,11 @@ void PaintFrame(emu::Frame& frame, const DecodedItem& item, uint32_t rgb) {
 
 // The record's picture with its title and its framed labels over it, in the record's colour.
 emu::Frame ExpectedMenuScreen(int record_number) {
-  const DecodedRecord& record = TreeRecord(record_number);
+  const menutree::MenuRecord& record = TreeRecord(record_number);
   ShownPicture shown = ShowAlone(record.picture);
   const uint32_t ink = Rgb(shown.palette, record.text_colour);
   PaintText(shown.frame, shown.font, record.title_x, record.title_y, record.title, ink);
-  for (const DecodedItem& item : record.items) {
+  for (const menutree::ItemRecord& item : record.items) {
     PaintText(shown.frame, shown.font, item.x, item.y, item.label, ink);
     PaintFrame(shown.frame, item, Rgb(shown.palette, kFrameColour));
   }

@@ -12,7 +12,7 @@
 
 #include "charset/code_pages.h"
 #include "present/menu.h"
-#include "tests/menu/decoded_tree.h"
+#include "tools/menutree/menu_tree_records.h"
 
 namespace pelko::test {
 namespace {
@@ -149,13 +149,10 @@ std::string Decode(const std::string& bytes) {
   return charset::DecodeToUtf8(bytes, charset::IssueCodePage());
 }
 
-struct Box {
-  int left, top, right, bottom;
-};
+using Box = menutree::TextBox;
 
-Box FrameOf(const DecodedItem& item) {
-  const int n = static_cast<int>(item.label.size());
-  return {item.x - 2, item.y - 2, item.x + 8 * n, item.y + 16};
+Box FrameOf(const menutree::ItemRecord& item) {
+  return menutree::BoxOfText(item.x, item.y, item.label.size());
 }
 
 bool Overlap(const Box& a, const Box& b) {
@@ -163,13 +160,13 @@ bool Overlap(const Box& a, const Box& b) {
 }
 
 TEST(MenuTree, EveryRecordMatchesTheTableOfContents) {
-  const std::vector<DecodedRecord> records = DecodeMenuTree();
+  const std::vector<menutree::MenuRecord> records = menutree::ReadBuiltInMenuTree();
   const std::vector<ExpectedRecord>& expected = ExpectedTree();
   ASSERT_EQ(records.size(), expected.size());
   EXPECT_EQ(records[0].position, kTopMenuPosition);
   for (size_t r = 0; r < records.size(); ++r) {
     SCOPED_TRACE("record " + std::to_string(r + 1));
-    const DecodedRecord& got = records[r];
+    const menutree::MenuRecord& got = records[r];
     const ExpectedRecord& want = expected[r];
     EXPECT_EQ(got.text_colour, want.text_colour);
     EXPECT_EQ(got.picture, want.picture);
@@ -179,7 +176,7 @@ TEST(MenuTree, EveryRecordMatchesTheTableOfContents) {
     ASSERT_EQ(got.items.size(), want.items.size());
     for (size_t i = 0; i < got.items.size(); ++i) {
       SCOPED_TRACE("item " + std::to_string(i + 1));
-      const DecodedItem& item = got.items[i];
+      const menutree::ItemRecord& item = got.items[i];
       const ExpectedItem& want_item = want.items[i];
       EXPECT_EQ(item.x, want_item.x);
       EXPECT_EQ(item.y, want_item.y);
@@ -196,9 +193,9 @@ TEST(MenuTree, EveryRecordMatchesTheTableOfContents) {
 TEST(MenuTree, EveryArticleIsReachedOnceAndThePicturesFromRecordTwo) {
   std::multiset<int> articles;
   std::map<int, std::vector<int>> pictures_by_record;
-  const std::vector<DecodedRecord> records = DecodeMenuTree();
+  const std::vector<menutree::MenuRecord> records = menutree::ReadBuiltInMenuTree();
   for (size_t r = 0; r < records.size(); ++r) {
-    for (const DecodedItem& item : records[r].items) {
+    for (const menutree::ItemRecord& item : records[r].items) {
       if (item.action == kActionArticle) articles.insert(item.argument);
       if (item.action == kActionPicture) pictures_by_record[r + 1].push_back(item.argument);
     }
@@ -216,14 +213,14 @@ TEST(MenuTree, EveryArticleIsReachedOnceAndThePicturesFromRecordTwo) {
 
 TEST(MenuTree, FramesLieOnTheScreenAndNeverOverlapWithinARecord) {
   Box extremes{1000, 1000, -1, -1};
-  for (const DecodedRecord& record : DecodeMenuTree()) {
+  for (const menutree::MenuRecord& record : menutree::ReadBuiltInMenuTree()) {
     SCOPED_TRACE("record at " + std::to_string(record.position));
     EXPECT_LE(record.title_x + 8 * static_cast<int>(record.title.size()), 320);
     EXPECT_LE(record.title_y, 184);
     EXPECT_GE(record.items.size(), 1u);
     EXPECT_LE(record.items.size(), static_cast<size_t>(kHotspotSlots));
     std::vector<Box> frames;
-    for (const DecodedItem& item : record.items) {
+    for (const menutree::ItemRecord& item : record.items) {
       const Box frame = FrameOf(item);
       EXPECT_GE(frame.left, 0) << Decode(item.label);
       EXPECT_GE(frame.top, 0) << Decode(item.label);

@@ -9,17 +9,17 @@
 
 namespace pelko::test {
 
-const DecodedRecord& TreeRecord(int number) {
-  static const std::vector<DecodedRecord> records = DecodeMenuTree();
+const menutree::MenuRecord& TreeRecord(int number) {
+  static const std::vector<menutree::MenuRecord> records = menutree::ReadBuiltInMenuTree();
   return records.at(static_cast<size_t>(number - 1));
 }
 
-const DecodedItem& TreeItem(int record_number, const std::string& label) {
-  for (const DecodedItem& item : TreeRecord(record_number).items) {
+const menutree::ItemRecord& TreeItem(int record_number, const std::string& label) {
+  for (const menutree::ItemRecord& item : TreeRecord(record_number).items) {
     if (charset::DecodeToUtf8(item.label, charset::IssueCodePage()) == label) return item;
   }
   ADD_FAILURE() << "no item \"" << label << "\" in record " << record_number;
-  static const DecodedItem kNone;
+  static const menutree::ItemRecord kNone;
   return kNone;
 }
 

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "tools/artgen/canvas.h"
+#include "tools/menutree/menu_tree_records.h"
 
 namespace pelko::artgen {
 
-struct TextBox {
-  int left, top, right, bottom;  // edges included, as the menu's LabelBox
-};
+using menutree::TextBox;
 
 // The title's and every label's box for the menu whose picture is this entry; none for a
 // picture that no menu uses.
