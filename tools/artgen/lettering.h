@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "tools/artgen/canvas.h"
-#include "tools/artgen/psf_glyphs.h"
+#include "tools/artgen/issue_font.h"
 
 namespace pelko::artgen {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "tools/artgen/indexed_image.h"
+#include "tools/artgen/issue_font.h"
 #include "tools/artgen/pictures.h"
-#include "tools/artgen/psf_glyphs.h"
 
 namespace pelko::artgen {
 namespace {
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    pelko::artgen::PaintAll(argv[1], pelko::artgen::ReadPsf2(argv[2]));
+    pelko::artgen::PaintAll(argv[1], pelko::artgen::ReadIssueFont(argv[2]));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "artgen: %s\n", error.what());
     return 1;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "tools/artgen/indexed_image.h"
-#include "tools/artgen/psf_glyphs.h"
+#include "tools/artgen/issue_font.h"
 
 namespace pelko::artgen {
 

@@ -1,3 +1,4 @@
+// PSF1 and PSF2 console fonts, plain or gzip-compressed, read through their Unicode tables.
 #include "tools/fontgen/psf_font.h"
 
 #include <zlib.h>

@@ -1,5 +1,6 @@
-// The issue's 8x16 font, read from the PSF2 file that the font generator makes, and texts
-// encoded in the issue's code page so that the pictures letter with the magazine's own glyphs.
+// The issue's 8x16 font, its 256 glyphs taken from a console font as the issue tool makes the
+// font entry, and texts encoded in the issue's code page, so that the pictures letter with the
+// magazine's own glyphs.
 #pragma once
 
 #include <array>
@@ -22,7 +23,8 @@ struct Font {
   }
 };
 
-Font ReadPsf2(const std::filesystem::path& path);
+// Throws std::runtime_error naming the file on a font that cannot make the issue's glyphs.
+Font ReadIssueFont(const std::filesystem::path& path);
 
 // The bytes of a text in the issue's code page; a character it lacks is an error.
 std::string EncodeIssueText(std::u32string_view text);
