@@ -1,11 +1,14 @@
 // The LZ91 codec on a menu-like picture: the fast decoder against a memcpy of the same bytes
 // and against the plain one-bit-at-a-time decoder; the optimal parse against the greedy one;
-// a whole issue built.
+// the demo issue's menu pictures; a whole issue built.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -107,6 +110,54 @@ void DecodeButtonBar(benchmark::State& state, bool reference) {
 }
 BENCHMARK_CAPTURE(DecodeButtonBar, fast, false);
 BENCHMARK_CAPTURE(DecodeButtonBar, reference, true);
+
+// The demo issue beside the program (app/demo-issue.exe in the build tree), or the file that
+// PELKO_DEMO_ISSUE names.
+std::filesystem::path DemoIssuePath() {
+  if (const char* named = std::getenv("PELKO_DEMO_ISSUE")) return named;
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return self.parent_path().parent_path() / "app" / "demo-issue.exe";
+}
+
+const Bytes& DemoIssue() {
+  static const Bytes file = [] {
+    std::ifstream in(DemoIssuePath(), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }();
+  return file;
+}
+
+// The stored stream of one entry of the demo issue; empty when there is no such file.
+std::span<const uint8_t> DemoStream(uint16_t entry) {
+  static const pelko::issue::ReadIssue issue = pelko::issue::ReadIssueFile(DemoIssue());
+  if (!issue.fault.empty() || entry >= issue.entries.size()) return {};
+  const pelko::issue::ReadEntry& read = issue.entries[entry];
+  return std::span<const uint8_t>(DemoIssue()).subspan(read.offset, read.result.source_size);
+}
+
+// Arguments: the entry, then 1 for the plain decoder.
+void DecodeDemoMenuPicture(benchmark::State& state) {
+  const std::span<const uint8_t> stream = DemoStream(static_cast<uint16_t>(state.range(0)));
+  if (stream.empty()) {
+    state.SkipWithError(("no demo issue at " + DemoIssuePath().string()).c_str());
+    return;
+  }
+  const bool reference = state.range(1) != 0;
+  Bytes output(65536);
+  uint32_t size = 0;
+  for (auto _ : state) {
+    const pelko::DecompressResult result = reference
+                                               ? pelko::issue::ReferenceDecompress(stream, output)
+                                               : pelko::Decompress(stream, output);
+    size = result.output_size;
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(DecodeDemoMenuPicture)->Apply([](benchmark::internal::Benchmark* benchmark) {
+  for (const int entry : {5, 25, 10, 6, 58, 36, 37, 57}) benchmark->Args({entry, 0})->Args({entry, 1});
+});
 
 void EncodeOptimal(benchmark::State& state) {
   size_t size = 0;

@@ -28,18 +28,26 @@ std::optional<SourceKind> KindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-bool KindFitsEntry(SourceKind kind, int index) {
-  switch (KindOfEntry(static_cast<uint16_t>(index))) {
+constexpr std::array<EntryKind, 4> kEntryKinds = {EntryKind::kPicture, EntryKind::kButtonBar,
+                                                  EntryKind::kFont, EntryKind::kArticle};
+
+// The source that builds an entry of this kind from its own format.
+SourceKind SourceFor(EntryKind kind) {
+  switch (kind) {
     case EntryKind::kPicture:
-      return kind == SourceKind::kPicture;
+      return SourceKind::kPicture;
     case EntryKind::kButtonBar:
-      return kind == SourceKind::kButtonBar;
+      return SourceKind::kButtonBar;
     case EntryKind::kFont:
-      return kind == SourceKind::kFont;
+      return SourceKind::kFont;
     case EntryKind::kArticle:
-      return kind == SourceKind::kArticle;
+      return SourceKind::kArticle;
   }
-  return false;
+  return SourceKind::kRaw;
+}
+
+bool KindFitsEntry(SourceKind kind, int index) {
+  return kind == SourceFor(KindOfEntry(static_cast<uint16_t>(index)));
 }
 
 ManifestEntry ReadEntry(const toml::table& table, size_t number, const std::string& where) {
@@ -104,18 +112,10 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-const char* SourceKindName(SourceKind kind) {
-  switch (kind) {
-    case SourceKind::kPicture:
-      return "picture";
-    case SourceKind::kButtonBar:
-      return "buttonbar";
-    case SourceKind::kFont:
-      return "font";
-    case SourceKind::kArticle:
-      return "article";
-    case SourceKind::kRaw:
-      break;
+// A source of an entry's own format is named after the entry kind it builds.
+std::string_view SourceKindName(SourceKind kind) {
+  for (const EntryKind entry_kind : kEntryKinds) {
+    if (SourceFor(entry_kind) == kind) return EntryKindName(entry_kind);
   }
   return "raw";
 }
@@ -163,8 +163,8 @@ std::string ManifestText(const std::vector<ManifestEntry>& entries) {
       "# The sources of an issue's entries 0-60; `pelko-issue build` makes the issue file.\n";
   for (const ManifestEntry& entry : entries) {
     text += "\n[[entry]]\nindex = " + std::to_string(entry.index) + "\nkind = \"" +
-            SourceKindName(entry.kind) + "\"\nsource = " + Quoted(entry.source.generic_string()) +
-            "\n";
+            std::string(SourceKindName(entry.kind)) +
+            "\"\nsource = " + Quoted(entry.source.generic_string()) + "\n";
   }
   return text;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelko::issue {
@@ -23,6 +24,6 @@ std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& manifest);
 std::vector<std::vector<uint8_t>> BuildEntries(const std::filesystem::path& manifest);
 
 std::string ManifestText(const std::vector<ManifestEntry>& entries);
-const char* SourceKindName(SourceKind kind);
+std::string_view SourceKindName(SourceKind kind);  // as the manifest writes it
 
 }  // namespace pelko::issue
