@@ -2,7 +2,6 @@
 // and back, the pictures of record 2, the way out to DOS, and the frames between screens.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "emu/frame.h"
 #include "tests/menu/menu_bench.h"
 #include "tests/menu/menu_walk.h"
+#include "tests/support/expected_screens.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/test_issue.h"
 
@@ -62,26 +62,11 @@ ShownPicture ShowAlone(EntryIndex entry) {
   return shown;
 }
 
-void PaintText(emu::Frame& frame, const Font& font, int x, int y, const std::string& text,
-               uint32_t rgb) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    const uint8_t* glyph = &font[static_cast<uint8_t>(text[i]) * kGlyphHeight];
-    for (int row = 0; row < kGlyphHeight; ++row) {
-      for (int column = 0; column < kGlyphWidth; ++column) {
-        if (glyph[row] & (0x80 >> column)) {
-          frame.pixels[(y + row) * frame.width + x + 8 * static_cast<int>(i) + column] = rgb;
-        }
-      }
-    }
-  }
-}
-
 void PaintFrame(emu::Frame& frame, const menutree::ItemRecord& item, uint32_t rgb) {
-  const int left = item.x - 2, top = item.y - 2;
-  const int right = item.x + 8 * static_cast<int>(item.label.size()), bottom = item.y + 16;
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) {
-      if (y == top || y == bottom || x == left || x == right)
+  const menutree::TextBox box = menutree::BoxOfText(item.x, item.y, item.label.size());
+  for (int y = box.top; y <= box.bottom; ++y) {
+    for (int x = box.left; x <= box.right; ++x) {
+      if (y == box.top || y == box.bottom || x == box.left || x == box.right)
         frame.pixels[y * frame.width + x] = rgb;
     }
   }
@@ -100,28 +85,8 @@ emu::Frame ExpectedMenuScreen(int record_number) {
   return shown.frame;
 }
 
-void ExpectSameScreen(const emu::Frame& got, const emu::Frame& want) {
-  ASSERT_EQ(got.width, want.width);
-  ASSERT_EQ(got.height, want.height);
-  const auto mismatch = std::mismatch(got.pixels.begin(), got.pixels.end(), want.pixels.begin());
-  if (mismatch.first != got.pixels.end()) {
-    const auto at = mismatch.first - got.pixels.begin();
-    ADD_FAILURE() << "first difference at " << at % got.width << "," << at / got.width << ": "
-                  << std::hex << *mismatch.first << " instead of " << *mismatch.second;
-  }
-}
-
 emu::Frame Shot(const HeadlessResult& result, const std::string& name) {
   return ReadPng(result.shots / (name + ".png"));
-}
-
-std::vector<uint64_t> FrameLines(const std::string& console) {
-  std::vector<uint64_t> frames;
-  std::istringstream lines(console);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("frames ", 0) == 0) frames.push_back(std::stoull(line.substr(7)));
-  }
-  return frames;
 }
 
 TEST(MenuScreens, TheTopMenuIsItsPictureWithTitleAndFramedLabels) {

@@ -2,11 +2,11 @@
 // show, and the frames from the label to the reader and from the reader back to the menu.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "emu/frame.h"
+#include "tests/support/expected_screens.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/test_issue.h"
 
@@ -20,6 +20,7 @@ constexpr int kBarPixels = 786;
 constexpr int kBarColourMap = 18;
 constexpr int kBarTop = 432;
 constexpr uint8_t kTextColour = 7;
+constexpr int kLineHeight = 16;
 
 // Driver positions: the centres of the two menu labels, then the ButtonBar's parts.
 const char* const kOpenMenu = "click 320 58 left\n";
@@ -72,17 +73,9 @@ class ReaderHeadless : public testing::Test {
         frame.pixels[640 * y + x] = BarRgb(colour);
       }
     }
-    const Bytes& font = entries_[kFontEntry];
     for (size_t line = 0; line < lines.size(); ++line) {
-      for (size_t column = 0; column < lines[line].size(); ++column) {
-        const uint8_t glyph = static_cast<uint8_t>(lines[line][column]);
-        for (int row = 0; row < 16; ++row) {
-          for (int bit = 0; bit < 8; ++bit) {
-            if ((font[16 * glyph + row] & (0x80 >> bit)) == 0) continue;
-            frame.pixels[640 * (16 * line + row) + 8 * column + bit] = BarRgb(kTextColour);
-          }
-        }
-      }
+      PaintText(frame, entries_[kFontEntry], 0, kLineHeight * static_cast<int>(line), lines[line],
+                BarRgb(kTextColour));
     }
     return frame;
   }
@@ -94,26 +87,6 @@ class ReaderHeadless : public testing::Test {
   std::vector<Bytes> entries_;
   emu::PcConfig config_;
 };
-
-void ExpectSameScreen(const emu::Frame& got, const emu::Frame& want) {
-  ASSERT_EQ(got.width, want.width);
-  ASSERT_EQ(got.height, want.height);
-  for (size_t i = 0; i < got.pixels.size(); ++i) {
-    if (got.pixels[i] != want.pixels[i]) {
-      ADD_FAILURE() << "first difference at " << i % got.width << "," << i / got.width;
-      return;
-    }
-  }
-}
-
-std::vector<uint64_t> FrameLines(const std::string& console) {
-  std::vector<uint64_t> frames;
-  std::istringstream lines(console);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("frames ", 0) == 0) frames.push_back(std::stoull(line.substr(7)));
-  }
-  return frames;
-}
 
 TEST_F(ReaderHeadless, PagesShowTheBarAndTheirText) {
   const std::string script = std::string(kOpenMenu) + kOpenArticle + "idle\nshot page1\n" +
