@@ -31,7 +31,7 @@ std::string Click(int x, int y) {
 
 // The middle of a label's cells, in driver units (x doubled in the 320-pixel mode).
 std::string ClickOn(const menutree::ItemRecord& item) {
-  return Click(2 * (item.x + 4 * static_cast<int>(item.label.size())), item.y + 8);
+  return Click(2 * CentreX(item), CentreY(item));
 }
 
 std::string Shot(const std::string& name) {

@@ -47,4 +47,12 @@ struct TextBox {
 };
 TextBox BoxOfText(int x, int y, size_t length);
 
+// The pixel at the middle of an item's character cells: where a click surely lands on it.
+inline int CentreX(const ItemRecord& item) {
+  return item.x + 4 * static_cast<int>(item.label.size());
+}
+inline int CentreY(const ItemRecord& item) {
+  return item.y + 8;
+}
+
 }  // namespace pelko::menutree
