@@ -156,7 +156,8 @@ void DecodeDemoMenuPicture(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * size);
 }
 BENCHMARK(DecodeDemoMenuPicture)->Apply([](benchmark::internal::Benchmark* benchmark) {
-  for (const int entry : {5, 25, 10, 6, 58, 36, 37, 57}) benchmark->Args({entry, 0})->Args({entry, 1});
+  for (const int entry : {5, 25, 10, 6, 58, 36, 37, 57})
+    benchmark->Args({entry, 0})->Args({entry, 1});
 });
 
 void EncodeOptimal(benchmark::State& state) {

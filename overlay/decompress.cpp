@@ -3,6 +3,7 @@
 // checks (every token then surely fits); near the ends, every read and write is checked.
 #include "overlay/decompress.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -15,10 +16,12 @@ constexpr uint32_t kLongMatchBias = 8192;
 constexpr uint32_t kShortMatchBias = 256;
 constexpr uint8_t kEndCode = 0;
 constexpr uint8_t kMarker = 1;
-// What one unchecked step may touch: a peeked control word, or a 16-byte chunk of literals, at
-// the source; a 256-byte match and the 32 bytes of the stash at the output.
-constexpr size_t kSourceSlack = 16;
-constexpr size_t kOutputSlack = 256 + 32;
+// Bytes one chunk copy moves: up to 15 literals, or a match of up to 16 bytes.
+constexpr size_t kChunk = 16;
+// What one unchecked step may touch: a run of literals, a control word and a match's three
+// bytes at the source; two chunks, a 256-byte match and the stash's next 32 bytes at the output.
+constexpr size_t kSourceSlack = 32;
+constexpr size_t kOutputSlack = 2 * kChunk + 256 + 96;
 
 uint32_t Word(const uint8_t* p) {
   return p[0] | (uint32_t{p[1]} << 8);
@@ -76,29 +79,29 @@ inline void Move(uint8_t* to, const uint8_t* from) {
   std::memcpy(to, from, n);
 }
 
-// 32 output bytes as they were, in words that stay in registers (a byte array on the stack
-// would be stored and loaded in pieces of different sizes, which the processor cannot forward).
+// 64 output bytes as they were, from a 32-byte step at or below the position, in words that
+// stay in registers (a byte array on the stack would be stored and loaded in pieces of
+// different sizes, which the processor cannot forward).
 class Stash {
  public:
-  void Load(const uint8_t* from) {
-    for (int k = 0; k < 4; ++k) std::memcpy(&words_[k], from + 8 * k, 8);
-  }
-  // Drops the first 16 bytes and takes the 16 at from behind the rest.
+  static constexpr size_t kSize = 64;
+  static constexpr size_t kStep = 32;
+  void Load(const uint8_t* from) { std::memcpy(words_, from, sizeof words_); }
+  // Drops the first 32 bytes and takes the 32 at from behind the rest.
   void Advance(const uint8_t* from) {
-    words_[0] = words_[2];
-    words_[1] = words_[3];
-    std::memcpy(&words_[2], from, 8);
-    std::memcpy(&words_[3], from + 8, 8);
+    std::memmove(words_, words_ + kWords / 2, sizeof words_ / 2);
+    std::memcpy(words_ + kWords / 2, from, sizeof words_ / 2);
   }
   // Writes the bytes from offset on back to where they came from, at start.
   void PutBack(uint8_t* start, size_t offset) const {
-    uint8_t bytes[32];
+    uint8_t bytes[kSize];
     std::memcpy(bytes, words_, sizeof bytes);
     std::memcpy(start + offset, bytes + offset, sizeof bytes - offset);
   }
 
  private:
-  uint64_t words_[4];
+  static constexpr size_t kWords = kSize / 8;
+  uint64_t words_[kWords];
 };
 
 // Copies 1 to 16 bytes that do not overlap, exactly, with two chunks that may overlap each other.
@@ -137,93 +140,94 @@ inline void CopyMatchBytes(uint8_t* to, uint32_t distance, uint32_t length) {
 }
 
 // Tokens with no bound checks but the reference's reach, while both spans surely hold the
-// next token. A token's flags are read from the bits left in the control word and the word
-// behind it, which stands next in the source. Positions live in locals so that the stores into
-// the output cannot make the compiler reload them.
+// next step. Positions live in locals so that the stores into the output cannot make the
+// compiler reload them.
 //
-// Tokens of up to 16 bytes are written as whole 16-byte chunks. The bytes such a chunk writes
-// past the token are kept first in a stash of the 32 output bytes from a 16-byte boundary at
-// or below the position, and put back at the end, so that nothing past the expansion changes.
+// A step is the run of literals up to the next 0 flag, then one match, with no jump on the
+// kind or length of either: the literals are one chunk from the source, the match one chunk
+// from the output, its kind picked by selects. A match's flags are read from the bits left in
+// the control word and the word that stands next in the source, which is the next control word
+// exactly when the match spends the current one. Only a word that ends in a literal, long
+// matches with the extra byte, matches nearer than their length and faults leave that path.
+//
+// The bytes a chunk writes past the expansion are kept first in a stash of the output bytes
+// at and above the position, and put back at the end, so that nothing past the expansion
+// changes.
 std::optional<DecompressResult> Decoder::FastTokens() {
   size_t sp = sp_, op = op_;
-  uint32_t control = control_;
+  uint32_t left = 31 - __builtin_clz(control_);  // flag bits not yet taken, 1 to 16
+  uint32_t control = control_ & ((1u << left) - 1);
   const uint8_t* const src = src_;
   uint8_t* const out = out_;
   const size_t src_end = src_size_ - kSourceSlack, out_end = out_size_ - kOutputSlack;
-  size_t stash_at = op & ~size_t{15};
+  size_t stash_at = op & ~(Stash::kStep - 1);
   Stash stash;
   stash.Load(out + stash_at);
   std::optional<DecompressResult> done;
   while (sp <= src_end && op <= out_end) {
-    while (op >= stash_at + 16) {  // bytes behind the position are the expansion's own
-      stash_at += 16;
-      stash.Advance(out + stash_at + 16);
+    if (op >= stash_at + Stash::kSize) {  // after a long match every byte from op is untouched
+      stash_at = op & ~(Stash::kStep - 1);
+      stash.Load(out + stash_at);
+    } else if (op >= stash_at + Stash::kStep) {  // every byte from at + 64 is untouched
+      stash_at += Stash::kStep;
+      stash.Advance(out + stash_at + Stash::kStep);
     }
-    // Takes one flag bit; the next word is fetched the moment the current one is spent.
-    auto bit = [&] {
-      const uint32_t taken = control & 1;
-      control >>= 1;
-      if (control == 1) {
-        control = Word(src + sp) | kSentinel;
-        sp += 2;
-      }
-      return taken;
-    };
-    if (control & 1) {
-      // A run of literals up to the first 0 flag; the word's last flag is left to bit(), as
-      // its literal stands behind the next word.
-      const uint32_t left = 31 - __builtin_clz(control);
-      const uint32_t run = __builtin_ctz(~control | (1u << (left - 1)));
-      if (run > 0) {
-        Move<16>(out + op, src + sp);
-        sp += run;
-        op += run;
-        control >>= run;
-        continue;
-      }
-    }
-    if (bit()) {
+
+    // Literals up to the first 0 flag, but not the word's last flag: its byte stands behind the
+    // next word. The bits above those left are 0, so the run ends by then.
+    const uint32_t run = std::min<uint32_t>(__builtin_ctz(~control), left - 1);
+    Move<kChunk>(out + op, src + sp);
+    sp += run, op += run, left -= run;
+    control >>= run;
+    if (left == 1 && (control & 1)) {
+      control = Word(src + sp);
+      sp += 2, left = kControlWordBits;
       out[op++] = src[sp++];
       continue;
     }
-    uint32_t distance, length;
-    if (bit() == 0) {
-      const uint32_t high = bit();
-      length = 2 * high + bit() + 2;
-      distance = kShortMatchBias - src[sp++];
-    } else {
-      const uint32_t low = src[sp], high = src[sp + 1];
-      sp += 2;
-      distance = kLongMatchBias - ((high >> 3) * 256 + low);
-      length = (high & 7) + 2;
-      if (length == 2) {
-        const uint8_t extra = src[sp++];
-        if (extra == kMarker) continue;
-        if (extra == kEndCode) {
-          done = DecompressResult{DecompressStatus::kOk, 0, 0};
-          break;
-        }
-        length = extra + 1u;
+
+    const uint64_t flags = control | (uint64_t{Word(src + sp)} << left);
+    const uint32_t long_match = (flags >> 1) & 1;
+    const uint32_t taken = 4 - 2 * long_match;
+    const uint32_t spent = taken >= left;
+    sp += 2 * spent;
+    left = left - taken + kControlWordBits * spent;
+    control = static_cast<uint32_t>(flags >> taken) & ((1u << left) - 1);
+
+    const uint32_t low = src[sp], high = src[sp + 1];
+    sp += 1 + long_match;
+    const uint32_t short_length = 2 + 2 * ((flags >> 2) & 1) + ((flags >> 3) & 1);
+    const uint32_t long_length = (high & 7) + 2;
+    const uint32_t short_distance = kShortMatchBias - low;
+    const uint32_t long_distance = kLongMatchBias - ((high >> 3) * 256 + low);
+    const uint32_t long_mask = 0u - long_match;  // a select with no jump
+    const uint32_t distance = short_distance ^ ((short_distance ^ long_distance) & long_mask);
+    uint32_t length = short_length ^ ((short_length ^ long_length) & long_mask);
+    if (((long_match & (long_length == 2)) | (distance > op) | (distance < length)) == 0) {
+      uint8_t chunk[kChunk];
+      std::memcpy(chunk, out + op - distance, sizeof chunk);  // all read before any is written
+      std::memcpy(out + op, chunk, sizeof chunk);
+      op += length;
+      continue;
+    }
+    if (long_match && long_length == 2) {
+      const uint8_t extra = src[sp++];
+      if (extra == kMarker) continue;
+      if (extra == kEndCode) {
+        done = DecompressResult{DecompressStatus::kOk, 0, 0};
+        break;
       }
+      length = extra + 1u;
     }
     if (distance > op) {
       done = DecompressResult{DecompressStatus::kReferenceBeforeStart, 0, 0};
       break;
     }
-    uint8_t* to = out + op;
-    const uint8_t* from = to - distance;
-    if (length <= 16 && distance >= 16) {
-      Move<16>(to, from);
-    } else if (length <= 16 && distance >= 8) {
-      Move<8>(to, from);
-      Move<8>(to + 8, from + 8);
-    } else {
-      CopyMatchBytes(to, distance, length);
-    }
+    CopyMatchBytes(out + op, distance, length);
     op += length;
   }
-  if (op < stash_at + 32) stash.PutBack(out + stash_at, op - stash_at);
-  sp_ = sp, op_ = op, control_ = control;
+  if (op < stash_at + Stash::kSize) stash.PutBack(out + stash_at, op - stash_at);
+  sp_ = sp, op_ = op, control_ = control | (1u << left);
   if (done) return Finish(done->status);
   return std::nullopt;
 }
