@@ -131,7 +131,7 @@ double Pc::RetracePeriodSeconds() const {
 void Pc::RenderDisplay(Frame& out, bool with_mouse_cursor) const {
   vga_.Render(out);
   if (!with_mouse_cursor) return;
-  vga_.DrawTextCursor(out);
+  if (TextCursorLit()) vga_.DrawTextCursor(out);
   if (!mouse_.cursor_visible()) return;
   const MouseStatus at = mouse_.position();
   if (vga_.mode() == kModeText80x25) {
@@ -148,10 +148,22 @@ void Pc::RenderDisplay(Frame& out, bool with_mouse_cursor) const {
                  vga_.PixelValueColour(kMouseOutline));
 }
 
+// The text cursor blinks by the frame counter, on for 8 frames and off for 8, as the VGA's
+// own; only text mode has one.
+bool Pc::TextCursorLit() const {
+  constexpr uint64_t kCursorBlinkFrames = 8;
+  return vga_.mode() == kModeText80x25 && (frame_ / kCursorBlinkFrames) % 2 == 0;
+}
+
 Pc::VisibleCursors Pc::CurrentCursors() const {
-  if (!mouse_.cursor_visible()) return {};
+  VisibleCursors cursors;
+  cursors.text_cursor_lit = TextCursorLit();
+  if (!mouse_.cursor_visible()) return cursors;
   const MouseStatus at = mouse_.position();
-  return {true, at.x, at.y};
+  cursors.mouse_shown = true;
+  cursors.mouse_x = at.x;
+  cursors.mouse_y = at.y;
+  return cursors;
 }
 
 bool Pc::TakeDisplayChanged() {

@@ -68,9 +68,11 @@ class Pc {
     bool mouse_shown = false;
     int mouse_x = 0;
     int mouse_y = 0;
+    bool text_cursor_lit = false;
     bool operator==(const VisibleCursors&) const = default;
   };
   VisibleCursors CurrentCursors() const;
+  bool TextCursorLit() const;
   uint8_t ReadInputStatus();
 
   Vga vga_;

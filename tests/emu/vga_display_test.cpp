@@ -188,6 +188,19 @@ TEST_F(VgaDisplayTest, TextCursorIsDrawnOnlyInTheLiveView) {
   EXPECT_EQ(shot.At(3 * 9, 2 * 16 + 13), 0u);
 }
 
+TEST_F(VgaDisplayTest, TextCursorBlinksEveryEightFrames) {
+  pc.vga().SetCursorPosition(2, 3);
+  pc.TakeDisplayChanged();
+  Frame live;
+  for (int frame = 1; frame <= 16; ++frame) {
+    pc.BeginRetrace();
+    const bool lit = (frame / 8) % 2 == 0;
+    EXPECT_EQ(pc.TakeDisplayChanged(), frame % 8 == 0) << "frame " << frame;
+    pc.RenderDisplay(live, true);
+    EXPECT_EQ(live.At(3 * 9, 2 * 16 + 13), lit ? DacColour(7) : 0u) << "frame " << frame;
+  }
+}
+
 TEST_F(VgaDisplayTest, ChangesAreReportedOnce) {
   EXPECT_TRUE(pc.TakeDisplayChanged());
   EXPECT_FALSE(pc.TakeDisplayChanged());
