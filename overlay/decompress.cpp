@@ -16,12 +16,17 @@ constexpr uint32_t kLongMatchBias = 8192;
 constexpr uint32_t kShortMatchBias = 256;
 constexpr uint8_t kEndCode = 0;
 constexpr uint8_t kMarker = 1;
-// Bytes one chunk copy moves: up to 15 literals, or a match of up to 16 bytes.
+// Bytes one chunk copy moves: up to 15 literals; a match takes two chunks.
 constexpr size_t kChunk = 16;
+constexpr size_t kMatchChunk = 2 * kChunk;
 // What one unchecked step may touch: a run of literals, a control word and a match's three
-// bytes at the source; two chunks, a 256-byte match and the stash's next 32 bytes at the output.
+// bytes at the source; literals and a 256-byte match, or the stash's next 64 bytes, at the output.
 constexpr size_t kSourceSlack = 32;
-constexpr size_t kOutputSlack = 2 * kChunk + 256 + 96;
+// Output already written before the unchecked path starts: more than any match it copies.
+constexpr size_t kOutputLead = kMatchChunk;
+// The lengths of short matches by their two length bits.
+constexpr uint32_t kShortLengths = 0x5342;
+constexpr size_t kOutputSlack = 384;
 
 uint32_t Word(const uint8_t* p) {
   return p[0] | (uint32_t{p[1]} << 8);
@@ -41,7 +46,7 @@ class Decoder {
 
  private:
   bool InFastZone() const {
-    return src_size_ - sp_ >= kSourceSlack && out_size_ - op_ >= kOutputSlack;
+    return src_size_ - sp_ >= kSourceSlack && out_size_ - op_ >= kOutputSlack && op_ >= kOutputLead;
   }
   std::optional<DecompressResult> FastTokens();
   std::optional<DecompressResult> CheckedToken();
@@ -79,15 +84,14 @@ inline void Move(uint8_t* to, const uint8_t* from) {
   std::memcpy(to, from, n);
 }
 
-// 64 output bytes as they were, from a 32-byte step at or below the position, in words that
-// stay in registers (a byte array on the stack would be stored and loaded in pieces of
-// different sizes, which the processor cannot forward).
+// 128 output bytes as they were, from a 64-byte step at or below the position, moved only
+// in whole words so that the processor can forward each store to its load.
 class Stash {
  public:
-  static constexpr size_t kSize = 64;
-  static constexpr size_t kStep = 32;
+  static constexpr size_t kSize = 128;
+  static constexpr size_t kStep = 64;
   void Load(const uint8_t* from) { std::memcpy(words_, from, sizeof words_); }
-  // Drops the first 32 bytes and takes the 32 at from behind the rest.
+  // Drops the first 64 bytes and takes the 64 at from behind the rest.
   void Advance(const uint8_t* from) {
     std::memmove(words_, words_ + kWords / 2, sizeof words_ / 2);
     std::memcpy(words_ + kWords / 2, from, sizeof words_ / 2);
@@ -168,7 +172,7 @@ std::optional<DecompressResult> Decoder::FastTokens() {
     if (op >= stash_at + Stash::kSize) {  // after a long match every byte from op is untouched
       stash_at = op & ~(Stash::kStep - 1);
       stash.Load(out + stash_at);
-    } else if (op >= stash_at + Stash::kStep) {  // every byte from at + 64 is untouched
+    } else if (op >= stash_at + Stash::kStep) {  // every byte from at + 128 is untouched
       stash_at += Stash::kStep;
       stash.Advance(out + stash_at + Stash::kStep);
     }
@@ -194,30 +198,32 @@ std::optional<DecompressResult> Decoder::FastTokens() {
     left = left - taken + kControlWordBits * spent;
     control = static_cast<uint32_t>(flags >> taken) & ((1u << left) - 1);
 
-    const uint32_t low = src[sp], high = src[sp + 1];
-    sp += 1 + long_match;
-    const uint32_t short_length = 2 + 2 * ((flags >> 2) & 1) + ((flags >> 3) & 1);
-    const uint32_t long_length = (high & 7) + 2;
+    const uint32_t low = src[sp], high = src[sp + 1], extra = src[sp + 2];
+    const uint32_t with_extra = long_match & ((high & 7) == 0);
+    sp += 1 + long_match + with_extra;
+    // Flags 0 0 h l: h (bit 2) and l (bit 3), as flags & 0Ch, pick the nibble of 5342h that
+    // holds 2h + l + 2.
+    const uint32_t short_length = (kShortLengths >> (flags & 0xC)) & 0xF;
+    const uint32_t long_length = with_extra ? extra + 1 : (high & 7) + 2;
     const uint32_t short_distance = kShortMatchBias - low;
     const uint32_t long_distance = kLongMatchBias - ((high >> 3) * 256 + low);
     const uint32_t long_mask = 0u - long_match;  // a select with no jump
     const uint32_t distance = short_distance ^ ((short_distance ^ long_distance) & long_mask);
-    uint32_t length = short_length ^ ((short_length ^ long_length) & long_mask);
-    if (((long_match & (long_length == 2)) | (distance > op) | (distance < length)) == 0) {
-      uint8_t chunk[kChunk];
+    const uint32_t length = short_length ^ ((short_length ^ long_length) & long_mask);
+    // length <= distance <= op in one unsigned comparison, as op is never below a chunk here.
+    const bool in_reach = distance - length <= op - length;
+    const bool code = with_extra & (extra <= kMarker);
+    if (in_reach & (length <= kMatchChunk) & !code) {
+      uint8_t chunk[kMatchChunk];
       std::memcpy(chunk, out + op - distance, sizeof chunk);  // all read before any is written
       std::memcpy(out + op, chunk, sizeof chunk);
       op += length;
       continue;
     }
-    if (long_match && long_length == 2) {
-      const uint8_t extra = src[sp++];
-      if (extra == kMarker) continue;
-      if (extra == kEndCode) {
-        done = DecompressResult{DecompressStatus::kOk, 0, 0};
-        break;
-      }
-      length = extra + 1u;
+    if (code && extra == kMarker) continue;
+    if (code) {
+      done = DecompressResult{DecompressStatus::kOk, 0, 0};
+      break;
     }
     if (distance > op) {
       done = DecompressResult{DecompressStatus::kReferenceBeforeStart, 0, 0};
