@@ -169,12 +169,14 @@ std::optional<DecompressResult> Decoder::FastTokens() {
   stash.Load(out + stash_at);
   std::optional<DecompressResult> done;
   while (sp <= src_end && op <= out_end) {
-    if (op >= stash_at + Stash::kSize) {  // after a long match every byte from op is untouched
-      stash_at = op & ~(Stash::kStep - 1);
-      stash.Load(out + stash_at);
-    } else if (op >= stash_at + Stash::kStep) {  // every byte from at + 128 is untouched
-      stash_at += Stash::kStep;
-      stash.Advance(out + stash_at + Stash::kStep);
+    if (op >= stash_at + Stash::kStep) {
+      if (op >= stash_at + Stash::kSize) {  // after a long match every byte from op is untouched
+        stash_at = op & ~(Stash::kStep - 1);
+        stash.Load(out + stash_at);
+      } else {  // every byte from at + 128 is untouched
+        stash_at += Stash::kStep;
+        stash.Advance(out + stash_at + Stash::kStep);
+      }
     }
 
     // Literals up to the first 0 flag, but not the word's last flag: its byte stands behind the
@@ -196,7 +198,8 @@ std::optional<DecompressResult> Decoder::FastTokens() {
     const uint32_t spent = taken >= left;
     sp += 2 * spent;
     left = left - taken + kControlWordBits * spent;
-    control = static_cast<uint32_t>(flags >> taken) & ((1u << left) - 1);
+    // A word not spent keeps only its own bits, with 0 above them.
+    control = static_cast<uint32_t>((spent ? flags : control) >> taken);
 
     const uint32_t low = src[sp], high = src[sp + 1], extra = src[sp + 2];
     const uint32_t with_extra = long_match & ((high & 7) == 0);
@@ -204,7 +207,8 @@ std::optional<DecompressResult> Decoder::FastTokens() {
     // Flags 0 0 h l: h (bit 2) and l (bit 3), as flags & 0Ch, pick the nibble of 5342h that
     // holds 2h + l + 2.
     const uint32_t short_length = (kShortLengths >> (flags & 0xC)) & 0xF;
-    const uint32_t long_length = with_extra ? extra + 1 : (high & 7) + 2;
+    // The end code and the marker (extra bytes 0 and 1) come out longer than any chunk.
+    const uint32_t long_length = with_extra ? uint8_t(extra - 2) + 3u : (high & 7) + 2;
     const uint32_t short_distance = kShortMatchBias - low;
     const uint32_t long_distance = kLongMatchBias - ((high >> 3) * 256 + low);
     const uint32_t long_mask = 0u - long_match;  // a select with no jump
@@ -212,16 +216,15 @@ std::optional<DecompressResult> Decoder::FastTokens() {
     const uint32_t length = short_length ^ ((short_length ^ long_length) & long_mask);
     // length <= distance <= op in one unsigned comparison, as op is never below a chunk here.
     const bool in_reach = distance - length <= op - length;
-    const bool code = with_extra & (extra <= kMarker);
-    if (in_reach & (length <= kMatchChunk) & !code) {
+    if (in_reach & (length <= kMatchChunk)) {
       uint8_t chunk[kMatchChunk];
       std::memcpy(chunk, out + op - distance, sizeof chunk);  // all read before any is written
       std::memcpy(out + op, chunk, sizeof chunk);
       op += length;
       continue;
     }
-    if (code && extra == kMarker) continue;
-    if (code) {
+    if (with_extra && extra == kMarker) continue;
+    if (with_extra && extra == kEndCode) {
       done = DecompressResult{DecompressStatus::kOk, 0, 0};
       break;
     }
