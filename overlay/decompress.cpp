@@ -208,7 +208,9 @@ std::optional<DecompressResult> Decoder::FastTokens() {
     // holds 2h + l + 2.
     const uint32_t short_length = (kShortLengths >> (flags & 0xC)) & 0xF;
     // The end code and the marker (extra bytes 0 and 1) come out longer than any chunk.
-    const uint32_t long_length = with_extra ? uint8_t(extra - 2) + 3u : (high & 7) + 2;
+    const uint32_t field_length = (high & 7) + 2, extra_length = uint8_t(extra - 2) + 3u;
+    const uint32_t long_length =
+        field_length ^ ((field_length ^ extra_length) & (0u - with_extra));  // no jump
     const uint32_t short_distance = kShortMatchBias - low;
     const uint32_t long_distance = kLongMatchBias - ((high >> 3) * 256 + low);
     const uint32_t long_mask = 0u - long_match;  // a select with no jump
