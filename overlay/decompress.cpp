@@ -211,10 +211,10 @@ std::optional<DecompressResult> Decoder::FastTokens() {
     const uint32_t field_length = (high & 7) + 2, extra_length = uint8_t(extra - 2) + 3u;
     const uint32_t long_length =
         field_length ^ ((field_length ^ extra_length) & (0u - with_extra));  // no jump
-    const uint32_t short_distance = kShortMatchBias - low;
-    const uint32_t long_distance = kLongMatchBias - ((high >> 3) * 256 + low);
-    const uint32_t long_mask = 0u - long_match;  // a select with no jump
-    const uint32_t distance = short_distance ^ ((short_distance ^ long_distance) & long_mask);
+    // The offset's high byte and bias are those of a long match or of a short one, with no jump.
+    const uint32_t long_mask = 0u - long_match;
+    const uint32_t bias = kShortMatchBias + ((kLongMatchBias - kShortMatchBias) & long_mask);
+    const uint32_t distance = bias - ((((high >> 3) & long_mask) << 8) | low);
     const uint32_t length = short_length ^ ((short_length ^ long_length) & long_mask);
     // length <= distance <= op in one unsigned comparison, as op is never below a chunk here.
     const bool in_reach = distance - length <= op - length;
