@@ -163,27 +163,65 @@ TEST(Decompress, AgreesWithThePlainDecoderOnArbitraryStreams) {
   }
 }
 
-// Sound streams of every mix of tokens, expanded into buffers that hold other bytes: the
-// expansion is exact and nothing past it changes (an article relies on the zeros behind it).
+// Data with runs and repeats near and far, as pictures and texts have them.
+Bytes RepetitiveData(std::mt19937& random, size_t size) {
+  Bytes data(size);
+  const uint32_t alphabet = 1 + random() % 40, run_odds = random() % 8;
+  for (size_t i = 0; i < data.size(); ++i) {
+    const bool repeat = i > 20 && random() % 8 < run_odds;
+    data[i] = repeat ? data[i - 1 - random() % 20] : static_cast<uint8_t>(random() % alphabet);
+  }
+  return data;
+}
+
+// Sound streams of every mix of tokens, with the marker anywhere, expanded into buffers that
+// hold other bytes, from a source that ends with the stream or, as the load buffer does, goes on
+// past it: the expansion is exact and nothing past it changes (an article relies on the zeros
+// behind it).
 TEST(Decompress, WritesNothingPastTheExpansion) {
   std::mt19937 random(7);
   for (int round = 0; round < 200; ++round) {
-    Bytes data(random() % 3000);
-    const uint32_t alphabet = 1 + random() % 40, run_odds = random() % 8;
-    for (size_t i = 0; i < data.size(); ++i) {
-      const bool repeat = i > 20 && random() % 8 < run_odds;
-      data[i] = repeat ? data[i - 1 - random() % 20] : static_cast<uint8_t>(random() % alphabet);
+    const Bytes data = RepetitiveData(random, random() % 3000);
+    const uint32_t marker_at = random() % (data.size() + 1);
+    const Bytes stream =
+        round % 2 ? issue::EncodeOptimal(data, marker_at) : issue::EncodeGreedy(data, marker_at);
+    const Bytes loaded = [&] {
+      Bytes longer = stream;
+      longer.resize(stream.size() + 64, 0x55);
+      return longer;
+    }();
+    for (const Bytes* source : {&stream, &loaded}) {
+      for (const size_t room : {size_t{65536}, data.size(), data.size() + 5}) {
+        Bytes output(room, 0xEE);
+        const DecompressResult result = Decompress(*source, output);
+        ASSERT_EQ(result.status, DecompressStatus::kOk) << round;
+        ASSERT_EQ(result.source_size, stream.size()) << round;
+        ASSERT_EQ(Bytes(output.begin(), output.begin() + data.size()), data) << round;
+        ASSERT_TRUE(std::all_of(output.begin() + data.size(), output.end(), [](uint8_t b) {
+          return b == 0xEE;
+        })) << round;
+      }
     }
-    const Bytes stream = round % 2 ? issue::EncodeOptimal(data) : issue::EncodeGreedy(data);
-    for (const size_t room : {size_t{65536}, data.size(), data.size() + 5}) {
-      Bytes output(room, 0xEE);
-      const DecompressResult result = Decompress(stream, output);
-      ASSERT_EQ(result.status, DecompressStatus::kOk) << round;
-      ASSERT_EQ(Bytes(output.begin(), output.begin() + data.size()), data) << round;
-      ASSERT_TRUE(std::all_of(output.begin() + data.size(), output.end(), [](uint8_t b) {
-        return b == 0xEE;
-      })) << round;
-    }
+  }
+}
+
+// Sound streams with a few bytes changed: the decoder runs far into its output before the
+// damage, then says and writes just what the plain decoder says and writes.
+TEST(Decompress, AgreesWithThePlainDecoderOnDamagedStreams) {
+  std::mt19937 random(1991);
+  for (int round = 0; round < 400; ++round) {
+    const Bytes data = RepetitiveData(random, 500 + random() % 6000);
+    Bytes source = issue::EncodeOptimal(data, random() % (data.size() + 1));
+    source.resize(source.size() + random() % 48, static_cast<uint8_t>(random()));
+    for (uint32_t k = 1 + random() % 3; k > 0; --k) source[random() % source.size()] = random();
+    const size_t output_size = random() % 2 ? 65536 : data.size() + random() % 400;
+    Bytes fast(output_size, 0xEE), plain(output_size, 0xEE);
+    const DecompressResult a = Decompress(source, fast);
+    const DecompressResult b = issue::ReferenceDecompress(source, plain);
+    ASSERT_EQ(a.status, b.status) << round;
+    ASSERT_EQ(a.output_size, b.output_size) << round;
+    ASSERT_EQ(a.source_size, b.source_size) << round;
+    ASSERT_EQ(fast, plain) << round;
   }
 }
 
