@@ -123,19 +123,27 @@ inline void CopyShort(uint8_t* to, const uint8_t* from, uint32_t n) {
   }
 }
 
-// Copies a match of bytes already written, exactly its length and nothing past it. With a
-// distance of 8 or more an 8-byte chunk only reads bytes written before it; nearer matches
-// repeat their pattern byte by byte.
+// Copies a match with chunks of n bytes, the last one ending where the match ends. With a
+// distance of n or more a chunk only reads bytes written before it.
+template <size_t n>
+inline void CopyByChunks(uint8_t* to, const uint8_t* from, uint32_t length) {
+  uint32_t k = 0;
+  for (; k + n <= length; k += n) Move<n>(to + k, from + k);
+  if (k < length) Move<n>(to + length - n, from + length - n);
+}
+
+// Copies a match of bytes already written, exactly its length and nothing past it; nearer
+// matches than a chunk repeat their pattern byte by byte.
 inline void CopyMatchBytes(uint8_t* to, uint32_t distance, uint32_t length) {
   const uint8_t* from = to - distance;
   if (distance >= length && length <= 16) {
     CopyShort(to, from, length);
+  } else if (distance >= 32 && length >= 32) {
+    CopyByChunks<32>(to, from, length);
   } else if (distance >= length) {
     std::memcpy(to, from, length);
   } else if (distance >= 8) {
-    uint32_t k = 0;
-    for (; k + 8 <= length; k += 8) Move<8>(to + k, from + k);
-    if (k < length) Move<8>(to + length - 8, from + length - 8);
+    CopyByChunks<8>(to, from, length);
   } else if (distance == 1) {
     std::memset(to, *from, length);
   } else {
