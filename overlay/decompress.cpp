@@ -16,17 +16,19 @@ constexpr uint32_t kLongMatchBias = 8192;
 constexpr uint32_t kShortMatchBias = 256;
 constexpr uint8_t kEndCode = 0;
 constexpr uint8_t kMarker = 1;
+constexpr uint32_t kLongestMatch = 256;
+// The lengths of short matches by their two length bits.
+constexpr uint32_t kShortLengths = 0x5342;
 // Bytes one chunk copy moves: up to 15 literals; a match takes two chunks.
 constexpr size_t kChunk = 16;
 constexpr size_t kMatchChunk = 2 * kChunk;
-// What one unchecked step may touch: a run of literals, a control word and a match's three
-// bytes at the source; literals and a 256-byte match, or the stash's next 64 bytes, at the output.
-constexpr size_t kSourceSlack = 32;
+// What one unchecked step may touch: up to 15 literals, a control word and a match's three
+// bytes at the source; up to 15 literals and a match at the output (the stash reaches only 128
+// bytes past the position).
+constexpr size_t kSourceSlack = (kChunk - 1) + 2 + 3;
+constexpr size_t kOutputSlack = (kChunk - 1) + kLongestMatch;
 // Output already written before the unchecked path starts: more than any match it copies.
 constexpr size_t kOutputLead = kMatchChunk;
-// The lengths of short matches by their two length bits.
-constexpr uint32_t kShortLengths = 0x5342;
-constexpr size_t kOutputSlack = 384;
 
 uint32_t Word(const uint8_t* p) {
   return p[0] | (uint32_t{p[1]} << 8);
@@ -156,11 +158,12 @@ inline void CopyMatchBytes(uint8_t* to, uint32_t distance, uint32_t length) {
 // compiler reload them.
 //
 // A step is the run of literals up to the next 0 flag, then one match, with no jump on the
-// kind or length of either: the literals are one chunk from the source, the match one chunk
+// kind or length of either: the literals are one chunk from the source, the match two chunks
 // from the output, its kind picked by selects. A match's flags are read from the bits left in
 // the control word and the word that stands next in the source, which is the next control word
-// exactly when the match spends the current one. Only a word that ends in a literal, long
-// matches with the extra byte, matches nearer than their length and faults leave that path.
+// exactly when the match spends the current one. Only a word that ends in a literal, matches
+// longer than two chunks or nearer than their length, the marker, the end code and faults
+// leave that path.
 //
 // The bytes a chunk writes past the expansion are kept first in a stash of the output bytes
 // at and above the position, and put back at the end, so that nothing past the expansion
