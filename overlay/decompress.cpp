@@ -157,13 +157,14 @@ inline void CopyMatchBytes(uint8_t* to, uint32_t distance, uint32_t length) {
 // next step. Positions live in locals so that the stores into the output cannot make the
 // compiler reload them.
 //
-// A step is the run of literals up to the next 0 flag, then one match, with no jump on the
-// kind or length of either: the literals are one chunk from the source, the match two chunks
-// from the output, its kind picked by selects. A match's flags are read from the bits left in
-// the control word and the word that stands next in the source, which is the next control word
-// exactly when the match spends the current one. Only a word that ends in a literal, matches
-// longer than two chunks or nearer than their length, the marker, the end code and faults
-// leave that path.
+// A step is the run of literals up to the next 0 flag, if any, then one match, with no jump on
+// the length of the run or on the kind and length of the match: the literals are one chunk
+// from the source, the match two chunks from the output, its kind picked by selects. (Copying
+// an empty run as well costs the match-heavy pictures more than the jump costs the others.) A
+// match's flags are read from the bits left in the control word and the word that stands next in
+// the source, which is the next control word exactly when the match spends the current one. Only a
+// word that ends in a literal, matches longer than two chunks or nearer than their length, the
+// marker, the end code and faults leave that path.
 //
 // The bytes a chunk writes past the expansion are kept first in a stash of the output bytes
 // at and above the position, and put back at the end, so that nothing past the expansion
@@ -192,10 +193,12 @@ std::optional<DecompressResult> Decoder::FastTokens() {
 
     // Literals up to the first 0 flag, but not the word's last flag: its byte stands behind the
     // next word. The bits above those left are 0, so the run ends by then.
-    const uint32_t run = std::min<uint32_t>(__builtin_ctz(~control), left - 1);
-    Move<kChunk>(out + op, src + sp);
-    sp += run, op += run, left -= run;
-    control >>= run;
+    if (control & 1) {
+      const uint32_t run = std::min<uint32_t>(__builtin_ctz(~control), left - 1);
+      Move<kChunk>(out + op, src + sp);
+      sp += run, op += run, left -= run;
+      control >>= run;
+    }
     if (left == 1 && (control & 1)) {
       control = Word(src + sp);
       sp += 2, left = kControlWordBits;
