@@ -198,12 +198,12 @@ std::optional<DecompressResult> Decoder::FastTokens() {
       Move<kChunk>(out + op, src + sp);
       sp += run, op += run, left -= run;
       control >>= run;
-    }
-    if (left == 1 && (control & 1)) {
-      control = Word(src + sp);
-      sp += 2, left = kControlWordBits;
-      out[op++] = src[sp++];
-      continue;
+      if (left == 1 && (control & 1)) {
+        control = Word(src + sp);
+        sp += 2, left = kControlWordBits;
+        out[op++] = src[sp++];
+        continue;
+      }
     }
 
     const uint64_t flags = control | (uint64_t{Word(src + sp)} << left);
