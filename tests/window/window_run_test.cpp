@@ -82,22 +82,22 @@ TEST_F(WindowRun, PacesRetracesOnTheHostClockAndEndsAtOnceOnQuit) {
   uint64_t frames = 0;
   double seconds = 0;
   bool ran_on = false;
+  const auto start = steady_clock::now();  // before the window's clock starts
   const int status = Run([&](Pc& p) {
-    WaitFrames(p, 1);
-    const uint64_t first = p.frame();
-    const auto start = steady_clock::now();
     WaitFrames(p, kFrames);
     seconds = std::chrono::duration<double>(steady_clock::now() - start).count();
-    frames = p.frame() - first;
+    frames = p.frame();
     PushQuit();
     WaitFrames(p, 1);
     ran_on = true;
   });
   EXPECT_EQ(status, 0);
   EXPECT_FALSE(ran_on);
-  // A busy machine may wake the program late, and the retraces it slept through still count.
+  // Retrace k is due k periods after the clock starts, so the count never runs ahead of the
+  // host clock; a busy machine may wake the program late, and the retraces it slept through
+  // still count.
   EXPECT_GE(frames, static_cast<uint64_t>(kFrames));
-  EXPECT_GE(seconds, (kFrames - 1) / 70.086);
+  EXPECT_LE(static_cast<double>(frames), seconds * 70.086 + 1);
 }
 
 TEST_F(WindowRun, HandsEveryButtonChangeToTheProgramInOrder) {
