@@ -23,7 +23,7 @@ struct LabelBox {
 
 struct DrawState {
   Font font{};
-  uint8_t text_colour = 15;  // TextColour
+  uint8_t text_colour = 15;   // TextColour
   uint8_t frame_colour = 14;  // FrameColour
   LabelBox label_box;
 };

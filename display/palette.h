@@ -15,8 +15,8 @@ inline constexpr uint16_t kReaderUploadCount = 48;
 using Palette = std::array<uint8_t, kPaletteBytes>;  // 256 entries of R, G, B, 0-63 each
 
 struct PaletteState {
-  Palette current{};  // CurrentPalette
-  Palette target{};   // TargetPalette
+  Palette current{};                         // CurrentPalette
+  Palette target{};                          // TargetPalette
   uint16_t upload_count = kFullUploadCount;  // DacUploadCount
 };
 

@@ -11,7 +11,12 @@ namespace pelko {
 inline constexpr int kHotspotSlots = 20;
 inline constexpr uint16_t kMenuEndMark = 0xFFFF;
 
-enum MenuAction : uint8_t { kActionBack = 0, kActionSubMenu = 1, kActionArticle = 2, kActionPicture = 3 };
+enum MenuAction : uint8_t {
+  kActionBack = 0,
+  kActionSubMenu = 1,
+  kActionArticle = 2,
+  kActionPicture = 3
+};
 
 struct HotspotTable {
   uint8_t count = 0;

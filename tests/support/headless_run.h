@@ -11,10 +11,10 @@
 namespace pelko::test {
 
 struct HeadlessResult {
-  int exit_status = 0;         // the program's, or 2/3 from the harness
-  std::string console;         // standard output
-  std::string errors;          // standard error
-  std::filesystem::path shots; // where `shot` and `text` wrote
+  int exit_status = 0;          // the program's, or 2/3 from the harness
+  std::string console;          // standard output
+  std::string errors;           // standard error
+  std::filesystem::path shots;  // where `shot` and `text` wrote
 };
 
 // Runs the magazine with this configuration and script; shots go to a fresh temporary folder.
