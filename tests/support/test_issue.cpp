@@ -123,8 +123,9 @@ std::filesystem::path WriteTempFile(const Bytes& bytes, const char* name) {
   return path;
 }
 
+// Made once at build time by make_test_issue from MakeTestEntries().
 const std::filesystem::path& TestIssuePath() {
-  static const std::filesystem::path path = WriteTempFile(BuildIssueFile(MakeTestEntries()));
+  static const std::filesystem::path path = PELKO_TEST_ISSUE;
   return path;
 }
 

@@ -24,7 +24,7 @@ Bytes BuildIssueFile(const std::vector<Bytes>& entries);
 // Writes the bytes to a fresh file in a temporary folder that lives until the test program ends.
 std::filesystem::path WriteTempFile(const Bytes& bytes, const char* name = "issue.exe");
 
-// The default test issue, built once per test program.
+// The default test issue, built once at build time from MakeTestEntries().
 const std::filesystem::path& TestIssuePath();
 
 }  // namespace pelko::test
