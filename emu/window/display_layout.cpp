@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kAspectWidth = 4;
 constexpr int kAspectHeight = 3;
-constexpr int kBaseWindowWidth = 640;
-constexpr int kBaseWindowHeight = 480;
 // Room left on the display for window decorations and panels.
 constexpr double kComfortableShare = 0.9;
 

@@ -25,8 +25,12 @@ PictureArea FitPictureArea(int output_width, int output_height);
 Prescale ChoosePrescale(int source_width, int source_height, const PictureArea& area,
                         int max_texture_size);
 
-// The largest multiple of 640x480 that fits comfortably on a display of the given usable
-// size, at least 1.
+// A window of scale n is n times this size.
+inline constexpr int kBaseWindowWidth = 640;
+inline constexpr int kBaseWindowHeight = 480;
+
+// The largest multiple of the base window size that fits comfortably on a display of the given
+// usable size, at least 1.
 int DefaultWindowScale(int usable_width, int usable_height);
 
 struct DriverPoint {

@@ -17,8 +17,6 @@ namespace pelko::emu {
 namespace {
 
 constexpr const char* kWindowTitle = "PELKO";
-constexpr int kBaseWidth = 640;
-constexpr int kBaseHeight = 480;
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 240;
 
@@ -35,7 +33,7 @@ SDL_Window* CreateWindow(const WindowOptions& options) {
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window =
       SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       kBaseWidth * scale, kBaseHeight * scale, flags);
+                       kBaseWindowWidth * scale, kBaseWindowHeight * scale, flags);
   if (window == nullptr) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "display/picture.h"
 #include "display/vga_operations.h"
 #include "emu/frame.h"
 #include "emu/vga.h"
@@ -19,8 +20,6 @@ namespace pelko::test {
 namespace {
 
 constexpr EntryIndex kTitle = 2;
-constexpr int kPixels = 786;
-constexpr int kColourMap = 18;
 constexpr uint16_t kBytesPerLine = 80;
 constexpr uint16_t kHiddenStart = 200;
 
@@ -91,7 +90,7 @@ emu::PcConfig TestIssueConfig() {
 uint32_t TitleColour(const Bytes& title, uint8_t index) {
   uint32_t rgb = 0;
   for (int component = 2; component >= 0; --component) {  // stored B, G, R
-    rgb = rgb << 8 | emu::WidenDacLevel(title[kColourMap + 3 * index + component] >> 2);
+    rgb = rgb << 8 | emu::WidenDacLevel(title[kColourMapOffset + 3 * index + component] >> 2);
   }
   return rgb;
 }
@@ -113,7 +112,7 @@ class Bounce : public testing::Test {
     const Bytes& title = TitleEntry();
     const emu::Frame& frame = recorder->shown.at(start);
     for (int x = 0; x < 320; ++x) {
-      const uint8_t index = source < 200 ? title[kPixels + 320 * source + x] : 0;
+      const uint8_t index = source < 200 ? title[kPicturePixelOffset + 320 * source + x] : 0;
       if (frame.At(x, row) != TitleColour(title, index)) {
         return testing::AssertionFailure() << "start " << start << " row " << row << " x " << x;
       }

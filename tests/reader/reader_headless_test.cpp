@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/picture.h"
 #include "emu/frame.h"
 #include "tests/support/expected_screens.h"
 #include "tests/support/headless_run.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int kFontEntry = 3;
 constexpr int kBarEntry = 4;
 constexpr int kDoRixArticle = 28;  // an article of the menu that the top menu's first label opens
-constexpr int kBarPixels = 786;
-constexpr int kBarColourMap = 18;
 constexpr int kBarTop = 432;
 constexpr uint8_t kTextColour = 7;
 constexpr int kLineHeight = 16;
@@ -57,7 +56,7 @@ class ReaderHeadless : public testing::Test {
     const Bytes& bar = entries_[kBarEntry];
     uint32_t rgb = 0;
     for (int component = 2; component >= 0; --component) {  // stored B, G, R
-      rgb = rgb << 8 | emu::WidenDacLevel(bar[kBarColourMap + 3 * colour + component] >> 2);
+      rgb = rgb << 8 | emu::WidenDacLevel(bar[kColourMapOffset + 3 * colour + component] >> 2);
     }
     return rgb;
   }
@@ -69,7 +68,7 @@ class ReaderHeadless : public testing::Test {
     for (int y = 0; y < 480; ++y) {
       for (int x = 0; x < 640; ++x) {
         const uint8_t colour =
-            y < kBarTop ? 0 : entries_[kBarEntry][kBarPixels + 640 * (y - kBarTop) + x];
+            y < kBarTop ? 0 : entries_[kBarEntry][kPicturePixelOffset + 640 * (y - kBarTop) + x];
         frame.pixels[640 * y + x] = BarRgb(colour);
       }
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/picture.h"
 #include "display/vga_operations.h"
 #include "emu/vga.h"
 #include "input/mouse.h"
@@ -19,8 +20,6 @@ namespace pelko::test {
 namespace {
 
 constexpr EntryIndex kArticle = 7;
-constexpr int kBarPixels = 786;
-constexpr int kBarColourMap = 18;
 constexpr int kFadeFrames = 64;                      // the test pictures' brightest level is 63
 constexpr int kOpeningFrames = 1 + 1 + kFadeFrames;  // two blackouts and the fade-in
 
@@ -89,14 +88,14 @@ TEST(ReaderSession, OpeningShowsTheBarAndPageOneAfterTheFadeIn) {
     const Bytes& bar = session.bar();
     for (int y = 0; y < 48; ++y) {
       for (int x = 0; x < 640; ++x) {
-        ASSERT_EQ(PixelColour(b.pc, x, 432 + y), bar[kBarPixels + 640 * y + x] & 0x0F)
+        ASSERT_EQ(PixelColour(b.pc, x, 432 + y), bar[kPicturePixelOffset + 640 * y + x] & 0x0F)
             << x << "," << y;
       }
     }
     for (int entry = 0; entry < 16; ++entry) {
       for (int component = 0; component < 3; ++component) {
         EXPECT_EQ(b.pc.vga().DacLevel(entry, component),
-                  bar[kBarColourMap + 3 * entry + 2 - component] >> 2);
+                  bar[kColourMapOffset + 3 * entry + 2 - component] >> 2);
       }
     }
     // The buffer was cleared before the load: nothing of the bar follows the text.
