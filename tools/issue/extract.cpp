@@ -54,7 +54,7 @@ ManifestEntry WriteEntry(const Bytes& entry, int i, const std::filesystem::path&
     if (!picture) return WriteRaw(entry, i, folder);
     const std::string name = Numbered(i, ".png");
     WriteFileAtomically(folder / name, EncodeIndexedPng(*picture));
-    return {i, kind == EntryKind::kPicture ? SourceKind::kPicture : SourceKind::kButtonBar, name};
+    return {i, SourceFor(kind), name};
   }
   if (kind == EntryKind::kFont) {
     WriteFileAtomically(folder / Numbered(i, "-sheet.png"), EncodeIndexedPng(FontSheet(entry)));

@@ -31,21 +31,6 @@ std::optional<SourceKind> KindNamed(std::string_view name) {
 constexpr std::array<EntryKind, 4> kEntryKinds = {EntryKind::kPicture, EntryKind::kButtonBar,
                                                   EntryKind::kFont, EntryKind::kArticle};
 
-// The source that builds an entry of this kind from its own format.
-SourceKind SourceFor(EntryKind kind) {
-  switch (kind) {
-    case EntryKind::kPicture:
-      return SourceKind::kPicture;
-    case EntryKind::kButtonBar:
-      return SourceKind::kButtonBar;
-    case EntryKind::kFont:
-      return SourceKind::kFont;
-    case EntryKind::kArticle:
-      return SourceKind::kArticle;
-  }
-  return SourceKind::kRaw;
-}
-
 bool KindFitsEntry(SourceKind kind, int index) {
   return kind == SourceFor(KindOfEntry(static_cast<uint16_t>(index)));
 }
@@ -111,6 +96,20 @@ std::string Quoted(const std::string& text) {
 }
 
 }  // namespace
+
+SourceKind SourceFor(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::kPicture:
+      return SourceKind::kPicture;
+    case EntryKind::kButtonBar:
+      return SourceKind::kButtonBar;
+    case EntryKind::kFont:
+      return SourceKind::kFont;
+    case EntryKind::kArticle:
+      return SourceKind::kArticle;
+  }
+  return SourceKind::kRaw;
+}
 
 // A source of an entry's own format is named after the entry kind it builds.
 std::string_view SourceKindName(SourceKind kind) {

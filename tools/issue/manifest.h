@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "overlay/entry_kinds.h"
+
 namespace pelko::issue {
 
 enum class SourceKind { kPicture, kButtonBar, kFont, kArticle, kRaw };
@@ -25,5 +27,8 @@ std::vector<std::vector<uint8_t>> BuildEntries(const std::filesystem::path& mani
 
 std::string ManifestText(const std::vector<ManifestEntry>& entries);
 std::string_view SourceKindName(SourceKind kind);  // as the manifest writes it
+
+// The source that builds an entry of this kind from its own format.
+SourceKind SourceFor(EntryKind kind);
 
 }  // namespace pelko::issue
