@@ -13,7 +13,7 @@ struct CodePoint {
   int length;  // UTF-8 bytes
 };
 
-consteval CodePoint DecodeUtf8(const char8_t* at) {
+constexpr CodePoint DecodeUtf8(const char8_t* at) {
   const auto lead = static_cast<uint8_t>(at[0]);
   if (lead < 0x80) return {lead, 1};
   if ((lead & 0xE0) == 0xC0) return {char32_t((lead & 0x1F) << 6 | (at[1] & 0x3F)), 2};
@@ -24,7 +24,7 @@ consteval CodePoint DecodeUtf8(const char8_t* at) {
 }
 
 // The letters beyond ASCII that the shell's texts use, as the code page stores them.
-consteval uint8_t EncodeChar(char32_t c) {
+constexpr uint8_t EncodeChar(char32_t c) {
   if (c < 0x80) return static_cast<uint8_t>(c);
   switch (c) {
     case U'á':
@@ -55,14 +55,14 @@ consteval uint8_t EncodeChar(char32_t c) {
 // The number of bytes of the encoded text, its NUL (which the text keeps as its last byte)
 // included.
 template <std::size_t N>
-consteval std::size_t EncodedSize(const char8_t (&utf8)[N]) {
+constexpr std::size_t EncodedSize(const char8_t (&utf8)[N]) {
   std::size_t size = 0;
   for (std::size_t at = 0; at < N; at += DecodeUtf8(utf8 + at).length) ++size;
   return size;
 }
 
 template <std::size_t Size, std::size_t N>
-consteval std::array<uint8_t, Size> Encode(const char8_t (&utf8)[N]) {
+constexpr std::array<uint8_t, Size> Encode(const char8_t (&utf8)[N]) {
   std::array<uint8_t, Size> bytes{};
   std::size_t out = 0;
   for (std::size_t at = 0; at < N; ++out) {
