@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "emu/headless/command_line.h"
+#include "app/command_line.h"
 #include "emu/headless/headless.h"
 #include "emu/pc.h"
 #include "emu/window/window_backend.h"
@@ -37,7 +37,7 @@ std::string DefaultIssuePath(const char* argv0) {
   return beside.string();
 }
 
-emu::PcConfig MakeConfig(const emu::CommandLine& command_line, const char* argv0) {
+emu::PcConfig MakeConfig(const app::CommandLine& command_line, const char* argv0) {
   emu::PcConfig config;
   config.dos_version = command_line.dos_version;
   config.free_kb = command_line.free_kb;
@@ -47,11 +47,7 @@ emu::PcConfig MakeConfig(const emu::CommandLine& command_line, const char* argv0
   return config;
 }
 
-void RunProgram(emu::Pc& pc) {
-  RunMagazine(pc);
-}
-
-int RunHeadless(const emu::CommandLine& command_line, emu::Pc& pc) {
+int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc) {
   emu::Script script;
   try {
     if (!command_line.script || *command_line.script == "-") {
@@ -70,21 +66,21 @@ int RunHeadless(const emu::CommandLine& command_line, emu::Pc& pc) {
   }
   std::error_code error;
   std::filesystem::create_directories(command_line.shots_dir, error);
-  return emu::RunHeadless(pc, script, command_line.shots_dir, RunProgram, std::cout, std::cerr);
+  return emu::RunHeadless(pc, script, command_line.shots_dir, RunMagazine, std::cout, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  emu::CommandLine command_line;
+  app::CommandLine command_line;
   try {
-    command_line = emu::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const emu::CommandLineError& error) {
-    std::cerr << "pelko: " << error.what() << "\n\nusage: " << emu::CommandLineUsage();
-    return emu::kHeadlessUsageError;
+    command_line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const app::CommandLineError& error) {
+    std::cerr << "pelko: " << error.what() << "\n\nusage: " << app::CommandLineUsage();
+    return app::kUsageExitStatus;
   }
   if (command_line.help) {
-    std::cout << "usage: " << emu::CommandLineUsage();
+    std::cout << "usage: " << app::CommandLineUsage();
     return 0;
   }
   if (command_line.version) {
@@ -95,7 +91,7 @@ int main(int argc, char** argv) {
   if (command_line.headless) return RunHeadless(command_line, pc);
   const emu::WindowOptions options{command_line.scale, command_line.fullscreen};
   try {
-    return emu::RunInWindow(pc, options, RunProgram);
+    return emu::RunInWindow(pc, options, RunMagazine);
   } catch (const std::exception& error) {  // no display, no renderer
     std::cerr << "pelko: " << error.what() << " (try --headless)\n";
     return 1;

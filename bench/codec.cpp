@@ -1,6 +1,6 @@
-// The LZ91 codec on a menu-like picture: the fast decoder against a memcpy of the same bytes
-// and against the plain one-bit-at-a-time decoder; the optimal parse against the greedy one;
-// the demo issue's menu pictures; a whole issue built.
+// The LZ91 codec on a menu-like picture: the decoder against a memcpy of the same bytes and
+// against the stream walker's decoder; the optimal parse against the greedy one; the demo
+// issue's menu pictures; a whole issue built.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "overlay/decompress.h"
-#include "overlay/entry_kinds.h"
+#include "overlay/format/decompress.h"
+#include "overlay/format/entry_kinds.h"
 #include "tools/issue/issue_file.h"
 #include "tools/issue/lz91_encoder.h"
 #include "tools/issue/lz91_walk.h"
@@ -108,8 +108,8 @@ void DecodeButtonBar(benchmark::State& state, bool reference) {
   }
   state.SetBytesProcessed(state.iterations() * pelko::kButtonBarEntrySize);
 }
-BENCHMARK_CAPTURE(DecodeButtonBar, fast, false);
-BENCHMARK_CAPTURE(DecodeButtonBar, reference, true);
+BENCHMARK_CAPTURE(DecodeButtonBar, decoder, false);
+BENCHMARK_CAPTURE(DecodeButtonBar, walker, true);
 
 // The demo issue beside the program (app/demo-issue.exe in the build tree), or the file that
 // PELKO_DEMO_ISSUE names.
@@ -136,7 +136,7 @@ std::span<const uint8_t> DemoStream(uint16_t entry) {
   return std::span<const uint8_t>(DemoIssue()).subspan(read.offset, read.result.source_size);
 }
 
-// Arguments: the entry, then 1 for the plain decoder.
+// Arguments: the entry, then 1 for the stream walker's decoder.
 void DecodeDemoMenuPicture(benchmark::State& state) {
   const std::span<const uint8_t> stream = DemoStream(static_cast<uint16_t>(state.range(0)));
   if (stream.empty()) {

@@ -2,8 +2,8 @@
 // LabelBox doubles as the pen: DrawLabel starts at (left, top) and leaves the text's box.
 #include "display/font.h"
 
+#include "context/magazine.h"
 #include "display/vga_operations.h"
-#include "shell/magazine.h"
 
 namespace pelko {
 namespace {

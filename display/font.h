@@ -4,29 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "context/draw_state.h"
+
 namespace pelko {
 
 struct Magazine;
-
-inline constexpr int kGlyphHeight = 16;
-inline constexpr int kGlyphWidth = 8;
-inline constexpr int kFontBytes = 256 * kGlyphHeight;  // 4096
-
-using Font = std::array<uint8_t, kFontBytes>;
-
-struct LabelBox {
-  uint16_t left = 0;
-  uint16_t top = 0;
-  uint16_t right = 0;
-  uint16_t bottom = 0;
-};
-
-struct DrawState {
-  Font font{};
-  uint8_t text_colour = 15;   // TextColour
-  uint8_t frame_colour = 14;  // FrameColour
-  LabelBox label_box;
-};
 
 void DrawGlyph(Magazine& m, uint8_t c);
 void DrawLabel(Magazine& m, const uint8_t* text);  // NUL-terminated

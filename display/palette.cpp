@@ -5,8 +5,8 @@
 #include <cstring>
 #include <span>
 
+#include "context/magazine.h"
 #include "display/vga_operations.h"
-#include "shell/magazine.h"
 
 namespace pelko {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
+#include "context/magazine.h"
 #include "display/vga_operations.h"
-#include "shell/magazine.h"
 
 namespace pelko {
 namespace {

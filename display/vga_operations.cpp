@@ -1,8 +1,8 @@
 // The VGA operations in terms of the PC: the video BIOS, the VGA's I/O ports and video memory.
 #include "display/vga_operations.h"
 
+#include "context/magazine.h"
 #include "emu/vga.h"
-#include "shell/magazine.h"
 
 namespace pelko {
 namespace {

@@ -2,8 +2,8 @@
 // followed by its release, and the cursor's visibility follows the driver's show/hide count.
 #include "input/mouse.h"
 
+#include "context/magazine.h"
 #include "emu/mouse_driver.h"
-#include "shell/magazine.h"
 
 namespace pelko {
 

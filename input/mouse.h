@@ -3,17 +3,11 @@
 
 #include <cstdint>
 
+#include "context/mouse_state.h"
+
 namespace pelko {
 
 struct Magazine;
-
-struct MouseState {
-  uint16_t x = 0;  // driver x halved
-  uint16_t y = 0;
-  uint8_t left = 0;   // 1 while down
-  uint8_t right = 0;  // 2 while down
-  uint8_t any = 0;    // left + right
-};
 
 void PollMouse(Magazine& m);
 void WaitClick(Magazine& m);

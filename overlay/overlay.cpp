@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "overlay/decompress.h"
-#include "overlay/entry_kinds.h"
-#include "shell/magazine.h"
-#include "shell/shell.h"
+#include "context/magazine.h"
+#include "context/program_exit.h"
+#include "overlay/format/decompress.h"
+#include "overlay/format/entry_kinds.h"
 
 namespace pelko {
 namespace {

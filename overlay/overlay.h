@@ -2,32 +2,16 @@
 // an entry into the PictureBuffer.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
+#include <string>
 
-#include "emu/dos.h"
+#include "context/overlay_state.h"
 
 namespace pelko {
 
 struct Magazine;
 
 using EntryIndex = uint16_t;
-
-inline constexpr uint16_t kOverlayTestWord = 1995;
-inline constexpr int kTestWordOffset = 28;
-inline constexpr int kDirectoryPositionOffset = 30;
-inline constexpr int kHeaderBlockSize = 128;
-inline constexpr int kDirectorySlots = 512;
-inline constexpr int kDirectorySize = 4 * kDirectorySlots;  // 2048 bytes
-inline constexpr uint16_t kLoadRequestSize = 65000;
-inline constexpr int kIssueEntryCount = 61;  // entries 0-60
-inline constexpr uint32_t kUnusedSlotValue = 47;
-
-struct OverlayState {
-  std::optional<emu::FileHandle> file;
-  std::array<uint32_t, kDirectorySlots> directory{};
-};
 
 // Prints "Overlay file : " and the path, opens the file, checks the test word, reads the
 // directory and checks that every entry of the issue expands to its kind. Ends the program

@@ -2,11 +2,11 @@
 // dropped in from above in the unchained mode, bounced to rest and scrolled away.
 #include "present/intro.h"
 
+#include "context/magazine.h"
 #include "display/palette.h"
 #include "display/picture.h"
 #include "display/vga_operations.h"
 #include "emu/vga.h"
-#include "shell/magazine.h"
 
 namespace pelko {
 namespace {

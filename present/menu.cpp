@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <span>
 
+#include "context/magazine.h"
 #include "display/font.h"
 #include "display/palette.h"
 #include "display/picture.h"
 #include "input/mouse.h"
 #include "present/menu_tree.h"
 #include "present/reader.h"
-#include "shell/magazine.h"
 
 namespace pelko {
 namespace {

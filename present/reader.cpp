@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "context/magazine.h"
 #include "display/palette.h"
 #include "display/picture.h"
 #include "display/vga_operations.h"
 #include "emu/vga.h"
 #include "input/mouse.h"
-#include "shell/magazine.h"
 
 namespace pelko {
 namespace {

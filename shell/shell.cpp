@@ -1,9 +1,10 @@
-// The program's whole run, from the banner to the farewell screen, and its failure exit.
+// The program's whole run, from the banner to the farewell screen.
 #include "shell/shell.h"
 
 #include <cstring>
 
 #include "charset/code_pages.h"
+#include "context/magazine.h"
 #include "display/palette.h"
 #include "display/vga_operations.h"
 #include "emu/vga.h"
@@ -12,7 +13,6 @@
 #include "present/intro.h"
 #include "present/menu.h"
 #include "present/menu_tree.h"
-#include "shell/magazine.h"
 #include "shell/run_steps.h"
 #include "shell/texts.h"
 
@@ -21,7 +21,6 @@ namespace {
 
 constexpr uint16_t kBannerFrames = 200;  // long enough to read the banner
 constexpr EntryIndex kFontEntry = 3;
-constexpr uint8_t kFailureExitCode = 1;
 
 // Everything up to the switch to graphics: the greeting, the checks and the fade of the text.
 void StartUp(Magazine& m) {
@@ -53,11 +52,6 @@ void RunMagazine(emu::Pc& pc) {
   LoadFont(m);
   RunMenu(m, kTopMenuPosition);
   ShutDown(m);
-}
-
-void PrintAndExit(Magazine& m, const uint8_t* message) {
-  m.pc.dos().PrintString(message);
-  m.pc.dos().Terminate(kFailureExitCode);
 }
 
 }  // namespace pelko

@@ -1,8 +1,8 @@
 // The way back to DOS: text mode, the keyboard, the buffers and the file given back, and the
 // farewell text written straight into the text screen.
+#include "context/magazine.h"
 #include "display/vga_operations.h"
 #include "emu/vga.h"
-#include "shell/magazine.h"
 #include "shell/run_steps.h"
 #include "shell/texts.h"
 

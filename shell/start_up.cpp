@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "context/magazine.h"
+#include "context/program_exit.h"
 #include "display/vga_operations.h"
 #include "input/mouse.h"
-#include "shell/magazine.h"
 #include "shell/run_steps.h"
-#include "shell/shell.h"
 #include "shell/texts.h"
 
 namespace pelko {

@@ -6,7 +6,8 @@
 #include <ostream>
 
 #include "emu/headless/headless.h"
-#include "emu/headless/shots.h"
+#include "emu/headless/text_dump.h"
+#include "emu/png/frame_png.h"
 
 namespace pelko::emu {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
+#include "emu/backend/display_layout.h"
 #include "emu/frame.h"
-#include "emu/window/display_layout.h"
 
 namespace pelko::emu {
 

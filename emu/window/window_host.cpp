@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "emu/window/display_layout.h"
+#include "emu/backend/display_layout.h"
 #include "emu/window/renderer_choice.h"
 #include "emu/window/window_capture.h"
 

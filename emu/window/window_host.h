@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "emu/backend/retrace_clock.h"
 #include "emu/frame.h"
 #include "emu/host.h"
 #include "emu/pc.h"
 #include "emu/window/frame_presenter.h"
-#include "emu/window/retrace_clock.h"
 #include "emu/window/window_backend.h"
 
 namespace pelko::emu {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "overlay/entry_kinds.h"
+#include "overlay/format/entry_kinds.h"
 #include "tests/content/demo_issue.h"
 
 namespace pelko::test {

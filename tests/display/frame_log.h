@@ -1,17 +1,17 @@
-// A bench PC that records what the display shows in every frame of an operation: the DAC as the
+// A test PC that records what the display shows in every frame of an operation: the DAC as the
 // frame's upload left it, sampled when the next retrace is waited for and once at the end.
 #pragma once
 
 #include <vector>
 
 #include "display/palette.h"
-#include "tests/support/bench_pc.h"
+#include "tests/support/test_pc.h"
 
 namespace pelko::test {
 
-class FrameLog : public BenchPc {
+class FrameLog : public TestPc {
  public:
-  using BenchPc::BenchPc;
+  using TestPc::TestPc;
 
   // Runs the operation and returns the palette shown after each of its frames.
   template <typename Operation>
@@ -29,7 +29,7 @@ class FrameLog : public BenchPc {
 
   void WaitForRetrace(emu::Pc& pc) override {
     if (recording_) samples_.push_back(Dac());
-    BenchPc::WaitForRetrace(pc);
+    TestPc::WaitForRetrace(pc);
   }
 
   Palette Dac() const {

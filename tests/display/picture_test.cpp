@@ -9,14 +9,14 @@
 #include "display/palette.h"
 #include "display/vga_operations.h"
 #include "emu/vga.h"
-#include "tests/support/bench_pc.h"
 #include "tests/support/test_issue.h"
+#include "tests/support/test_pc.h"
 
 namespace pelko {
 namespace {
 
 TEST(ConvertPalette, DropsTheTwoLowBitsAndTurnsBgrIntoRgb) {
-  test::BenchPc bench;
+  test::TestPc bench;
   Palette& raw = bench.m.palette.current;
   raw.fill(0);
   const uint8_t stored[][3] = {{0x10, 0x80, 0xFC}, {0, 1, 3}, {252, 253, 255}};
@@ -46,7 +46,7 @@ class ShowPictureTest : public ::testing::Test {
     return config;
   }
 
-  test::BenchPc bench_;
+  test::TestPc bench_;
   Magazine& m = bench_.m;
   const std::vector<test::Bytes> entries_ = test::MakeTestEntries();
 };

@@ -7,14 +7,14 @@
 #include <array>
 
 #include "emu/vga.h"
-#include "tests/support/bench_pc.h"
+#include "tests/support/test_pc.h"
 
 namespace pelko {
 namespace {
 
 class VgaOperationsTest : public ::testing::Test {
  protected:
-  test::BenchPc bench_;
+  test::TestPc bench_;
   Magazine& m = bench_.m;
   emu::Vga& vga() { return bench_.pc.vga(); }
 };

@@ -8,7 +8,7 @@
 #include "display/vga_operations.h"
 #include "emu/mouse_driver.h"
 #include "input/mouse.h"
-#include "tests/support/bench_pc.h"
+#include "tests/support/test_pc.h"
 
 namespace pelko::test {
 namespace {
@@ -27,7 +27,7 @@ constexpr uint16_t kRight = emu::kMouseRight;
 constexpr uint16_t kMiddle = emu::kMouseMiddle;
 
 // A bench in the menus' mode, with the driver's ranges fitted to it.
-struct MenuModeBench : BenchPc {
+struct MenuModeBench : TestPc {
   MenuModeBench() {
     SetVideoMode(m, 0x13);
     ResetMouse(m);

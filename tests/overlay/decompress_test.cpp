@@ -1,5 +1,5 @@
 // The LZ91 decoder: the format's worked examples and edge cases, and every kind of corrupt stream.
-#include "overlay/decompress.h"
+#include "overlay/format/decompress.h"
 
 #include <gtest/gtest.h>
 
@@ -144,8 +144,8 @@ TEST(Decompress, CorruptStreamsStopWithTheirFault) {
   }
 }
 
-// Random bytes as streams, over exactly sized spans: the fast decoder says and writes just
-// what the plain one-bit-at-a-time decoder says and writes, fault or not.
+// Random bytes as streams, over exactly sized spans: the decoder says and writes just what the
+// stream walker's one-bit-at-a-time decoder says and writes, fault or not.
 TEST(Decompress, AgreesWithThePlainDecoderOnArbitraryStreams) {
   std::mt19937 random(1995);
   for (int round = 0; round < 3000; ++round) {
@@ -153,13 +153,13 @@ TEST(Decompress, AgreesWithThePlainDecoderOnArbitraryStreams) {
     const uint32_t bias = random() % 4;  // more literal flags in some rounds
     for (uint8_t& b : source) b = static_cast<uint8_t>(random() | (bias == 0 ? 0 : 0x11 * bias));
     const size_t output_size = random() % 2 ? 65536 : random() % 300;
-    Bytes fast(output_size, 0xEE), plain(output_size, 0xEE);
-    const DecompressResult a = Decompress(source, fast);
+    Bytes decoded(output_size, 0xEE), plain(output_size, 0xEE);
+    const DecompressResult a = Decompress(source, decoded);
     const DecompressResult b = issue::ReferenceDecompress(source, plain);
     ASSERT_EQ(a.status, b.status) << round;
     ASSERT_EQ(a.output_size, b.output_size) << round;
     ASSERT_EQ(a.source_size, b.source_size) << round;
-    ASSERT_EQ(fast, plain) << round;
+    ASSERT_EQ(decoded, plain) << round;
   }
 }
 
@@ -215,13 +215,13 @@ TEST(Decompress, AgreesWithThePlainDecoderOnDamagedStreams) {
     source.resize(source.size() + random() % 48, static_cast<uint8_t>(random()));
     for (uint32_t k = 1 + random() % 3; k > 0; --k) source[random() % source.size()] = random();
     const size_t output_size = random() % 2 ? 65536 : data.size() + random() % 400;
-    Bytes fast(output_size, 0xEE), plain(output_size, 0xEE);
-    const DecompressResult a = Decompress(source, fast);
+    Bytes decoded(output_size, 0xEE), plain(output_size, 0xEE);
+    const DecompressResult a = Decompress(source, decoded);
     const DecompressResult b = issue::ReferenceDecompress(source, plain);
     ASSERT_EQ(a.status, b.status) << round;
     ASSERT_EQ(a.output_size, b.output_size) << round;
     ASSERT_EQ(a.source_size, b.source_size) << round;
-    ASSERT_EQ(fast, plain) << round;
+    ASSERT_EQ(decoded, plain) << round;
   }
 }
 

@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-#include "overlay/entry_kinds.h"
-#include "shell/magazine.h"
-#include "tests/support/bench_pc.h"
+#include "context/magazine.h"
+#include "overlay/format/entry_kinds.h"
 #include "tests/support/test_issue.h"
+#include "tests/support/test_pc.h"
 #include "tools/issue/issue_file.h"
 #include "tools/issue/lz91_encoder.h"
 #include "tools/issue/lz91_writer.h"
@@ -31,7 +31,7 @@ struct Opening {
 };
 
 Opening Open(const Bytes& file) {
-  test::BenchPc bench(ConfigFor(test::WriteTempFile(file)));
+  test::TestPc bench(ConfigFor(test::WriteTempFile(file)));
   Opening opening;
   try {
     OpenOverlay(bench.m);
@@ -49,7 +49,7 @@ std::string DamageLine(Opening& opening) {
 
 TEST(OpenOverlay, ReadsTheDirectoryAndLoadsEntries) {
   const std::vector<Bytes> entries = test::MakeTestEntries();
-  test::BenchPc bench(ConfigFor(test::TestIssuePath()));
+  test::TestPc bench(ConfigFor(test::TestIssuePath()));
   OpenOverlay(bench.m);
   EXPECT_EQ(bench.console.str(), "Overlay file : " + test::TestIssuePath().string() + "\n");
   EXPECT_EQ(bench.m.overlay.directory[61], kUnusedSlotValue);

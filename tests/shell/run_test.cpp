@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "charset/code_pages.h"
+#include "context/magazine.h"
 #include "display/vga_operations.h"
 #include "emu/vga.h"
-#include "shell/magazine.h"
 #include "shell/run_steps.h"
 #include "shell/shell.h"
 #include "shell/texts.h"
-#include "tests/support/bench_pc.h"
 #include "tests/support/test_issue.h"
+#include "tests/support/test_pc.h"
 
 namespace pelko {
 namespace {
@@ -61,7 +61,7 @@ void ExpectFarewellScreen(emu::Vga& vga) {
 }
 
 TEST(Farewell, TextFillsRowsZeroToEightAndEndsOnRowTen) {
-  test::BenchPc bench;
+  test::TestPc bench;
   SetVideoMode(bench.m, emu::kModeText80x25);
   EXPECT_EQ(WriteFarewellText(bench.m, kFarewellText.data()), 10);
   ExpectFarewellScreen(bench.pc.vga());
@@ -69,15 +69,15 @@ TEST(Farewell, TextFillsRowsZeroToEightAndEndsOnRowTen) {
 
 // Notes the frame in which the program first waits in 320x200 mode, and what the first frame of
 // the opening fade showed in DAC entry 7.
-class WatchedBench : public test::BenchPc {
+class WatchedBench : public test::TestPc {
  public:
-  using BenchPc::BenchPc;
+  using TestPc::TestPc;
   void WaitForRetrace(emu::Pc& pc) override {
     if (pc.frame() == kFirstFadeFrame) entry7_in_first_fade_frame = pc.vga().DacLevel(7, 0);
     if (graphics_from_frame == 0 && pc.vga().mode() == emu::kMode320x200x256) {
       graphics_from_frame = pc.frame();
     }
-    BenchPc::WaitForRetrace(pc);
+    TestPc::WaitForRetrace(pc);
   }
 
   static constexpr uint64_t kFirstFadeFrame = 201;

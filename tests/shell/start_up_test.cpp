@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "context/magazine.h"
 #include "emu/vga.h"
-#include "shell/magazine.h"
 #include "shell/run_steps.h"
 #include "shell/shell.h"
-#include "tests/support/bench_pc.h"
 #include "tests/support/test_issue.h"
+#include "tests/support/test_pc.h"
 
 namespace pelko {
 namespace {
@@ -33,7 +33,7 @@ struct Ended {
 };
 
 Ended RunUntilItEnds(const emu::PcConfig& config) {
-  test::BenchPc bench(config);
+  test::TestPc bench(config);
   Ended ended;
   try {
     RunMagazine(bench.pc);
@@ -101,7 +101,7 @@ TEST(StartUp, OnlyASwitchJoinedToTheNameSetsTheSimpleIntro) {
     SCOPED_TRACE(std::string("tail \"") + c.tail + "\"");
     emu::PcConfig config;
     config.command_tail = c.tail;
-    test::BenchPc bench(config);
+    test::TestPc bench(config);
     ReadCommandSwitch(bench.m);
     EXPECT_EQ(bench.m.simple_intro, c.simple_intro);
   }

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "overlay/entry_kinds.h"
+#include "overlay/format/entry_kinds.h"
 #include "overlay/overlay.h"
 #include "tools/issue/issue_file.h"
 #include "tools/issue/tga.h"

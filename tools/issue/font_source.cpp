@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "charset/code_pages.h"
-#include "overlay/entry_kinds.h"
+#include "overlay/format/entry_kinds.h"
 #include "tools/fontgen/psf_font.h"
 #include "tools/issue/files.h"
 

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 
-#include "overlay/entry_kinds.h"
-#include "overlay/overlay.h"
-#include "shell/magazine.h"
+#include "overlay/format/entry_kinds.h"
+#include "overlay/format/overlay_layout.h"
 #include "tools/issue/article_text.h"
 #include "tools/issue/files.h"
 #include "tools/issue/issue_file.h"
-#include "tools/issue/lz91_format.h"
+#include "tools/issue/lz91_tokens.h"
 #include "tools/issue/lz91_walk.h"
 #include "tools/issue/tga.h"
 

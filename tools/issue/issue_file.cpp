@@ -5,8 +5,8 @@
 #include <cstring>
 #include <future>
 
-#include "overlay/overlay.h"
-#include "shell/magazine.h"
+#include "overlay/format/entry_kinds.h"
+#include "overlay/format/overlay_layout.h"
 #include "tools/issue/lz91_encoder.h"
 
 namespace pelko::issue {

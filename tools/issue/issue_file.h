@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "overlay/decompress.h"
+#include "overlay/format/decompress.h"
 
 namespace pelko::issue {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "tools/issue/lz91_format.h"
+#include "tools/issue/lz91_tokens.h"
 #include "tools/issue/match_finder.h"
 
 namespace pelko::issue {

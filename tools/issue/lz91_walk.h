@@ -1,11 +1,12 @@
 // The plain LZ91 decoder: one flag bit at a time, every byte checked, each token handed to a
-// visitor. It is the oracle for the fast decoder and the stream analysis of `verify`.
+// visitor. It is the oracle for the decoder's tests and the stream analysis of `verify`.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-#include "overlay/decompress.h"
+#include "overlay/format/decompress.h"
+#include "overlay/format/lz91_format.h"
 
 namespace pelko::issue {
 
@@ -28,7 +29,7 @@ DecompressResult WalkStream(std::span<const uint8_t> source, std::span<uint8_t> 
     if (source.size() - sp < 2) return false;
     control = source[sp] | (source[sp + 1] << 8);
     sp += 2;
-    bits = 16;
+    bits = kControlWordBits;
     return true;
   };
   auto take = [&](uint32_t& bit) {
@@ -58,24 +59,25 @@ DecompressResult WalkStream(std::span<const uint8_t> source, std::span<uint8_t> 
       uint32_t high, low;
       if (!take(high) || !take(low) || !byte(value)) return done(DecompressStatus::kSourceOverrun);
       token.length = 2 * high + low + 2;
-      token.distance = 256 - value;
+      token.distance = kShortMatchBias - value;
     } else {
       uint32_t extra;
       if (source.size() - sp < 2) return done(DecompressStatus::kSourceOverrun);
       const uint32_t low = source[sp], high = source[sp + 1];
       sp += 2;
       token.kind = WalkedToken::Kind::kLongMatch;
-      token.distance = 8192 - ((high >> 3) * 256 + low);
+      token.distance = kLongMatchBias - ((high >> 3) * 256 + low);
       token.length = (high & 7) + 2;
       if (token.length == 2) {
         if (!byte(extra)) return done(DecompressStatus::kSourceOverrun);
         token.kind = WalkedToken::Kind::kExtraMatch;
         token.length = extra + 1;
-        if (extra <= 1) {
-          token.kind = extra == 0 ? WalkedToken::Kind::kEnd : WalkedToken::Kind::kMarker;
+        if (extra <= kMarkerExtra) {
+          token.kind =
+              extra == kEndCodeExtra ? WalkedToken::Kind::kEnd : WalkedToken::Kind::kMarker;
           token.length = token.distance = 0;
           visit(token);
-          if (extra == 0) return done(DecompressStatus::kOk);
+          if (extra == kEndCodeExtra) return done(DecompressStatus::kOk);
           continue;
         }
       }

@@ -3,12 +3,6 @@
 #include "tools/issue/lz91_writer.h"
 
 namespace pelko::issue {
-namespace {
-
-constexpr uint32_t kLongMatchBias = 8192;
-constexpr uint32_t kShortMatchBias = 256;
-
-}  // namespace
 
 StreamWriter::StreamWriter() {
   stream_ = {0, 0};

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "tools/issue/lz91_format.h"
+#include "tools/issue/lz91_tokens.h"
 
 namespace pelko::issue {
 

@@ -6,9 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "overlay/entry_kinds.h"
-#include "overlay/overlay.h"
-#include "shell/magazine.h"
+#include "overlay/format/entry_kinds.h"
+#include "overlay/format/overlay_layout.h"
 #include "tools/issue/article_text.h"
 #include "tools/issue/files.h"
 #include "tools/issue/font_source.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "overlay/entry_kinds.h"
+#include "overlay/format/entry_kinds.h"
 
 namespace pelko::issue {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "tools/issue/lz91_format.h"
+#include "tools/issue/lz91_tokens.h"
 
 namespace pelko::issue {
 namespace {

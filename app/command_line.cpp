@@ -1,0 +1,145 @@
+// Parsing of the `pelko` command line. Only arguments that begin with "--" are options;
+// every other one, a single "-" at its start included, belongs to the DOS command tail.
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace pelko::app {
+namespace {
+
+constexpr int kLargestScale = 16;
+
+template <typename Number>
+Number ParseNumber(const std::string& option, const std::string& text, Number least, Number most) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || value < least || value > most) {
+    throw CommandLineError(option + ": '" + text + "' is not a number from " +
+                           std::to_string(least) + " to " + std::to_string(most));
+  }
+  return value;
+}
+
+emu::DosVersion ParseDosVersion(const std::string& text) {
+  const size_t dot = text.find('.');
+  if (dot == std::string::npos) {
+    throw CommandLineError("--dos-version: '" + text + "' is not of the form X.Y");
+  }
+  return {ParseNumber<uint8_t>("--dos-version", text.substr(0, dot), 0, 99),
+          ParseNumber<uint8_t>("--dos-version", text.substr(dot + 1), 0, 99)};
+}
+
+// Reads the arguments in order; an option's value is "--name=value" or the next argument.
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  CommandLine Parse() {
+    std::vector<std::string> tail;
+    bool options_ended = false;
+    for (; next_ < arguments_.size(); ++next_) {
+      const std::string& argument = arguments_[next_];
+      if (options_ended || argument.rfind("--", 0) != 0) {
+        tail.push_back(argument);
+      } else if (argument == "--") {
+        options_ended = true;
+      } else {
+        TakeOption(argument);
+      }
+    }
+    for (const std::string& word : tail) {
+      if (!result_.command_tail.empty()) result_.command_tail += ' ';
+      result_.command_tail += word;
+    }
+    if (!result_.headless && (result_.script || shots_given_)) {
+      throw CommandLineError("--script and --shots belong to --headless runs");
+    }
+    return result_;
+  }
+
+ private:
+  void TakeOption(const std::string& argument) {
+    const size_t equals = argument.find('=');
+    name_ = argument.substr(0, equals);
+    inline_value_.reset();
+    if (equals != std::string::npos) inline_value_ = argument.substr(equals + 1);
+    if (TakeFlag()) {
+      if (inline_value_) throw CommandLineError(name_ + " takes no value");
+      return;
+    }
+    if (name_ == "--issue") {
+      result_.issue = Value();
+    } else if (name_ == "--script") {
+      result_.script = Value();
+    } else if (name_ == "--shots") {
+      result_.shots_dir = Value();
+      shots_given_ = true;
+    } else if (name_ == "--dos-version") {
+      result_.dos_version = ParseDosVersion(Value());
+    } else if (name_ == "--free-kb") {
+      result_.free_kb = ParseNumber<uint32_t>(name_, Value(), 0, 1024);
+    } else if (name_ == "--scale") {
+      result_.scale = ParseNumber<int>(name_, Value(), 1, kLargestScale);
+    } else {
+      throw CommandLineError("unknown option " + name_);
+    }
+  }
+
+  bool TakeFlag() {
+    if (name_ == "--no-mouse") {
+      result_.mouse_installed = false;
+    } else if (name_ == "--headless") {
+      result_.headless = true;
+    } else if (name_ == "--help") {
+      result_.help = true;
+    } else if (name_ == "--version") {
+      result_.version = true;
+    } else if (name_ == "--fullscreen") {
+      result_.fullscreen = true;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  std::string Value() {
+    if (inline_value_) return *inline_value_;
+    if (next_ + 1 >= arguments_.size()) throw CommandLineError(name_ + " needs a value");
+    return arguments_[++next_];
+  }
+
+  const std::vector<std::string>& arguments_;
+  size_t next_ = 0;
+  std::string name_;
+  std::optional<std::string> inline_value_;
+  bool shots_given_ = false;
+  CommandLine result_;
+};
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  return Parser(arguments).Parse();
+}
+
+std::string CommandLineUsage() {
+  return R"(pelko [OPTIONS] [TAIL...]
+  Host options all begin with "--" and are never part of the DOS command tail:
+  --issue FILE      the issue file to open
+  --headless        no window; virtual time; input only from --script
+  --script FILE     headless input script ('-' = standard input)
+  --shots DIR       folder for the files that `shot` and `text` write (default: current folder)
+  --dos-version X.Y, --free-kb N, --no-mouse
+                    what the emulated PC reports (default 6.22, 600 KB free, a mouse driver),
+                    so that every start-up message can be shown
+  --help, --version
+  --scale N         window size in multiples of 640x480 (default: what fits the display)
+  --fullscreen      start in fullscreen (Alt+Enter or F11 toggles it)
+  "--" ends the options. Every other argument (one beginning with a single "-" too) belongs to
+  the TAIL: those arguments joined by single blanks form the command tail; "/A" or "/a" at its
+  start selects the plain intro.
+)";
+}
+
+}  // namespace pelko::app

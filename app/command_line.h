@@ -1,0 +1,42 @@
+// The `pelko` command line: host options (all beginning with "--") and the DOS command tail.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "emu/dos.h"
+
+namespace pelko::app {
+
+// The exit status of a command line that cannot be understood.
+inline constexpr int kUsageExitStatus = 2;
+
+struct CommandLine {
+  std::optional<std::string> issue;  // --issue FILE
+  bool headless = false;
+  std::optional<std::string> script;  // "-" is standard input
+  std::string shots_dir = ".";
+  emu::DosVersion dos_version;
+  uint32_t free_kb = 600;
+  bool mouse_installed = true;
+  bool help = false;
+  bool version = false;
+  int scale = 0;  // window: 0 picks a size that fits the display
+  bool fullscreen = false;
+  std::string command_tail;  // the TAIL arguments joined by single blanks
+};
+
+class CommandLineError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// arguments: everything after the program's name. Throws CommandLineError.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+std::string CommandLineUsage();
+
+}  // namespace pelko::app

@@ -1,0 +1,67 @@
+// The geometry of the display in a host window or page, free of SDL so it can be checked on its
+// own.
+#include "emu/backend/display_layout.h"
+
+#include <algorithm>
+
+namespace pelko::emu {
+
+namespace {
+
+constexpr int kAspectWidth = 4;
+constexpr int kAspectHeight = 3;
+// Room left on the display for window decorations and panels.
+constexpr double kComfortableShare = 0.9;
+
+int CeilDiv(int a, int b) {
+  return (a + b - 1) / b;
+}
+
+int PrescaleAxis(int source, int target, int max_texture_size) {
+  const int wanted = std::max(1, CeilDiv(target, source));
+  return std::clamp(max_texture_size / source, 1, wanted);
+}
+
+int MapAxis(int pointer, int origin, int extent, int max) {
+  if (extent <= 0) return 0;
+  const long long units = static_cast<long long>(pointer - origin) * (max + 1) / extent;
+  return static_cast<int>(std::clamp<long long>(units, 0, max));
+}
+
+}  // namespace
+
+PictureArea FitPictureArea(int output_width, int output_height) {
+  PictureArea area;
+  if (static_cast<long long>(output_width) * kAspectHeight <=
+      static_cast<long long>(output_height) * kAspectWidth) {
+    area.width = output_width;
+    area.height = output_width * kAspectHeight / kAspectWidth;
+  } else {
+    area.height = output_height;
+    area.width = output_height * kAspectWidth / kAspectHeight;
+  }
+  area.x = (output_width - area.width) / 2;
+  area.y = (output_height - area.height) / 2;
+  return area;
+}
+
+Prescale ChoosePrescale(int source_width, int source_height, const PictureArea& area,
+                        int max_texture_size) {
+  if (source_width <= 0 || source_height <= 0) return {};
+  return {PrescaleAxis(source_width, area.width, max_texture_size),
+          PrescaleAxis(source_height, area.height, max_texture_size)};
+}
+
+int DefaultWindowScale(int usable_width, int usable_height) {
+  const int by_width = static_cast<int>(usable_width * kComfortableShare) / kBaseWindowWidth;
+  const int by_height = static_cast<int>(usable_height * kComfortableShare) / kBaseWindowHeight;
+  return std::max(1, std::min(by_width, by_height));
+}
+
+DriverPoint MapPointerToDriver(int pointer_x, int pointer_y, const PictureArea& area, int x_max,
+                               int y_max) {
+  return {MapAxis(pointer_x, area.x, area.width, x_max),
+          MapAxis(pointer_y, area.y, area.height, y_max)};
+}
+
+}  // namespace pelko::emu

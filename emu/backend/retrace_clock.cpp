@@ -1,0 +1,16 @@
+// The retrace schedule of the window backend.
+#include "emu/backend/retrace_clock.h"
+
+namespace pelko::emu {
+
+int RetraceClock::TakeDue(Clock::time_point now, double period_seconds) {
+  if (now < next_due_) return 0;
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period_seconds));
+  const auto late = now - next_due_;
+  const int due = static_cast<int>(late / period) + 1;
+  next_due_ += due * period;
+  return due;
+}
+
+}  // namespace pelko::emu

@@ -1,0 +1,13 @@
+// A frame saved as a PNG: what headless shots, window captures and screenshots write.
+#pragma once
+
+#include <filesystem>
+
+#include "emu/frame.h"
+
+namespace pelko::emu {
+
+// An 8-bit RGB PNG of the frame; false when the file cannot be written.
+bool WritePng(const std::filesystem::path& path, const Frame& frame);
+
+}  // namespace pelko::emu

@@ -1,0 +1,26 @@
+// What each entry of an issue holds, and the size its expansion must have.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace pelko {
+
+enum class EntryKind { kPicture, kButtonBar, kFont, kArticle };
+
+// Every entry expands into a buffer of this size, from its first byte.
+inline constexpr uint32_t kBufferSize = 65536;
+
+inline constexpr uint32_t kPictureEntrySize = 64786;
+inline constexpr uint32_t kButtonBarEntrySize = 31506;
+inline constexpr uint32_t kFontEntrySize = 4096;
+inline constexpr uint32_t kLargestArticleSize = 65535;
+
+// The kind of entries 0-60 of an issue.
+EntryKind KindOfEntry(uint16_t index);
+std::string_view EntryKindName(EntryKind kind);  // picture, buttonbar, font, article
+
+// Whether an expanded size fits the kind (articles: 0 to 65,535 bytes).
+bool SizeFitsKind(EntryKind kind, uint32_t size);
+
+}  // namespace pelko
