@@ -94,12 +94,12 @@ struct IntroBeats {
   double period = 0;  // of the intro's mode, in seconds
 };
 
-IntroBeats PlayIntro(const std::string& issue) {
+IntroBeats PlayIntro(const std::string& issue, bool hardware) {
   emu::PcConfig config;
   config.own_path = issue;
   std::ostringstream console;
   emu::Pc pc(config, console);
-  emu::WindowHost window({}, emu::HasHardwareRenderer());
+  emu::WindowHost window({}, hardware);
   TimedHost timed(window);
   pc.SetHost(&timed);
   std::vector<uint8_t> picture(kBufferSize), load(kBufferSize);
@@ -120,11 +120,13 @@ IntroBeats PlayIntro(const std::string& issue) {
 int main(int argc, char** argv) {
   using namespace pelko;
   const std::string issue = argc > 1 ? argv[1] : PELKO_DEMO_ISSUE;
+  // Probed before SDL opens the display: the probe's child must not share its connection.
+  const bool hardware = emu::HasHardwareRenderer();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::cerr << "window_pacing: " << SDL_GetError() << '\n';
     return 1;
   }
-  const IntroBeats timed = PlayIntro(issue);
+  const IntroBeats timed = PlayIntro(issue, hardware);
   SDL_Quit();
   const double period = timed.period;
   if (timed.retraces.size() <= kBounceRetraces) {
