@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/own_executable.h"
 #include "emu/headless/headless.h"
 #include "emu/pc.h"
 #include "emu/window/window_backend.h"
@@ -18,16 +19,12 @@ using namespace pelko;
 
 constexpr const char* kDefaultIssueName = "demo-issue.exe";
 
-std::filesystem::path ExecutableFolder(const char* argv0) {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return self.parent_path();
-  return std::filesystem::absolute(argv0).parent_path();
-}
-
-// The demo issue beside the executable, else in the installed data folder.
+// A bound program's own file, else the demo issue beside the executable, else in the
+// installed data folder.
 std::string DefaultIssuePath(const char* argv0) {
-  const std::filesystem::path folder = ExecutableFolder(argv0);
+  const std::filesystem::path self = app::OwnExecutable(argv0);
+  if (app::CarriesAppendedBytes(self)) return self.string();
+  const std::filesystem::path folder = self.parent_path();
   const std::filesystem::path beside = folder / kDefaultIssueName;
   const std::filesystem::path installed =
       (folder / ".." / "share" / "pelko" / kDefaultIssueName).lexically_normal();

@@ -1,4 +1,4 @@
-// The open Overlay: its file and its directory of entries.
+// The open Overlay: its file, where the issue starts in it, and its directory of entries.
 #pragma once
 
 #include <array>
@@ -12,6 +12,7 @@ namespace pelko {
 
 struct OverlayState {
   std::optional<emu::FileHandle> file;
+  uint32_t issue_start = 0;  // the issue's first byte in the file: 0 unless bound to a program
   std::array<uint32_t, kDirectorySlots> directory{};
 };
 

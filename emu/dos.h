@@ -41,10 +41,11 @@ class Dos {
   std::optional<std::span<uint8_t>> Allocate(uint16_t paragraphs);
   void Free(std::span<uint8_t> block);
 
-  // 3Dh (access code 0), 3Fh, 42h (method 0), 3Eh.
+  // 3Dh (access code 0), 3Fh, 42h (method 0; SeekToEnd: method 2, distance 0), 3Eh.
   std::optional<FileHandle> Open(const std::string& path);
   uint16_t Read(FileHandle handle, std::span<uint8_t> into);  // bytes read
   bool Seek(FileHandle handle, uint32_t position);
+  std::optional<uint32_t> SeekToEnd(FileHandle handle);  // the new position: the file's size
   void Close(FileHandle handle);
 
   // 4Ch and interrupt 20h: throw ProgramExit.

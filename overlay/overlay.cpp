@@ -7,6 +7,7 @@
 
 #include "context/magazine.h"
 #include "context/program_exit.h"
+#include "overlay/format/bound_trailer.h"
 #include "overlay/format/decompress.h"
 #include "overlay/format/entry_kinds.h"
 
@@ -39,10 +40,29 @@ void PrintPathLine(Magazine& m, const std::string& path) {
   dos.PrintString(kLineEnd);
 }
 
+// A file of its own holds the issue from its first byte; a bound program's trailer, in its
+// last bytes, says where the issue starts behind the program.
+uint32_t FindIssueStart(Magazine& m) {
+  emu::Dos& dos = m.pc.dos();
+  const std::optional<uint32_t> size = dos.SeekToEnd(*m.overlay.file);
+  BoundTrailer trailer{};
+  if (!size || *size < trailer.size()) return 0;
+  dos.Seek(*m.overlay.file, *size - trailer.size());
+  if (dos.Read(*m.overlay.file, trailer) != trailer.size()) return 0;
+  const TrailerReading reading = ReadBoundTrailer(trailer, *size);
+  if (!reading.fault.empty()) ReportDamage(m, reading.fault);
+  return reading.issue ? reading.issue->start : 0;
+}
+
+uint32_t EntryPosition(const Magazine& m, EntryIndex i) {
+  return m.overlay.issue_start + m.overlay.directory[i];
+}
+
 void ReadDirectory(Magazine& m, const uint8_t* header) {
   emu::Dos& dos = m.pc.dos();
   std::array<uint8_t, kDirectorySize> bytes{};
-  const bool moved = dos.Seek(*m.overlay.file, Word(header + kDirectoryPositionOffset));
+  const uint32_t position = m.overlay.issue_start + Word(header + kDirectoryPositionOffset);
+  const bool moved = dos.Seek(*m.overlay.file, position);
   if (!moved || dos.Read(*m.overlay.file, bytes) != kDirectorySize) {
     ReportDamage(m, "directory shorter than 2048 bytes");
   }
@@ -70,7 +90,7 @@ std::string SizeFault(EntryKind kind, uint32_t size) {
 std::string EntryFault(Magazine& m, EntryIndex i, std::span<uint8_t> load,
                        std::span<uint8_t> output) {
   emu::Dos& dos = m.pc.dos();
-  if (!dos.Seek(*m.overlay.file, m.overlay.directory[i])) return "its offset cannot be reached";
+  if (!dos.Seek(*m.overlay.file, EntryPosition(m, i))) return "its offset cannot be reached";
   const uint16_t read = dos.Read(*m.overlay.file, load);
   const DecompressResult result = Decompress(load.first(read), output);
   switch (result.status) {
@@ -119,6 +139,8 @@ void OpenOverlay(Magazine& m) {
   PrintPathLine(m, path);
   m.overlay.file = dos.Open(path);
   if (!m.overlay.file) PrintAndExit(m, kCannotOpenMessage);
+  m.overlay.issue_start = FindIssueStart(m);
+  dos.Seek(*m.overlay.file, m.overlay.issue_start);
   std::array<uint8_t, kHeaderBlockSize> header{};
   dos.Read(*m.overlay.file, header);
   if (Word(&header[kTestWordOffset]) != kOverlayTestWord) PrintAndExit(m, kNoTestWordMessage);
@@ -129,7 +151,7 @@ void OpenOverlay(Magazine& m) {
 void LoadEntry(Magazine& m, EntryIndex i) {
   if (i >= kDirectorySlots) return;
   emu::Dos& dos = m.pc.dos();
-  dos.Seek(*m.overlay.file, m.overlay.directory[i]);
+  dos.Seek(*m.overlay.file, EntryPosition(m, i));
   const uint16_t read = dos.Read(*m.overlay.file, m.load_buffer.first(kLoadRequestSize));
   Decompress(m.load_buffer.first(read), m.picture_buffer);
 }

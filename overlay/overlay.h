@@ -13,7 +13,8 @@ struct Magazine;
 
 using EntryIndex = uint16_t;
 
-// Prints "Overlay file : " and the path, opens the file, checks the test word, reads the
+// Prints "Overlay file : " and the path, opens the file, finds the issue in it (from the
+// first byte, or where a bound program's trailer says), checks the test word, reads the
 // directory and checks that every entry of the issue expands to its kind. Ends the program
 // with its message on any failure.
 void OpenOverlay(Magazine& m);

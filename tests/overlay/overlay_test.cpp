@@ -7,9 +7,11 @@
 #include <cstring>
 
 #include "context/magazine.h"
+#include "overlay/format/bound_trailer.h"
 #include "overlay/format/entry_kinds.h"
 #include "tests/support/test_issue.h"
 #include "tests/support/test_pc.h"
+#include "tools/issue/bound_file.h"
 #include "tools/issue/issue_file.h"
 #include "tools/issue/lz91_encoder.h"
 #include "tools/issue/lz91_writer.h"
@@ -131,6 +133,56 @@ TEST(OpenOverlay, StreamLongerThanOneReadIsDamage) {
   Opening opening = Open(IssueWithStream(8, stream));
   EXPECT_EQ(opening.exit_code, 1);
   EXPECT_EQ(DamageLine(opening), "Overlay hiba #2. (entry 8: stream runs past 65,000 bytes)\n");
+}
+
+// The test issue behind a stand-in for the program's own bytes, with the trailer after it.
+Bytes BoundTestIssue() {
+  const Bytes program(3001, 0xC3);  // not a multiple of 16: offsets must not rely on alignment
+  return issue::BindIssue(program, test::BuildIssueFile(test::MakeTestEntries()));
+}
+
+TEST(OpenOverlay, ABoundIssueIsReadFromBehindTheProgram) {
+  const std::vector<Bytes> entries = test::MakeTestEntries();
+  test::TestPc bench(ConfigFor(test::WriteTempFile(BoundTestIssue(), "bound")));
+  OpenOverlay(bench.m);
+  EXPECT_EQ(bench.m.overlay.issue_start, 3001u);
+  EXPECT_EQ(bench.m.overlay.directory[61], kUnusedSlotValue);
+  for (const EntryIndex i : {EntryIndex{60}, EntryIndex{0}, EntryIndex{3}}) {
+    LoadEntry(bench.m, i);
+    EXPECT_TRUE(std::equal(entries[i].begin(), entries[i].end(), bench.m.picture_buffer.begin()))
+        << i;
+  }
+}
+
+TEST(OpenOverlay, ABoundFileWithoutASoundTrailerIsRefused) {
+  const Bytes bound = BoundTestIssue();
+  const std::string length = std::to_string(bound.size() - 3001 - kBoundTrailerSize);
+  const size_t trailer_at = bound.size() - kBoundTrailerSize;
+  const std::string no_test_word = "Overlay hiba #1. (test word not found)\n";
+  struct Case {
+    size_t at;  // the byte changed, or the file's size for a file cut short by one byte
+    std::string message;
+  };
+  const Case cases[] = {
+      {trailer_at, "Overlay hiba #2. (bound trailer places the issue at 3002 with " + length +
+                       " bytes, which does not end where the trailer begins)\n"},
+      {trailer_at + 4, "Overlay hiba #2. (bound trailer places the issue at 3001 with " +
+                           std::to_string(std::stoul(length) + 1) +
+                           " bytes, which does not end where the trailer begins)\n"},
+      {bound.size() - 1, no_test_word},  // the mark's last letter
+      {bound.size(), no_test_word},
+  };
+  for (const Case& c : cases) {
+    Bytes file = bound;
+    if (c.at == file.size()) {
+      file.pop_back();
+    } else {
+      file[c.at] += 1;
+    }
+    Opening opening = Open(file);
+    EXPECT_EQ(opening.exit_code, 1) << c.at;
+    EXPECT_EQ(DamageLine(opening), c.message);
+  }
 }
 
 }  // namespace

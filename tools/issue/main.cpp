@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "tools/issue/bound_file.h"
 #include "tools/issue/extract.h"
 #include "tools/issue/files.h"
 #include "tools/issue/issue_checks.h"
@@ -15,7 +16,7 @@ using namespace pelko::issue;
 constexpr int kBadInput = 1;
 
 int Verify(const std::string& path) {
-  const std::vector<std::string> problems = VerifyIssue(ReadWholeFile(path));
+  const std::vector<std::string> problems = VerifyIssue(ReadIssueBytes(path));
   for (const std::string& problem : problems) std::cerr << path << ": " << problem << "\n";
   if (!problems.empty()) return kBadInput;
   std::cout << path << ": sound\n";
@@ -43,13 +44,21 @@ int main(int argc, char** argv) {
   CLI::App* build = app.add_subcommand("build", "an issue file from its manifest");
   build->add_option("MANIFEST", manifest, "the TOML manifest")->required();
   build->add_option("-o", output, "the issue file to write")->required();
+  std::string program = ProgramBesideTool().string();
+  CLI::App* bind =
+      app.add_subcommand("bind", "one executable: the program with the issue after it");
+  bind->add_option("ISSUE", file, "the issue file")->required();
+  bind->add_option("-o", output, "the executable to write")->required();
+  bind->add_option("--program", program,
+                   "the pelko to carry it (default: the one beside this tool)");
   CLI11_PARSE(app, argc, argv);
 
   try {
-    if (list->parsed()) std::cout << ListIssue(ReadWholeFile(file));
-    if (extract->parsed()) ExtractIssue(ReadWholeFile(file), folder, raw);
+    if (list->parsed()) std::cout << ListIssue(ReadIssueBytes(file));
+    if (extract->parsed()) ExtractIssue(ReadIssueBytes(file), folder, raw);
     if (verify->parsed()) return Verify(file);
     if (build->parsed()) WriteFileAtomically(output, BuildIssue(BuildEntries(manifest)));
+    if (bind->parsed()) BindFiles(file, program, output);
   } catch (const std::exception& error) {
     std::cerr << "pelko-issue: " << error.what() << "\n";
     return kBadInput;

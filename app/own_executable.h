@@ -1,0 +1,14 @@
+// The running program's own file, and whether it carries an issue after its native image
+// (a program that `pelko-issue bind` made).
+#pragma once
+
+#include <filesystem>
+
+namespace pelko::app {
+
+std::filesystem::path OwnExecutable(const char* argv0);
+
+// Whether the file goes on past the end of its ELF image: bytes a bound issue appended.
+bool CarriesAppendedBytes(const std::filesystem::path& executable);
+
+}  // namespace pelko::app

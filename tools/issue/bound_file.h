@@ -1,0 +1,26 @@
+// Programs that carry an issue: binding one, and finding the issue in a bound file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace pelko::issue {
+
+// The issue in a file: the whole of an issue file, or the bytes a bound program's trailer
+// names. Throws IssueError naming the file when it cannot be read or its trailer is damaged.
+std::vector<uint8_t> ReadIssueBytes(const std::filesystem::path& path);
+
+// The program's bytes, the issue's, then the trailer that says where the issue starts.
+std::vector<uint8_t> BindIssue(std::span<const uint8_t> program, std::span<const uint8_t> issue);
+
+// Writes PROGRAM with ISSUE bound to it as an executable OUTPUT. The issue must be sound and
+// the program a native executable that carries no issue yet. Throws IssueError.
+void BindFiles(const std::filesystem::path& issue, const std::filesystem::path& program,
+               const std::filesystem::path& output);
+
+// The `pelko` beside this tool's own executable.
+std::filesystem::path ProgramBesideTool();
+
+}  // namespace pelko::issue
