@@ -59,5 +59,36 @@ TEST_F(Cli, FailedBuildLeavesNothingBehind) {
             1);
 }
 
+TEST_F(Cli, BindCarriesTheIssueThatListAndVerifyReadBack) {
+  const std::string issue = test::TestIssuePath().string();
+  const std::string pelko = PELKO_BINARY_DIR "/app/pelko";
+  const std::filesystem::path folder = test::WriteTempFile({}, "x").parent_path();
+  const std::string bound = (folder / "bound").string();
+  std::string out, listed;
+  ASSERT_EQ(RunTool("bind " + issue + " -o " + bound + " --program " + pelko, &out), 0) << out;
+  EXPECT_EQ(RunTool("list " + issue, &listed), 0);
+  EXPECT_EQ(RunTool("list " + bound, &out), 0);
+  EXPECT_EQ(out, listed);  // offsets counted from the issue's first byte
+  EXPECT_EQ(RunTool("verify " + bound, &out), 0);
+  EXPECT_EQ(out, bound + ": sound\n");
+
+  const std::string broken = test::WriteTempFile({'M', 'Z'}, "broken.exe").string();
+  const struct {
+    std::string arguments, message;
+  } refusals[] = {
+      {"bind " + broken + " -o " + bound + "2 --program " + pelko,
+       broken + ": not a sound issue: "},
+      {"bind " + issue + " -o " + bound + "2 --program " + issue,
+       issue + ": not a native executable"},
+      {"bind " + issue + " -o " + bound + "2 --program " + bound,
+       bound + ": already carries an issue"},
+  };
+  for (const auto& refusal : refusals) {
+    EXPECT_EQ(RunTool(refusal.arguments, &out), 1) << refusal.arguments;
+    EXPECT_EQ(out.rfind("pelko-issue: " + refusal.message, 0), 0u) << out;
+  }
+  EXPECT_FALSE(std::filesystem::exists(bound + "2"));
+}
+
 }  // namespace
 }  // namespace pelko
