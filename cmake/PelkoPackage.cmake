@@ -1,0 +1,22 @@
+# The Debian package, made by `cpack -G DEB` from the same install as `cmake --install`.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pelko)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_CONTACT ${PELKO_MAINTAINER})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PELKO_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "1995 MS-DOS disk magazine on an emulated PC
+PELKO brings back a Hungarian disk magazine of 1995: pictures, a tree of
+picture menus and an article reader, shown as they were on the program's
+own emulated PC (DOS, VGA and mouse driver), in a window or headless.
+.
+The package holds pelko, a demo issue whose pictures and articles are its
+own, and pelko-issue, which builds, takes apart, checks and binds issues.")
+include(CPack)
