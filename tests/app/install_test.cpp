@@ -1,0 +1,101 @@
+// `cmake --install` into a temporary prefix gives a program that finds its installed issue,
+// a menu entry, metainfo and icons that the desktop's validators accept, manual pages, and a
+// pelko-issue that binds the installed issue to the installed program.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/support/headless_run.h"
+#include "tests/support/shell_command.h"
+
+namespace pelko {
+namespace {
+
+constexpr const char* kMenuAndLeave = "idle\nshot menu\nclick 260 178 left\nidle\n";
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr size_t kPngWidthAt = 16;  // in the IHDR chunk, behind the signature
+
+uint32_t PngWidth(const std::filesystem::path& path) {
+  const std::string bytes = test::ReadText(path);
+  if (bytes.size() < kPngWidthAt + 4) return 0;
+  uint32_t width = 0;
+  for (size_t i = 0; i < 4; ++i) width = width << 8 | static_cast<uint8_t>(bytes[kPngWidthAt + i]);
+  return width;
+}
+
+class Installed : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    prefix_ = new std::filesystem::path(test::FreshFolder() / "prefix");
+    std::string out;
+    install_status_ = test::RunShellCommand(
+        prefix_->parent_path(),
+        "cmake --install '" PELKO_BINARY_DIR "' --prefix '" + prefix_->string() + "'", &out);
+    install_output_ = new std::string(out);
+  }
+  void SetUp() override { ASSERT_EQ(install_status_, 0) << *install_output_; }
+
+  static std::filesystem::path Path(const std::string& relative) { return *prefix_ / relative; }
+
+  static inline std::filesystem::path* prefix_ = nullptr;
+  static inline std::string* install_output_ = nullptr;
+  static inline int install_status_ = -1;
+};
+
+TEST_F(Installed, RunsOnItsInstalledIssueFromAnyFolder) {
+  const std::filesystem::path elsewhere = test::FreshFolder();
+  std::ofstream(elsewhere / "script") << kMenuAndLeave;
+  std::string out;
+  ASSERT_EQ(test::RunShellCommand(elsewhere,
+                                  Path("bin/pelko").string() + " --headless --script script", &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("Overlay file : " + Path("share/pelko/demo-issue.exe").string() + "\n"),
+            std::string::npos)
+      << out;
+
+  // The friend's copy: one file, made by the installed tool from the installed program.
+  const std::filesystem::path friend_folder = test::FreshFolder();
+  std::ofstream(friend_folder / "script") << kMenuAndLeave;
+  ASSERT_EQ(
+      test::RunShellCommand(friend_folder,
+                            Path("bin/pelko-issue").string() + " bind " +
+                                Path("share/pelko/demo-issue.exe").string() + " -o pelko-demo",
+                            &out),
+      0)
+      << out;
+  ASSERT_EQ(test::RunShellCommand(friend_folder, "./pelko-demo --headless --script script", &out),
+            0)
+      << out;
+  EXPECT_EQ(test::ReadText(friend_folder / "menu.png"), test::ReadText(elsewhere / "menu.png"));
+}
+
+TEST_F(Installed, DesktopFilesPassTheirValidatorsAndIconsHaveTheirSizes) {
+  std::string out;
+  EXPECT_EQ(
+      test::RunShellCommand(
+          *prefix_, "desktop-file-validate share/applications/org.example.pelko.desktop", &out),
+      0)
+      << out;
+  EXPECT_EQ(test::RunShellCommand(*prefix_,
+                                  "appstreamcli validate --no-net --pedantic "
+                                  "share/metainfo/org.example.pelko.metainfo.xml",
+                                  &out),
+            0)
+      << out;
+  for (const int size : kIconSizes) {
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    EXPECT_EQ(PngWidth(Path("share/icons/hicolor/" + folder + "/apps/pelko.png")), size) << folder;
+  }
+  for (const char* page : {"pelko", "pelko-issue"}) {
+    EXPECT_EQ(
+        test::RunShellCommand(
+            *prefix_,
+            std::string("man -l share/man/man1/") + page + ".1.gz | grep -q '^EXIT STATUS'", &out),
+        0)
+        << page << out;
+  }
+}
+
+}  // namespace
+}  // namespace pelko
