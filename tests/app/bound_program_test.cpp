@@ -20,6 +20,18 @@ constexpr const char* kScript =
     "click 0 0 right\nidle\nclick 260 178 left\nidle\ntext farewell\n";
 constexpr const char* kShots[] = {"intro.png", "menu.png", "section.png", "farewell.txt"};
 
+// The test issue bound to the built pelko, as FOLDER/friend.
+testing::AssertionResult BindTestIssue(const std::filesystem::path& folder) {
+  std::string out;
+  const int status =
+      test::RunShellCommand(folder,
+                            kTool.string() + " bind " + test::TestIssuePath().string() +
+                                " -o friend --program " + kPelko.string(),
+                            &out);
+  if (status == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "bind ended with " << status << ": " << out;
+}
+
 class BoundProgram : public testing::Test {
   void SetUp() override {
     if (!std::filesystem::exists(kPelko) || !std::filesystem::exists(kTool)) {
@@ -33,12 +45,7 @@ TEST_F(BoundProgram, RunsItsIssueWithoutIssueOptionAsTheIssueFileDoes) {
   std::ofstream(plain / "script") << kScript;
   std::ofstream(bound / "script") << kScript;
   std::string out;
-  ASSERT_EQ(test::RunShellCommand(bound,
-                                  kTool.string() + " bind " + test::TestIssuePath().string() +
-                                      " -o friend --program " + kPelko.string(),
-                                  &out),
-            0)
-      << out;
+  ASSERT_TRUE(BindTestIssue(bound));
 
   ASSERT_EQ(test::RunShellCommand(plain,
                                   kPelko.string() + " --headless --script script --issue " +
@@ -57,13 +64,8 @@ TEST_F(BoundProgram, RunsItsIssueWithoutIssueOptionAsTheIssueFileDoes) {
 
 TEST_F(BoundProgram, ADamagedTrailerIsRefusedByTheProgramAndTheTool) {
   const std::filesystem::path folder = test::FreshFolder();
+  ASSERT_TRUE(BindTestIssue(folder));
   std::string out;
-  ASSERT_EQ(test::RunShellCommand(folder,
-                                  kTool.string() + " bind " + test::TestIssuePath().string() +
-                                      " -o friend --program " + kPelko.string(),
-                                  &out),
-            0)
-      << out;
   const uintmax_t size = std::filesystem::file_size(folder / "friend");
   {
     std::fstream file(folder / "friend", std::ios::binary | std::ios::in | std::ios::out);
