@@ -18,6 +18,11 @@ constexpr auto kExecutable =
     std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
     std::filesystem::perms::others_exec;
 
+bool IsNativeExecutable(std::span<const uint8_t> file) {
+  return file.size() >= kElfMagic.size() &&
+         std::equal(kElfMagic.begin(), kElfMagic.end(), file.begin());
+}
+
 TrailerReading ReadTrailer(std::span<const uint8_t> file) {
   if (file.size() < kBoundTrailerSize) return {};
   return ReadBoundTrailer(file.last<kBoundTrailerSize>(), file.size());
@@ -29,6 +34,9 @@ std::vector<uint8_t> ReadIssueBytes(const std::filesystem::path& path) {
   std::vector<uint8_t> file = ReadWholeFile(path);
   const TrailerReading reading = ReadTrailer(file);
   if (!reading.fault.empty()) throw IssueError(path.string() + ": " + reading.fault);
+  if (!reading.issue && IsNativeExecutable(file)) {
+    throw IssueError(path.string() + ": a program that carries no issue");
+  }
   if (!reading.issue) return file;
   const auto start = file.begin() + reading.issue->start;
   return std::vector<uint8_t>(start, start + reading.issue->length);
@@ -51,8 +59,7 @@ void BindFiles(const std::filesystem::path& issue_path, const std::filesystem::p
     throw IssueError(issue_path.string() + ": not a sound issue: " + problems.front());
   }
   const std::vector<uint8_t> program = ReadWholeFile(program_path);
-  if (program.size() < kElfMagic.size() ||
-      !std::equal(kElfMagic.begin(), kElfMagic.end(), program.begin())) {
+  if (!IsNativeExecutable(program)) {
     throw IssueError(program_path.string() + ": not a native executable");
   }
   const TrailerReading reading = ReadTrailer(program);

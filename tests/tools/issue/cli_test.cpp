@@ -82,6 +82,7 @@ TEST_F(Cli, BindCarriesTheIssueThatListAndVerifyReadBack) {
        issue + ": not a native executable"},
       {"bind " + issue + " -o " + bound + "2 --program " + bound,
        bound + ": already carries an issue"},
+      {"verify " + pelko, pelko + ": a program that carries no issue"},
   };
   for (const auto& refusal : refusals) {
     EXPECT_EQ(RunTool(refusal.arguments, &out), 1) << refusal.arguments;
