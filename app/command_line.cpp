@@ -126,7 +126,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string CommandLineUsage() {
   return R"(pelko [OPTIONS] [TAIL...]
   Host options all begin with "--" and are never part of the DOS command tail:
-  --issue FILE      the issue file to open
+  --issue FILE      the issue file to open (default: the issue a bound program carries,
+                    else the demo issue beside the program or installed with it)
   --headless        no window; virtual time; input only from --script
   --script FILE     headless input script ('-' = standard input)
   --shots DIR       folder for the files that `shot` and `text` write (default: current folder)
