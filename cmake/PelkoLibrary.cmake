@@ -1,12 +1,16 @@
-# pelko_library(NAME DIRS dir... [DEPS target...]): a static library of every .cpp in the
-# folders (main.cpp excepted), or an interface library while the folders hold none.
+# pelko_library(NAME DIRS dir... [EXCLUDE file...] [DEPS target...]): a static library of every
+# .cpp in the folders (main.cpp and the excluded files, relative to the root, left out), or an
+# interface library while the folders hold none.
 function(pelko_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})

@@ -5,6 +5,7 @@
 #include "tools/issue/bound_file.h"
 #include "tools/issue/extract.h"
 #include "tools/issue/files.h"
+#include "tools/issue/html_edition.h"
 #include "tools/issue/issue_checks.h"
 #include "tools/issue/issue_file.h"
 #include "tools/issue/manifest.h"
@@ -15,11 +16,11 @@ using namespace pelko::issue;
 
 constexpr int kBadInput = 1;
 
-int Verify(const std::string& path) {
+int Verify(const std::string& path, bool say_sound = true) {
   const std::vector<std::string> problems = VerifyIssue(ReadIssueBytes(path));
   for (const std::string& problem : problems) std::cerr << path << ": " << problem << "\n";
   if (!problems.empty()) return kBadInput;
-  std::cout << path << ": sound\n";
+  if (say_sound) std::cout << path << ": sound\n";
   return 0;
 }
 
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
   bind->add_option("-o", output, "the executable to write")->required();
   bind->add_option("--program", program,
                    "the pelko to carry it (default: the one beside this tool)");
+  CLI::App* html =
+      app.add_subcommand("html", "a static web edition of the issue (index.html first)");
+  html->add_option("FILE", file, "the issue file")->required();
+  html->add_option("DIR", folder, "the folder to make, missing or empty")->required();
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -59,6 +64,9 @@ int main(int argc, char** argv) {
     if (verify->parsed()) return Verify(file);
     if (build->parsed()) WriteFileAtomically(output, BuildIssue(BuildEntries(manifest)));
     if (bind->parsed()) BindFiles(file, program, output);
+    // A damaged file gets the findings of verify, and no edition.
+    if (html->parsed() && Verify(file, false) != 0) return kBadInput;
+    if (html->parsed()) WriteHtmlEdition(ReadIssueBytes(file), folder);
   } catch (const std::exception& error) {
     std::cerr << "pelko-issue: " << error.what() << "\n";
     return kBadInput;

@@ -7,7 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "present/menu.h"
+#include "present/menu_tree.h"
+
 namespace pelko::menutree {
+
+// What the records mean to the menu engine, for the tools that follow the tree without it.
+using ::pelko::kActionArticle;
+using ::pelko::kActionBack;
+using ::pelko::kActionPicture;
+using ::pelko::kActionSubMenu;
+using ::pelko::kHotspotSlots;  // items past these are drawn but never chosen
+using ::pelko::kTopMenuPosition;
 
 struct ItemRecord {
   uint16_t x = 0;

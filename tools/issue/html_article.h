@@ -1,0 +1,16 @@
+// An article as the web edition shows it: the reader's pages as sections with their numbers,
+// double-height lines as headings, "@" colours as spans, every glyph kept as real text.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace pelko::issue {
+
+// The sections of an article text (the reader's bytes: CR LF line ends, "|" and "@"), one for
+// each page that the reader can show, each with the id "oldal-N" and its number. Each section's
+// <div class="text"> holds the page's lines as text, markers aside, each ended by "\n".
+std::string ArticleSections(std::span<const uint8_t> text);
+
+}  // namespace pelko::issue

@@ -1,0 +1,28 @@
+// `html`: an issue as a static web edition, one page for every menu of the built-in tree, every
+// article and every picture that the tree opens, and the farewell screen.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pelko::issue {
+
+// One file of the edition: its name inside the folder and its bytes.
+struct EditionFile {
+  std::string name;
+  std::vector<uint8_t> bytes;
+};
+
+// Every file of the edition of an issue file, index.html (the top menu) first. Throws
+// IssueError on a damaged file.
+std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file);
+
+// Writes the edition into folder, which must not exist or be empty: whole into a temporary
+// folder beside it, then renamed into place, so a failure leaves nothing behind. Throws
+// IssueError naming the folder.
+void WriteHtmlEdition(std::span<const uint8_t> file, const std::filesystem::path& folder);
+
+}  // namespace pelko::issue

@@ -1,0 +1,20 @@
+// The web edition's one stylesheet: black pages in the issue's 16 text colours.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "tools/issue/tga.h"
+
+namespace pelko::issue {
+
+inline constexpr int kTextColourCount = 16;
+
+// The sheet for these text colours (the reader's: the button bar's colours 0-15 as shown),
+// with a class cN for each colour N.
+std::string EditionStylesheet(const std::array<Rgb, kTextColourCount>& colours);
+
+// "#RRGGBB".
+std::string CssColour(const Rgb& colour);
+
+}  // namespace pelko::issue
