@@ -3,8 +3,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
+#include <set>
 
 #include "tests/support/test_issue.h"
+#include "tools/issue/files.h"
 
 namespace pelko {
 namespace {
@@ -89,6 +92,51 @@ TEST_F(Cli, BindCarriesTheIssueThatListAndVerifyReadBack) {
     EXPECT_EQ(out.rfind("pelko-issue: " + refusal.message, 0), 0u) << out;
   }
   EXPECT_FALSE(std::filesystem::exists(bound + "2"));
+}
+
+std::set<std::string> FilesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(folder))
+    names.insert(file.path().filename().string());
+  return names;
+}
+
+TEST_F(Cli, HtmlMakesAnEditionWhoseEveryLinkLeadsToOneOfItsFiles) {
+  const std::filesystem::path folder = test::WriteTempFile({}, "x").parent_path() / "edition";
+  ASSERT_EQ(RunTool("html " + test::TestIssuePath().string() + " " + folder.string()), 0);
+  const std::set<std::string> files = FilesIn(folder);
+  // 8 menus with their screens, 44 articles, 3 pictures with theirs, farewell, stylesheet.
+  EXPECT_EQ(files.size(), 8u * 2 + 44 + 3 * 2 + 1 + 1);
+  EXPECT_TRUE(files.contains("index.html"));
+  static const std::regex kLink(R"re((?:href|src)="([^"#]+))re");
+  for (const std::string& name : files) {
+    if (!name.ends_with(".html")) continue;
+    std::ifstream in(folder / name);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator it(page.begin(), page.end(), kLink), end; it != end; ++it)
+      EXPECT_TRUE(files.contains((*it)[1])) << name << " links to " << (*it)[1];
+  }
+
+  std::string out;
+  EXPECT_EQ(RunTool("html " + test::TestIssuePath().string() + " " + folder.string(), &out), 1);
+  EXPECT_EQ(out, "pelko-issue: " + folder.string() + ": exists and is not an empty folder\n");
+  EXPECT_EQ(FilesIn(folder), files);
+}
+
+TEST_F(Cli, HtmlOfADamagedIssueTellsWhatVerifyTellsAndMakesNothing) {
+  const std::vector<uint8_t> sound = issue::ReadWholeFile(test::TestIssuePath());
+  std::vector<uint8_t> truncated(sound.begin(), sound.begin() + sound.size() / 2);
+  std::vector<uint8_t> damaged_stream = sound;
+  damaged_stream[sound.size() / 2] ^= 0xFF;
+  for (const std::vector<uint8_t>& bytes : {truncated, damaged_stream}) {
+    const std::filesystem::path issue = test::WriteTempFile(bytes, "damaged.exe");
+    const std::filesystem::path folder = issue.parent_path() / "edition";
+    std::string verify_out, html_out;
+    EXPECT_EQ(RunTool("verify " + issue.string(), &verify_out), 1);
+    EXPECT_EQ(RunTool("html " + issue.string() + " " + folder.string(), &html_out), 1);
+    EXPECT_EQ(html_out, verify_out);
+    EXPECT_EQ(FilesIn(issue.parent_path()), std::set<std::string>{"damaged.exe"});
+  }
 }
 
 }  // namespace
