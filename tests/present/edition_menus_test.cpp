@@ -2,7 +2,7 @@
 // screen the engine shows, and its image map's areas are the engine's hotspots, slot by slot.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 
 #include "tests/present/menu_fixture.h"
 #include "tests/support/expected_screens.h"
@@ -25,13 +25,23 @@ std::ostream& operator<<(std::ostream& out, const Area& area) {
              << area.href;
 }
 
+// The value of the attribute that follows at, moving at past it.
+std::string Attribute(const std::string& page, const std::string& name, size_t& at) {
+  at = page.find(name + "=\"", at) + name.size() + 2;
+  const size_t end = page.find('"', at);
+  std::string value = page.substr(at, end - at);
+  at = end;
+  return value;
+}
+
 std::vector<Area> AreasOf(const std::string& page) {
-  static const std::regex kArea(
-      R"re(<area shape="rect" coords="(\d+),(\d+),(\d+),(\d+)" href="([^"]+)")re");
   std::vector<Area> areas;
-  for (std::sregex_iterator it(page.begin(), page.end(), kArea), end; it != end; ++it) {
-    const std::smatch& m = *it;
-    areas.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), m[5]});
+  for (size_t at = page.find("<area "); at != std::string::npos; at = page.find("<area ", at)) {
+    Area area{};
+    const std::string coords = Attribute(page, "coords", at);
+    std::sscanf(coords.c_str(), "%d,%d,%d,%d", &area.left, &area.top, &area.right, &area.bottom);
+    area.href = Attribute(page, "href", at);
+    areas.push_back(area);
   }
   return areas;
 }

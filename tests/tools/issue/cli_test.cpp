@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "tests/support/test_issue.h"
@@ -108,13 +107,19 @@ TEST_F(Cli, HtmlMakesAnEditionWhoseEveryLinkLeadsToOneOfItsFiles) {
   // 8 menus with their screens, 44 articles, 3 pictures with theirs, farewell, stylesheet.
   EXPECT_EQ(files.size(), 8u * 2 + 44 + 3 * 2 + 1 + 1);
   EXPECT_TRUE(files.contains("index.html"));
-  static const std::regex kLink(R"re((?:href|src)="([^"#]+))re");
   for (const std::string& name : files) {
     if (!name.ends_with(".html")) continue;
     std::ifstream in(folder / name);
     const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (std::sregex_iterator it(page.begin(), page.end(), kLink), end; it != end; ++it)
-      EXPECT_TRUE(files.contains((*it)[1])) << name << " links to " << (*it)[1];
+    for (const std::string attribute : {" href=\"", " src=\""}) {
+      for (size_t at = page.find(attribute); at != std::string::npos;
+           at = page.find(attribute, at)) {
+        at += attribute.size();
+        const std::string target = page.substr(at, page.find_first_of("\"#", at) - at);
+        if (target.empty()) continue;  // a place on the same page
+        EXPECT_TRUE(files.contains(target)) << name << " links to " << target;
+      }
+    }
   }
 
   std::string out;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,10 +18,12 @@ std::vector<uint8_t> Text(std::string_view text) {
 // The markup inside each page's text division, page by page.
 std::vector<std::string> PageTexts(std::string_view text) {
   const std::string sections = ArticleSections(Text(text));
-  static const std::regex kText(R"(<div class="text">([^]*?)</div>)");
+  const std::string open = "<div class=\"text\">", close = "</div>";
   std::vector<std::string> pages;
-  for (std::sregex_iterator it(sections.begin(), sections.end(), kText), end; it != end; ++it)
-    pages.push_back((*it)[1]);
+  for (size_t at = sections.find(open); at != std::string::npos; at = sections.find(open, at)) {
+    at += open.size();
+    pages.push_back(sections.substr(at, sections.find(close, at) - at));
+  }
   return pages;
 }
 
@@ -31,11 +33,21 @@ std::string Lines(int count) {
   return text;
 }
 
+// A text of one page and the markup of that page's text.
+struct OnePage {
+  const char* text;
+  const char* html;
+};
+
+void ExpectOnePage(std::span<const OnePage> cases) {
+  for (const OnePage& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(PageTexts(c.text), std::vector<std::string>{c.html});
+  }
+}
+
 TEST(HtmlArticle, LinesBecomeHeadingsAndParagraphsWithEveryLineEndKept) {
-  struct Case {
-    const char* text;
-    const char* html;
-  } cases[] = {
+  const OnePage cases[] = {
       {"|Title|\r\n\r\nline one\r\nline two\r\n", "<h2>Title</h2>\n\n<p>line one\nline two</p>\n"},
       {"  |Indented|  \r\nlast", "<h2>  Indented  </h2>\n<p>last</p>"},
       {"a |tall| word\r\n", "<p>a <span class=\"tall\">tall</span> word</p>\n"},
@@ -43,17 +55,11 @@ TEST(HtmlArticle, LinesBecomeHeadingsAndParagraphsWithEveryLineEndKept) {
       {"x < y & \"z\" > w\r\n", "<p>x &lt; y &amp; &quot;z&quot; &gt; w</p>\n"},
       {"\x82l\x93 \x8F\x98\xFF\r\n", "<p>élő ÁŰ©</p>\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(PageTexts(c.text), std::vector<std::string>{c.html});
-  }
+  ExpectOnePage(cases);
 }
 
 TEST(HtmlArticle, ColoursAreTheLowFourBitsOfTheLetterAndCarryOn) {
-  struct Case {
-    const char* text;
-    const char* html;
-  } cases[] = {
+  const OnePage cases[] = {
       {"a@Bb@Hc", "<p>a<span class=\"c1\">b</span>c</p>"},  // H is the start colour 7
       {"@P|Big|\r\nsmall",
        "<h2><span class=\"c15\">Big</span></h2>\n"
@@ -62,10 +68,7 @@ TEST(HtmlArticle, ColoursAreTheLowFourBitsOfTheLetterAndCarryOn) {
       {"@@x@|y", "<p><span class=\"c15\">x</span><span class=\"c11\">y</span></p>"},
       {"z@", "<p>z</p>"},  // the letter is the zero behind the text
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(PageTexts(c.text), std::vector<std::string>{c.html});
-  }
+  ExpectOnePage(cases);
 }
 
 TEST(HtmlArticle, TheFramedMarksThirdsBecomeOneSymbol) {
