@@ -1,6 +1,7 @@
 // The web edition of the demo issue in headless Chromium, from file:// with no script: the
 // image maps clicked from the top menu to every page and back, each area's edges, no axe-core
-// violation on any page, every article's text read back from the page, pictures at 4:3.
+// violation on any page, every article's text read back from the page, the issue's own font,
+// pictures at 4:3.
 //
 // Environment: PELKO_ISSUE_TOOL (pelko-issue), PELKO_DEMO_ISSUE (the issue file), CHROMIUM
 // (default /usr/bin/chromium). Exits 77, which CTest counts as skipped, without the browser or
@@ -149,6 +150,34 @@ test('every article reads back as its extracted text, markers aside', async () =
     const shown = await page.$$eval('.page .text', (texts) => texts.map((t) => t.textContent).join(''));
     assert.equal(shown, expected, name);
   }
+});
+
+test('texts are drawn in the issue\'s own font, pixel for pixel', async () => {
+  const font = readFileSync(join(sources, '003.bin'));
+  const kGlyphRows = 16, kBaselineRow = 12;
+  // Characters and the bytes whose glyphs draw them: letters, a line, the framed mark whole.
+  const cases = [['A', [0x41]], ['ő', [0x93]], ['Ű', [0x98]], ['═', [0xcd]], ['©', [0xff]],
+                 ['◈', [0x01, 0x02, 0x03]]];
+  const expected = cases.map(([, bytes]) => Array.from({ length: kGlyphRows }, (_, row) =>
+    bytes.map((b) => font[b * kGlyphRows + row].toString(2).padStart(8, '0')).join('')));
+  await page.goto(urlOf('farewell.html'));
+  const drawn = await page.evaluate(async ([chars, rows, baseline]) => {
+    await document.fonts.load('16px "PELKO Issue"');
+    return chars.map((c) => {
+      const canvas = document.createElement('canvas');
+      canvas.width = 24;
+      canvas.height = rows;
+      const g = canvas.getContext('2d', { willReadFrequently: true });
+      g.font = '16px "PELKO Issue"';
+      g.fillStyle = '#fff';
+      g.fillText(c, 0, baseline);
+      const width = Math.round(g.measureText(c).width);
+      const pixels = g.getImageData(0, 0, width, rows).data;
+      return Array.from({ length: rows }, (_, y) => Array.from({ length: width },
+        (_, x) => (pixels[(y * width + x) * 4 + 3] > 127 ? '1' : '0')).join(''));
+    });
+  }, [cases.map(([c]) => c), kGlyphRows, kBaselineRow]);
+  assert.deepEqual(drawn, expected);
 });
 
 test('screens and pictures show at 4:3, crisp', async () => {

@@ -15,6 +15,7 @@
 #include "overlay/format/overlay_layout.h"
 #include "tools/issue/files.h"
 #include "tools/issue/html_article.h"
+#include "tools/issue/html_font.h"
 #include "tools/issue/html_markup.h"
 #include "tools/issue/html_screens.h"
 #include "tools/issue/html_style.h"
@@ -226,7 +227,8 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
   }
   if (plan.farewell)
     files.push_back({kFarewellPage, TextBytes(FarewellPageHtml(plan.farewell->label))});
-  files.push_back({"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue)))});
+  const std::vector<uint8_t> font = WebFont(Entry(issue, EntryOfKind(EntryKind::kFont)));
+  files.push_back({"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue), font))});
   return files;
 }
 

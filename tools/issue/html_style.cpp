@@ -11,11 +11,12 @@ namespace {
 constexpr int kTextColour = 7, kRuleColour = 8, kPageNumberColour = 3, kLinkColour = 14,
               kFocusColour = 15;
 
-// The menu screen: 320x200 pixels shown at 4:3, scaled by a transform so that the image map's
-// areas keep the screen's own pixel coordinates.
-// "monospace" twice keeps browsers from shrinking a lone monospace to their smaller fixed size.
+// At 16 pixels the issue's font draws each of its pixels as one screen pixel ("monospace" twice
+// keeps browsers from shrinking a lone monospace to their smaller fixed size). The menu screen:
+// 320x200 pixels shown at 4:3, scaled by a transform so that the image map's areas keep the
+// screen's own pixel coordinates.
 constexpr const char* kLayout =
-    R"(html { background: #000; font-family: monospace, monospace; font-size: 100%; }
+    R"(html { background: #000; font-family: "PELKO Issue", monospace, monospace; font-size: 16px; }
 body { margin: 0 auto; padding: 1rem; max-width: 82ch; }
 body.menu, body.picture { max-width: none; }
 a:focus-visible, area:focus-visible { outline: 2px solid var(--focus); outline-offset: 2px; }
@@ -32,7 +33,7 @@ a:focus-visible, area:focus-visible { outline: 2px solid var(--focus); outline-o
   .screen { width: 960px; height: 720px; }
   .screen img { transform: scale(3, 3.6); }
 }
-.labels ul { list-style: none; padding: 0; font-size: 1.125rem; display: flex; flex-wrap: wrap; gap: 0.5rem 2ch;
+.labels ul { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: 0.5rem 2ch;
   justify-content: center; }
 .labels a { color: inherit; }
 .shown { margin: 0 auto; max-width: 960px; }
@@ -44,11 +45,25 @@ header h1 { font-size: 1rem; margin: 0.5rem 0; }
 .page { border-top: 1px solid var(--rule); margin-top: 1rem; }
 .page-number { text-align: right; margin: 0.25rem 0; }
 .page-number a { color: var(--page-number); }
-.text, .text-screen { white-space: pre-wrap; overflow-wrap: anywhere; line-height: 1.25;
+.text, .text-screen { white-space: pre-wrap; overflow-wrap: anywhere; line-height: 1;
   font: inherit; margin: 0; }
 .text p, .text h2 { display: inline; margin: 0; font: inherit; }
 .text h2, .text .tall { display: inline-block; transform-origin: 0 0; transform: scaleY(2); }
 )";
+
+// The font travels inside the sheet, so that no browser refuses it as a file of another origin.
+std::string Base64(std::span<const uint8_t> bytes) {
+  constexpr const char* kDigits =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t at = 0; at < bytes.size(); at += 3) {
+    const size_t left = bytes.size() - at;
+    const uint32_t group =
+        bytes[at] << 16 | (left > 1 ? bytes[at + 1] << 8 : 0) | (left > 2 ? bytes[at + 2] : 0);
+    for (size_t k = 0; k < 4; ++k) out += k <= left ? kDigits[(group >> (18 - 6 * k)) & 0x3F] : '=';
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -58,10 +73,13 @@ std::string CssColour(const Rgb& colour) {
   return text;
 }
 
-std::string EditionStylesheet(const std::array<Rgb, kTextColourCount>& colours) {
-  std::string sheet = ":root { --focus: " + CssColour(colours[kFocusColour]) +
-                      "; --rule: " + CssColour(colours[kRuleColour]) +
-                      "; --page-number: " + CssColour(colours[kPageNumberColour]) + "; }\n";
+std::string EditionStylesheet(const std::array<Rgb, kTextColourCount>& colours,
+                              std::span<const uint8_t> web_font) {
+  std::string sheet = "@font-face { font-family: \"PELKO Issue\"; src: url(data:font/ttf;base64," +
+                      Base64(web_font) + ") format(\"truetype\"); }\n";
+  sheet += ":root { --focus: " + CssColour(colours[kFocusColour]) +
+           "; --rule: " + CssColour(colours[kRuleColour]) +
+           "; --page-number: " + CssColour(colours[kPageNumberColour]) + "; }\n";
   sheet += "html { color: " + CssColour(colours[kTextColour]) + "; }\n";
   sheet += "a { color: " + CssColour(colours[kLinkColour]) + "; }\n";
   sheet += kLayout;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "tools/issue/tga.h"
@@ -11,8 +13,9 @@ namespace pelko::issue {
 inline constexpr int kTextColourCount = 16;
 
 // The sheet for these text colours (the reader's: the button bar's colours 0-15 as shown),
-// with a class cN for each colour N.
-std::string EditionStylesheet(const std::array<Rgb, kTextColourCount>& colours);
+// with a class cN for each colour N, and the issue's own font (a TrueType file) for every text.
+std::string EditionStylesheet(const std::array<Rgb, kTextColourCount>& colours,
+                              std::span<const uint8_t> web_font);
 
 // "#RRGGBB".
 std::string CssColour(const Rgb& colour);
