@@ -184,9 +184,14 @@ std::array<Rgb, kTextColourCount> ReaderColours(const ReadIssue& issue) {
   return colours;
 }
 
-void AddMenus(const ReadIssue& issue, TreePlan& plan, std::vector<EditionFile>& files) {
+const std::vector<uint8_t>& FontEntry(const ReadIssue& issue) {
   const std::vector<uint8_t>& font = Entry(issue, EntryOfKind(EntryKind::kFont));
   if (font.size() != kFontEntrySize) throw IssueError("the font entry is not 4,096 bytes");
+  return font;
+}
+
+void AddMenus(const ReadIssue& issue, std::span<const uint8_t> font, TreePlan& plan,
+              std::vector<EditionFile>& files) {
   std::deque<size_t> to_visit = {RecordAt(plan.records, menutree::kTopMenuPosition)};
   plan.menus.emplace(to_visit.front(), Opened{});
   while (!to_visit.empty()) {
@@ -197,6 +202,18 @@ void AddMenus(const ReadIssue& issue, TreePlan& plan, std::vector<EditionFile>& 
     files.push_back({MenuPage(record), TextBytes(MenuPageHtml(plan, record, screen, to_visit))});
     files.push_back({MenuPicture(record), EncodeIndexedPng(screen)});
   }
+}
+
+// Every file into the folder, which exists; false if any could not be written whole.
+bool WriteFiles(const std::filesystem::path& folder, const std::vector<EditionFile>& files) {
+  for (const EditionFile& file : files) {
+    std::ofstream out(folder / file.name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.bytes.data()),
+              static_cast<std::streamsize>(file.bytes.size()));
+    out.flush();
+    if (!out) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -212,8 +229,9 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
   }
   TreePlan plan;
   plan.records = menutree::ReadBuiltInMenuTree();
+  const std::vector<uint8_t>& font = FontEntry(issue);
   std::vector<EditionFile> files;
-  AddMenus(issue, plan, files);
+  AddMenus(issue, font, plan, files);
   for (const auto& [entry, opened] : plan.articles) {
     files.push_back({Numbered("article", entry, ".html"),
                      TextBytes(ArticlePageHtml(opened, Entry(issue, entry)))});
@@ -227,8 +245,7 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
   }
   if (plan.farewell)
     files.push_back({kFarewellPage, TextBytes(FarewellPageHtml(plan.farewell->label))});
-  const std::vector<uint8_t> font = WebFont(Entry(issue, EntryOfKind(EntryKind::kFont)));
-  files.push_back({"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue), font))});
+  files.push_back({"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue), WebFont(font)))});
   return files;
 }
 
@@ -237,22 +254,16 @@ void WriteHtmlEdition(std::span<const uint8_t> file, const std::filesystem::path
   const fs::path target = fs::absolute(folder).lexically_normal();
   const fs::path place = target.has_filename() ? target : target.parent_path();
   std::error_code error;
-  if (fs::exists(place, error) && !(fs::is_directory(place) && fs::is_empty(place, error)))
+  if (fs::exists(place, error) && !(fs::is_directory(place, error) && fs::is_empty(place, error))) {
     throw IssueError(folder.string() + ": exists and is not an empty folder");
+  }
   const std::vector<EditionFile> files = MakeHtmlEdition(file);
 
   const fs::path temporary = place.parent_path() / ("." + place.filename().string() + ".tmp-" +
                                                     std::to_string(static_cast<long>(getpid())));
   fs::create_directories(temporary, error);
   if (error) throw IssueError(folder.string() + ": cannot make the folder");
-  bool written = true;
-  for (const EditionFile& edition_file : files) {
-    std::ofstream out(temporary / edition_file.name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(edition_file.bytes.data()),
-              static_cast<std::streamsize>(edition_file.bytes.size()));
-    out.flush();
-    written = written && out.good();
-  }
+  const bool written = WriteFiles(temporary, files);
   if (written) fs::rename(temporary, place, error);
   if (!written || error) {
     fs::remove_all(temporary, error);
