@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kAspectWidth = 4;
 constexpr int kAspectHeight = 3;
-// Room left on the display for window decorations and panels.
-constexpr double kComfortableShare = 0.9;
+// The share of the usable display a default window takes: the rest is left to its frame.
+constexpr int kComfortableTenths = 9;
+constexpr int kTenths = 10;
 
 int CeilDiv(int a, int b) {
   return (a + b - 1) / b;
@@ -52,10 +53,14 @@ Prescale ChoosePrescale(int source_width, int source_height, const PictureArea& 
           PrescaleAxis(source_height, area.height, max_texture_size)};
 }
 
-int DefaultWindowScale(int usable_width, int usable_height) {
-  const int by_width = static_cast<int>(usable_width * kComfortableShare) / kBaseWindowWidth;
-  const int by_height = static_cast<int>(usable_height * kComfortableShare) / kBaseWindowHeight;
-  return std::max(1, std::min(by_width, by_height));
+WindowSize DefaultWindowSize(int usable_width, int usable_height) {
+  const int room_width = usable_width * kComfortableTenths / kTenths;
+  const int room_height = usable_height * kComfortableTenths / kTenths;
+  const int by_height = room_height * kAspectWidth / kAspectHeight;
+  // A whole number of 4:3 steps, so that the height comes out exact.
+  const int width = std::min(room_width, by_height) / kAspectWidth * kAspectWidth;
+  if (width < kMinimumWindowWidth) return {kMinimumWindowWidth, kMinimumWindowHeight};
+  return {width, width / kAspectWidth * kAspectHeight};
 }
 
 DriverPoint MapPointerToDriver(int pointer_x, int pointer_y, const PictureArea& area, int x_max,

@@ -28,10 +28,18 @@ Prescale ChoosePrescale(int source_width, int source_height, const PictureArea& 
 // A window of scale n is n times this size.
 inline constexpr int kBaseWindowWidth = 640;
 inline constexpr int kBaseWindowHeight = 480;
+// The window never gets smaller than this.
+inline constexpr int kMinimumWindowWidth = 320;
+inline constexpr int kMinimumWindowHeight = 240;
 
-// The largest multiple of the base window size that fits comfortably on a display of the given
-// usable size, at least 1.
-int DefaultWindowScale(int usable_width, int usable_height);
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The largest exactly 4:3 window within about nine tenths of a display's usable area, so
+// that its frame and the desktop's panels still fit; never below the minimum window.
+WindowSize DefaultWindowSize(int usable_width, int usable_height);
 
 struct DriverPoint {
   int x = 0;

@@ -9,7 +9,7 @@
 namespace pelko::emu {
 
 struct WindowOptions {
-  int scale = 0;  // 0 = automatic: the largest multiple of 640x480 that fits the display
+  int scale = 0;  // multiples of 640x480; 0 = the largest 4:3 window that fits the display
   bool fullscreen = false;
 };
 

@@ -17,27 +17,25 @@ namespace pelko::emu {
 namespace {
 
 constexpr const char* kWindowTitle = "PELKO";
-constexpr int kMinimumWidth = 320;
-constexpr int kMinimumHeight = 240;
-
-int WindowScale(const WindowOptions& options) {
-  if (options.scale > 0) return options.scale;
+WindowSize ChooseWindowSize(const WindowOptions& options) {
+  if (options.scale > 0) {
+    return {kBaseWindowWidth * options.scale, kBaseWindowHeight * options.scale};
+  }
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return DefaultWindowScale(usable.w, usable.h);
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {kBaseWindowWidth, kBaseWindowHeight};
+  return DefaultWindowSize(usable.w, usable.h);
 }
 
 SDL_Window* CreateWindow(const WindowOptions& options) {
-  const int scale = WindowScale(options);
+  const WindowSize size = ChooseWindowSize(options);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window =
-      SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       kBaseWindowWidth * scale, kBaseWindowHeight * scale, flags);
+  SDL_Window* window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (window == nullptr) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }
-  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+  SDL_SetWindowMinimumSize(window, kMinimumWindowWidth, kMinimumWindowHeight);
   return window;
 }
 

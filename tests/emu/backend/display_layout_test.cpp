@@ -47,12 +47,24 @@ TEST(ChoosePrescale, EnlargesEachAxisUntilTheFilterOnlyShrinks) {
   }
 }
 
-TEST(DefaultWindowScale, LargestMultipleOf640x480ThatFitsComfortably) {
-  EXPECT_EQ(DefaultWindowScale(1280, 1024), 1);  // 1280x960 would leave no room for a title
-  EXPECT_EQ(DefaultWindowScale(1920, 1080), 2);
-  EXPECT_EQ(DefaultWindowScale(3840, 2160), 4);
-  EXPECT_EQ(DefaultWindowScale(800, 600), 1);
-  EXPECT_EQ(DefaultWindowScale(320, 200), 1);  // never below 1
+TEST(DefaultWindowSize, Largest4To3WindowWithinNineTenthsOfTheScreen) {
+  struct Case {
+    int usable_width, usable_height;
+    WindowSize expected;
+  };
+  const Case cases[] = {
+      {1280, 1024, {1152, 864}},  // narrow: the width decides
+      {1366, 768, {920, 690}},    // wide: the height decides, rounded down to exact 4:3
+      {1600, 900, {1080, 810}},
+      {1920, 1080, {1296, 972}},
+      {1920, 1050, {1260, 945}},  // a panel takes 30 rows
+      {300, 200, {320, 240}},     // a tiny screen still gets the minimum window
+  };
+  for (const Case& c : cases) {
+    const WindowSize size = DefaultWindowSize(c.usable_width, c.usable_height);
+    EXPECT_EQ(size.width, c.expected.width) << c.usable_width << "x" << c.usable_height;
+    EXPECT_EQ(size.height, c.expected.height) << c.usable_width << "x" << c.usable_height;
+  }
 }
 
 TEST(MapPointerToDriver, CoversTheDriverRangeFromThePictureAreaOnly) {
