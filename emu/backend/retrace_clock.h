@@ -17,10 +17,16 @@ class RetraceClock {
   // again, so the frame counter follows real time without a burst of catch-up frames.
   int TakeDue(Clock::time_point now, double period_seconds);
 
+  // From now on virtual time runs speed times as fast as the host clock (1 is real time).
+  // The wait left for the next retrace shrinks or stretches with it, so the grid of
+  // retraces already begun is kept and the program only sees the next ones come sooner.
+  void SetSpeed(Clock::time_point now, int speed);
+
   Clock::time_point next_due() const { return next_due_; }
 
  private:
   Clock::time_point next_due_;
+  int speed_ = 1;
 };
 
 }  // namespace pelko::emu
