@@ -2,11 +2,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/console_echo.h"
 #include "app/own_executable.h"
 #include "emu/headless/headless.h"
 #include "emu/pc.h"
@@ -34,17 +36,45 @@ std::string DefaultIssuePath(const char* argv0) {
   return beside.string();
 }
 
-emu::PcConfig MakeConfig(const app::CommandLine& command_line, const char* argv0) {
+emu::PcConfig MakeConfig(const app::CommandLine& command_line, const std::string& issue_path) {
   emu::PcConfig config;
   config.dos_version = command_line.dos_version;
   config.free_kb = command_line.free_kb;
   config.mouse_installed = command_line.mouse_installed;
-  config.own_path = command_line.issue ? *command_line.issue : DefaultIssuePath(argv0);
+  config.own_path = issue_path;
   config.command_tail = command_line.command_tail;
   return config;
 }
 
-int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc) {
+// The magazine on one PC after another, its console echoed to standard output. A run that
+// fails is told again on standard error, in one plain line that names the issue file.
+class Runs {
+ public:
+  explicit Runs(const app::CommandLine& command_line) : command_line_(command_line) {}
+
+  std::unique_ptr<emu::Pc> MakePc(const std::string& issue_path) {
+    issue_path_ = issue_path;
+    return std::make_unique<emu::Pc>(MakeConfig(command_line_, issue_path), console_);
+  }
+
+  void Run(emu::Pc& pc) {
+    try {
+      RunMagazine(pc);
+    } catch (const emu::ProgramExit& exit) {
+      if (exit.code != 0)
+        std::cerr << "pelko: " << issue_path_ << ": " << echo_.last_line() << '\n';
+      throw;
+    }
+  }
+
+ private:
+  const app::CommandLine& command_line_;
+  std::string issue_path_;
+  app::ConsoleEcho echo_{std::cout};
+  std::ostream console_{&echo_};
+};
+
+int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, Runs& runs) {
   emu::Script script;
   try {
     if (!command_line.script || *command_line.script == "-") {
@@ -63,7 +93,8 @@ int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc) {
   }
   std::error_code error;
   std::filesystem::create_directories(command_line.shots_dir, error);
-  return emu::RunHeadless(pc, script, command_line.shots_dir, RunMagazine, std::cout, std::cerr);
+  const auto program = [&runs](emu::Pc& p) { runs.Run(p); };
+  return emu::RunHeadless(pc, script, command_line.shots_dir, program, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -84,13 +115,17 @@ int main(int argc, char** argv) {
     std::cout << "pelko " << PELKO_VERSION << '\n';
     return 0;
   }
-  emu::Pc pc(MakeConfig(command_line, argv[0]), std::cout);
-  if (command_line.headless) return RunHeadless(command_line, pc);
+  const std::string issue_path =
+      command_line.issue ? *command_line.issue : DefaultIssuePath(argv[0]);
+  Runs runs(command_line);
+  if (command_line.headless) return RunHeadless(command_line, *runs.MakePc(issue_path), runs);
   const emu::WindowOptions options{command_line.scale, command_line.fullscreen};
   try {
-    return emu::RunInWindow(pc, options, RunMagazine);
+    return emu::RunInWindow(
+        options, issue_path, [&runs](const std::string& path) { return runs.MakePc(path); },
+        [&runs](emu::Pc& pc) { runs.Run(pc); });
   } catch (const std::exception& error) {  // no display, no renderer
-    std::cerr << "pelko: " << error.what() << " (try --headless)\n";
+    std::cerr << "pelko: " << error.what() << "; try --headless\n";
     return 1;
   }
 }

@@ -39,6 +39,7 @@ uint16_t MouseDriver::Reset() {
   x_ = (x_max_ + 1) / 2;
   y_ = (y_max_ + 1) / 2;
   cursor_counter_ = -1;
+  ++reset_count_;
   return kMouseDriverPresent;
 }
 
@@ -106,6 +107,9 @@ MouseStatus MouseDriver::position() const {
 }
 bool MouseDriver::HasPendingChanges() const {
   return !button_changes_.empty();
+}
+uint32_t MouseDriver::reset_count() const {
+  return reset_count_;
 }
 
 }  // namespace pelko::emu

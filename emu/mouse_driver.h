@@ -39,6 +39,7 @@ class MouseDriver {
   int y_max() const;
   MouseStatus position() const;    // where the pointer is now, with the host's buttons
   bool HasPendingChanges() const;  // button changes not yet handed to the program
+  uint32_t reset_count() const;    // resets since power-on: a host re-feeds its pointer after one
 
  private:
   friend class Pc;  // wires the driver to its PC and host
@@ -47,7 +48,8 @@ class MouseDriver {
 
   Pc* pc_ = nullptr;
   bool installed_ = true;
-  int cursor_counter_ = -1;  // the cursor shows at 0; each hide counts down, each show up to 0
+  int cursor_counter_ = -1;
+  uint32_t reset_count_ = 0;  // the cursor shows at 0; each hide counts down, each show up to 0
   int x_ = 320;
   int y_ = 100;
   int x_max_ = 639;

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   using namespace pelko;
   const std::string issue = argc > 1 ? argv[1] : PELKO_DEMO_ISSUE;
   // Probed before SDL opens the display: the probe's child must not share its connection.
-  const bool hardware = emu::HasHardwareRenderer();
+  const bool hardware = emu::ProbeRendererSupport() == emu::RendererSupport::kHardware;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::cerr << "window_pacing: " << SDL_GetError() << '\n';
     return 1;

@@ -46,21 +46,30 @@ bool ProbeHardwareRenderer() {
 }
 
 #if defined(__unix__)
-constexpr int kHardwareFound = 0;
-constexpr int kNoHardware = 1;
-
 // The probe in a child of its own, with SDL started there; the parent only reads the
-// verdict from the exit status and starts SDL itself afterwards.
-bool AskChildForHardwareRenderer() {
+// verdict from the exit status and starts SDL itself afterwards, unless there is no display.
+RendererSupport AskChildForRendererSupport() {
   const pid_t child = fork();
-  if (child < 0) return false;
+  if (child < 0) return RendererSupport::kSoftwareOnly;
   if (child == 0) {
-    const bool hardware = SDL_Init(SDL_INIT_VIDEO) == 0 && ProbeHardwareRenderer();
-    _exit(hardware ? kHardwareFound : kNoHardware);
+    RendererSupport verdict = RendererSupport::kSoftwareOnly;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+      if (VideoDriverShowsNothing()) {
+        verdict = RendererSupport::kNoDisplay;
+      } else if (ProbeHardwareRenderer()) {
+        verdict = RendererSupport::kHardware;
+      }
+    }
+    _exit(static_cast<int>(verdict));
   }
   int status = 0;
-  if (waitpid(child, &status, 0) != child) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == kHardwareFound;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    return RendererSupport::kSoftwareOnly;
+  }
+  const int verdict = WEXITSTATUS(status);
+  if (verdict > static_cast<int>(RendererSupport::kNoDisplay))
+    return RendererSupport::kSoftwareOnly;
+  return static_cast<RendererSupport>(verdict);
 }
 #endif
 
@@ -82,14 +91,23 @@ bool IsSoftwareRasteriser(const char* gl_renderer) {
   return false;
 }
 
-bool HasHardwareRenderer() {
+RendererSupport ProbeRendererSupport() {
   const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (chosen != nullptr && *chosen != '\0') return false;  // not asked: the user chose
+  if (chosen != nullptr && *chosen != '\0')
+    return RendererSupport::kSoftwareOnly;  // the user chose
 #if defined(__unix__)
-  return AskChildForHardwareRenderer();
+  return AskChildForRendererSupport();
 #else
-  return ProbeHardwareRenderer();
+  return ProbeHardwareRenderer() ? RendererSupport::kHardware : RendererSupport::kSoftwareOnly;
 #endif
+}
+
+bool VideoDriverShowsNothing() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+  const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return chosen == nullptr || std::strstr(chosen, driver) == nullptr;
 }
 
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool hardware) {

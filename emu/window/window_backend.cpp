@@ -13,6 +13,8 @@ namespace pelko::emu {
 
 namespace {
 
+constexpr const char* kNoDisplayMessage = "cannot open a window (no display)";
+
 // SDL's video and event subsystems for the length of one run. SDL also turns SIGINT
 // (Ctrl+C in the terminal) into SDL_QUIT.
 class SdlVideo {
@@ -50,17 +52,29 @@ int RunProgram(Pc& pc, const std::function<void(Pc&)>& program) {
 
 }  // namespace
 
-int RunInWindow(Pc& pc, const WindowOptions& options, const std::function<void(Pc&)>& program) {
-  const bool hardware = HasHardwareRenderer();
+int RunInWindow(const WindowOptions& options, const std::string& issue_path, const PcMaker& make_pc,
+                const std::function<void(Pc&)>& program) {
+  const RendererSupport support = ProbeRendererSupport();
+  if (support == RendererSupport::kNoDisplay) throw std::runtime_error(kNoDisplayMessage);
   SdlVideo video;
-  WindowHost host(options, hardware);
-  HostAttachment attachment(pc, host);
+  if (VideoDriverShowsNothing()) throw std::runtime_error(kNoDisplayMessage);
+  WindowHost host(options, support == RendererSupport::kHardware);
+  std::string path = issue_path;
   int status = 0;
-  try {
-    status = RunProgram(pc, program);
-    host.ShowUntilClosed(pc);
-  } catch (const WindowClosed&) {
-    // The user ended the run; a program cut short reports a plain 0 like a normal run.
+  for (bool again = true; again;) {
+    again = false;
+    const std::unique_ptr<Pc> pc = make_pc(path);
+    host.Attach(*pc);
+    HostAttachment attachment(*pc, host);
+    try {
+      status = 0;  // a program cut short by the window's close reports a plain 0
+      status = RunProgram(*pc, program);
+      host.ShowUntilClosed(*pc, status);
+    } catch (const WindowClosed&) {
+    } catch (const IssueDropped& dropped) {
+      path = dropped.path;
+      again = true;
+    }
   }
   host.WriteCaptureIfAsked();
   return status;

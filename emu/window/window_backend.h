@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "emu/pc.h"
 
@@ -13,8 +15,14 @@ struct WindowOptions {
   bool fullscreen = false;
 };
 
-// Runs program on pc in a window until it ends and the window is closed, or the user
-// closes the window / presses Ctrl+C (the run then ends at once). Returns the exit status.
-int RunInWindow(Pc& pc, const WindowOptions& options, const std::function<void(Pc&)>& program);
+// A PC switched on with the issue at path as the program's own file.
+using PcMaker = std::function<std::unique_ptr<Pc>(const std::string& issue_path)>;
+
+// Runs program on a PC from make_pc in a window until it ends and the window is closed, or
+// the user closes the window / presses Ctrl+C (the run then ends at once). A file dropped on
+// the window starts program afresh on a new PC for that file. Returns the exit status of
+// the last run. Throws std::runtime_error when no window can be opened.
+int RunInWindow(const WindowOptions& options, const std::string& issue_path, const PcMaker& make_pc,
+                const std::function<void(Pc&)>& program);
 
 }  // namespace pelko::emu

@@ -4,12 +4,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "emu/backend/display_layout.h"
+#include "emu/png/frame_png.h"
 #include "emu/window/renderer_choice.h"
+#include "emu/window/screenshot_file.h"
 #include "emu/window/window_capture.h"
 
 namespace pelko::emu {
@@ -17,6 +21,15 @@ namespace pelko::emu {
 namespace {
 
 constexpr const char* kWindowTitle = "PELKO";
+constexpr const char* kEndedTitle = "PELKO: the magazine has ended (any key or click closes)";
+constexpr const char* kFailedTitle =
+    "PELKO: the magazine could not start (any key or click closes)";
+// While the fast-forward key is held, virtual time runs this many times as fast.
+constexpr int kFastForwardSpeed = 8;
+constexpr SDL_Keycode kFastForwardKey = SDLK_TAB;
+constexpr SDL_Keycode kScreenshotKey = SDLK_F12;
+constexpr int kWakeupGraceSteps = 5;
+constexpr Uint32 kWakeupGraceStepMs = 10;
 WindowSize ChooseWindowSize(const WindowOptions& options) {
   if (options.scale > 0) {
     return {kBaseWindowWidth * options.scale, kBaseWindowHeight * options.scale};
@@ -62,6 +75,19 @@ int CoarseMillisecondsUntil(RetraceClock::Clock::time_point deadline) {
   return static_cast<int>(std::chrono::floor<std::chrono::milliseconds>(left).count());
 }
 
+bool IsFullscreenKey(const SDL_Keysym& key) {
+  const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+  return (enter && (key.mod & KMOD_ALT) != 0) || key.sym == SDLK_F11;
+}
+
+// Keys of the window itself, never "any key": the host's own, the modifiers alone, and
+// whatever is typed with Alt or the logo key held (the desktop's shortcuts).
+bool IsWindowKey(const SDL_Keysym& key) {
+  const bool modifier = key.scancode >= SDL_SCANCODE_LCTRL && key.scancode <= SDL_SCANCODE_RGUI;
+  return modifier || (key.mod & (KMOD_ALT | KMOD_GUI)) != 0 || IsFullscreenKey(key) ||
+         key.sym == kScreenshotKey;
+}
+
 }  // namespace
 
 WindowHost::WindowHost(const WindowOptions& options, bool hardware)
@@ -78,7 +104,17 @@ WindowHost::WindowHost(const WindowOptions& options, bool hardware)
   Redraw();
 }
 
+// SDL wakes its blocking event wait by sending the window an X event over a connection of
+// its own, so the event that closes the window usually has such a wakeup still on its way.
+// Were the window gone before the X server takes it, the server would answer BadWindow on
+// that connection, and Xlib's default handler ends the process with status 1 as SDL closes
+// it. So the window is first hidden (a round trip) and given a moment before it goes.
 WindowHost::~WindowHost() {
+  SDL_HideWindow(window_);
+  for (int i = 0; i < kWakeupGraceSteps; ++i) {
+    SDL_PumpEvents();
+    SDL_Delay(kWakeupGraceStepMs);
+  }
   presenter_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -92,14 +128,35 @@ void WindowHost::WaitForMouse(Pc& pc) {
   PassTime(pc, Until::kRetraceOrInput);
 }
 
-void WindowHost::ShowUntilClosed(Pc& pc) {
-  for (;;) PassTime(pc, Until::kRetrace);
+void WindowHost::Attach(Pc& pc) {
+  driver_resets_seen_ = pc.mouse().reset_count();
+  buttons_ = 0;
+  ended_ = false;
+  SDL_SetWindowTitle(window_, kWindowTitle);
+  SDL_ShowCursor(SDL_DISABLE);
+}
+
+// The screen stays as the program left it, without the blinking text cursor and with the
+// host's own pointer: nothing runs any more, so the host only waits for events.
+void WindowHost::ShowUntilClosed(Pc& pc, int exit_code) {
+  ended_ = true;
+  SetFastForward(false);
+  SDL_SetWindowTitle(window_, exit_code == 0 ? kEndedTitle : kFailedTitle);
+  SDL_ShowCursor(SDL_ENABLE);
+  pc.RenderDisplay(frame_, /*with_mouse_cursor=*/false);
+  presenter_->Upload(frame_);
+  Redraw();
+  for (;;) {
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) != 0) HandleEvent(event, pc);
+  }
 }
 
 // Blocks on SDL events until the next retrace is due, then begins it (and any missed
 // ones); waiting for the mouse also ends at the first pointer input. Events already queued
 // are taken first, so a program that runs late still sees input and a quit at once.
 void WindowHost::PassTime(Pc& pc, Until until) {
+  FollowDriverReset(pc);
   for (;;) {
     const bool input = HandlePendingEvents(pc);
     if (input && until == Until::kRetraceOrInput) return;
@@ -107,7 +164,7 @@ void WindowHost::PassTime(Pc& pc, Until until) {
     if (due > 0) {
       last_retrace_at_ = RetraceClock::Clock::now();
       for (int i = 0; i < due; ++i) pc.BeginRetrace();
-      PresentIfChanged(pc);
+      if (PresentDue(pc)) PresentIfChanged(pc);
       return;
     }
     const int coarse = CoarseMillisecondsUntil(clock_.next_due());
@@ -140,7 +197,13 @@ bool WindowHost::HandleEvent(const SDL_Event& event, Pc& pc) {
       HandleMouse(event, pc);
       return true;
     case SDL_KEYDOWN:
-      HandleKey(event.key);
+    case SDL_KEYUP:
+      HandleKey(event.key, pc);
+      return false;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+    case SDL_DROPCOMPLETE:
+      HandleDrop(event.drop);
       return false;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event.window);
@@ -162,6 +225,10 @@ bool WindowHost::HandleEvent(const SDL_Event& event, Pc& pc) {
 // Every button change goes to the driver as it comes: the driver queues them, so a quick
 // tap between two polls is still seen as a press and then a release.
 void WindowHost::HandleMouse(const SDL_Event& event, Pc& pc) {
+  if (ended_) {
+    if (event.type == SDL_MOUSEBUTTONDOWN) throw WindowClosed{};
+    return;
+  }
   if (event.type == SDL_MOUSEMOTION) {
     MovePointer(event.motion.x, event.motion.y, pc);
     return;
@@ -176,6 +243,7 @@ void WindowHost::HandleMouse(const SDL_Event& event, Pc& pc) {
 // Pointer positions come in window coordinates, the picture area in output pixels; they
 // differ on high-density displays.
 void WindowHost::MovePointer(int window_x, int window_y, Pc& pc) {
+  pointer_ = SDL_Point{window_x, window_y};
   int window_width = 0;
   int window_height = 0;
   int output_width = 0;
@@ -192,16 +260,67 @@ void WindowHost::MovePointer(int window_x, int window_y, Pc& pc) {
   mouse.HostMove(point.x, point.y);
 }
 
-// Keys never reach the program; only the fullscreen hotkeys are the host's.
-void WindowHost::HandleKey(const SDL_KeyboardEvent& key) {
-  if (key.repeat != 0) return;
-  const bool alt_enter = (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
-                         (key.keysym.mod & KMOD_ALT) != 0;
-  if (alt_enter || key.keysym.sym == SDLK_F11) ToggleFullscreen();
+// A reset centres the driver's pointer; the arrow belongs where the host pointer is.
+void WindowHost::FollowDriverReset(Pc& pc) {
+  const uint32_t resets = pc.mouse().reset_count();
+  if (resets == driver_resets_seen_) return;
+  driver_resets_seen_ = resets;
+  if (pointer_) MovePointer(pointer_->x, pointer_->y, pc);
+}
+
+// Keys never reach the program: the fast-forward, the screenshot and the fullscreen keys are
+// the host's, and once the program has ended any other key closes the window.
+void WindowHost::HandleKey(const SDL_KeyboardEvent& key, Pc& pc) {
+  if (key.keysym.sym == kFastForwardKey && !ended_) {
+    SetFastForward(key.type == SDL_KEYDOWN && (key.keysym.mod & KMOD_ALT) == 0);
+    return;
+  }
+  if (key.type != SDL_KEYDOWN || key.repeat != 0) return;
+  if (IsFullscreenKey(key.keysym)) {
+    ToggleFullscreen();
+  } else if (key.keysym.sym == kScreenshotKey) {
+    SaveScreenshot(pc);
+  } else if (ended_ && !IsWindowKey(key.keysym)) {
+    throw WindowClosed{};
+  }
+}
+
+void WindowHost::SetFastForward(bool held) {
+  fast_forward_ = held;
+  clock_.SetSpeed(RetraceClock::Clock::now(), held ? kFastForwardSpeed : 1);
+}
+
+// Only the first file of a drop counts; a drop on a run starts the magazine afresh on it.
+void WindowHost::HandleDrop(const SDL_DropEvent& drop) {
+  const std::string file = drop.type == SDL_DROPFILE && drop.file != nullptr ? drop.file : "";
+  SDL_free(drop.file);
+  if (drop.type == SDL_DROPCOMPLETE) skipping_drops_ = false;
+  if (file.empty() || skipping_drops_) return;
+  skipping_drops_ = true;
+  throw IssueDropped{file};
+}
+
+// The emulated display at its own size, without the cursors, beside the user's other pictures.
+void WindowHost::SaveScreenshot(const Pc& pc) {
+  Frame shot;
+  pc.RenderDisplay(shot, /*with_mouse_cursor=*/false);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::filesystem::path path = NewScreenshotPath(ScreenshotFolder(), local);
+  if (WritePng(path, shot)) {
+    std::printf("pelko: screenshot saved as %s\n", path.c_str());
+    std::fflush(stdout);
+  } else {
+    std::fprintf(stderr, "pelko: cannot write the screenshot %s\n", path.c_str());
+  }
 }
 
 void WindowHost::HandleWindowEvent(const SDL_WindowEvent& window_event) {
   switch (window_event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      SetFastForward(false);  // the key's release goes to another window
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
@@ -212,8 +331,18 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& window_event) {
   }
 }
 
+// Fast-forwarded retraces come quicker than a display can show them; presenting each would
+// take the time the program was to gain. So the picture is then shown at most once in a
+// real-time period, and a change not shown yet waits for the next retrace after it.
+bool WindowHost::PresentDue(const Pc& pc) const {
+  if (!fast_forward_) return true;
+  const std::chrono::duration<double> since = last_retrace_at_ - last_present_at_;
+  return since.count() >= pc.RetracePeriodSeconds();
+}
+
 void WindowHost::PresentIfChanged(Pc& pc) {
   if (!pc.TakeDisplayChanged()) return;
+  last_present_at_ = last_retrace_at_;
   pc.RenderDisplay(frame_, /*with_mouse_cursor=*/true);
   presenter_->Upload(frame_);
   Redraw();

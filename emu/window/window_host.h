@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "emu/backend/retrace_clock.h"
 #include "emu/frame.h"
@@ -17,12 +19,19 @@
 
 namespace pelko::emu {
 
-// Thrown from the host callbacks when the user closes the window or presses Ctrl+C.
+// Thrown from the host callbacks when the user closes the window or presses Ctrl+C, or
+// closes the screen left after the program's end with a key or a click.
 struct WindowClosed {};
+
+// Thrown from the host callbacks when a file is dropped on the window: the run so far is
+// abandoned and the magazine starts afresh on that file.
+struct IssueDropped {
+  std::string path;
+};
 
 class WindowHost : public Host {
  public:
-  // hardware: whether to draw with an accelerated renderer (HasHardwareRenderer).
+  // hardware: whether to draw with an accelerated renderer (ProbeRendererSupport).
   WindowHost(const WindowOptions& options, bool hardware);
   ~WindowHost() override;
   WindowHost(const WindowHost&) = delete;
@@ -31,8 +40,11 @@ class WindowHost : public Host {
   void WaitForRetrace(Pc& pc) override;
   void WaitForMouse(Pc& pc) override;
 
-  // Keeps the screen the program left in view until the window is closed.
-  [[noreturn]] void ShowUntilClosed(Pc& pc);
+  // Takes input for pc from now on, as for a PC just switched on.
+  void Attach(Pc& pc);
+  // Keeps the screen the program left in view, still, with a title that says the program
+  // ended (exit_code 0) or failed, until the window is closed or any key or click closes it.
+  [[noreturn]] void ShowUntilClosed(Pc& pc, int exit_code);
   // Draws the current picture and writes it to the file PELKO_WINDOW_CAPTURE names, if set.
   void WriteCaptureIfAsked();
   // When the latest retrace began on the host clock (before its frame was presented).
@@ -45,9 +57,14 @@ class WindowHost : public Host {
   bool HandlePendingEvents(Pc& pc);                  // true if any was mouse input
   bool HandleEvent(const SDL_Event& event, Pc& pc);  // true for mouse input
   void HandleMouse(const SDL_Event& event, Pc& pc);
-  void HandleKey(const SDL_KeyboardEvent& key);
+  void HandleKey(const SDL_KeyboardEvent& key, Pc& pc);
+  void HandleDrop(const SDL_DropEvent& drop);
+  void SetFastForward(bool held);
+  void FollowDriverReset(Pc& pc);
+  void SaveScreenshot(const Pc& pc);
   void HandleWindowEvent(const SDL_WindowEvent& window_event);
   void MovePointer(int window_x, int window_y, Pc& pc);
+  bool PresentDue(const Pc& pc) const;
   void PresentIfChanged(Pc& pc);
   void Redraw();
   void ToggleFullscreen();
@@ -58,7 +75,13 @@ class WindowHost : public Host {
   RetraceClock clock_;
   Frame frame_;
   uint16_t buttons_ = 0;
+  std::optional<SDL_Point> pointer_;  // the host pointer's latest position in the window
+  uint32_t driver_resets_seen_ = 0;
+  bool ended_ = false;           // the program has ended; its last screen is shown
+  bool skipping_drops_ = false;  // the rest of a drop whose first file restarted the run
   RetraceClock::Clock::time_point last_retrace_at_{};
+  RetraceClock::Clock::time_point last_present_at_{};
+  bool fast_forward_ = false;  // the fast-forward key is held
 };
 
 }  // namespace pelko::emu

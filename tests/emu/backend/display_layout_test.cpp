@@ -55,8 +55,7 @@ TEST(DefaultWindowSize, Largest4To3WindowWithinNineTenthsOfTheScreen) {
   const Case cases[] = {
       {1280, 1024, {1152, 864}},  // narrow: the width decides
       {1366, 768, {920, 690}},    // wide: the height decides, rounded down to exact 4:3
-      {1600, 900, {1080, 810}},
-      {1920, 1080, {1296, 972}},
+      {1600, 900, {1080, 810}},  {1920, 1080, {1296, 972}},
       {1920, 1050, {1260, 945}},  // a panel takes 30 rows
       {300, 200, {320, 240}},     // a tiny screen still gets the minimum window
   };

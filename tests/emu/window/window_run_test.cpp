@@ -1,6 +1,7 @@
 // Whole runs in the window backend on SDL's offscreen video driver (no display needed):
-// retraces paced by the host clock, every button change handed to the program, the pointer
-// mapped onto the driver's ranges, and the ways a run ends.
+// retraces paced by the host clock and the fast-forward, every button change handed to the
+// program, the pointer mapped onto the driver's ranges and fed again after a reset, the ways
+// a run ends, and a dropped file starting a fresh run.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,14 @@ void PushButton(Uint32 type, Uint8 button) {
   Push(event);
 }
 
+void PushKey(Uint32 type, SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  Push(event);
+}
+
 void PushMotion(int x, int y) {
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
@@ -70,11 +79,18 @@ class WindowRun : public ::testing::Test {
   }
 
   int Run(const std::function<void(Pc&)>& program) {
-    return RunInWindow(pc, WindowOptions{/*scale=*/1, /*fullscreen=*/false}, program);
+    const auto make_pc = [this](const std::string& path) {
+      issue_paths.push_back(path);
+      PcConfig config;
+      config.own_path = path;
+      return std::make_unique<Pc>(config, console);
+    };
+    return RunInWindow(WindowOptions{/*scale=*/1, /*fullscreen=*/false}, "first.exe", make_pc,
+                       program);
   }
 
   std::ostringstream console;
-  Pc pc{PcConfig{}, console};
+  std::vector<std::string> issue_paths;  // one for each PC made
 };
 
 TEST_F(WindowRun, PacesRetracesOnTheHostClockAndEndsAtOnceOnQuit) {
@@ -160,30 +176,36 @@ TEST_F(WindowRun, MapsThePointerOntoTheDriversRanges) {
   }
 }
 
-// After the program ends, its last screen stays up until the user closes the window; the
-// run then reports the program's exit code, and a capture of the window can be asked for.
-TEST_F(WindowRun, KeepsTheFinalScreenUntilClosedAndReturnsTheExitCode) {
+// After the program ends, its last screen stays up: a modifier alone or a key typed with Alt
+// (the desktop's) leaves it, any other key closes the window. The run reports the program's exit
+// code, and a capture of the window can be asked for.
+TEST_F(WindowRun, KeepsTheFinalScreenUntilAKeyAndReturnsTheExitCode) {
   const auto capture = std::filesystem::temp_directory_path() / "pelko_window_run_test.png";
   std::filesystem::remove(capture);
   setenv("PELKO_WINDOW_CAPTURE", capture.c_str(), 1);
   std::atomic<bool> run_over{false};
-  std::thread closer([&] {
-    while (!run_over) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(150));
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);  // ignored while SDL is not running
+  std::atomic<int> keys_sent{0};
+  std::thread typist([&] {
+    const SDL_Keysym keys[] = {{SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_NONE, 0},
+                               {SDL_SCANCODE_X, SDLK_x, KMOD_LALT, 0},
+                               {SDL_SCANCODE_X, SDLK_x, KMOD_NONE, 0}};
+    for (const SDL_Keysym& key : keys) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (run_over) return;
+      SDL_Event event{};
+      event.type = SDL_KEYDOWN;
+      event.key.keysym = key;
+      SDL_PushEvent(&event);  // ignored while SDL is not running
+      ++keys_sent;
     }
   });
-  const auto start = steady_clock::now();
   const int status = Run([](Pc& p) { p.dos().Terminate(3); });
-  const double seconds = std::chrono::duration<double>(steady_clock::now() - start).count();
   run_over = true;
-  closer.join();
+  typist.join();
   unsetenv("PELKO_WINDOW_CAPTURE");
 
   EXPECT_EQ(status, 3);
-  EXPECT_GE(seconds, 0.15);
+  EXPECT_EQ(keys_sent, 3);  // only the last key closed it
   // A PNG of the window's 640x480 picture: the signature, then IHDR's big-endian size.
   std::ifstream png(capture, std::ios::binary);
   std::vector<unsigned char> head(24);
@@ -192,6 +214,78 @@ TEST_F(WindowRun, KeepsTheFinalScreenUntilClosedAndReturnsTheExitCode) {
   EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], 640);
   EXPECT_EQ((head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23], 480);
   std::filesystem::remove(capture);
+}
+
+// The first file of a drop abandons the run; the program starts again on a new PC for it,
+// and the drop's other files are left alone.
+TEST_F(WindowRun, ADroppedFileStartsTheProgramAfreshOnIt) {
+  int runs = 0;
+  const int status = Run([&](Pc& p) {
+    ++runs;
+    if (runs == 1) {
+      for (const char* name : {"dropped.exe", "second.exe"}) {
+        SDL_Event event{};
+        event.type = SDL_DROPFILE;
+        event.drop.file = SDL_strdup(name);
+        Push(event);
+      }
+      SDL_Event complete{};
+      complete.type = SDL_DROPCOMPLETE;
+      Push(complete);
+      WaitFrames(p, 2);
+      ADD_FAILURE() << "the first run went on after the drop";
+    }
+    EXPECT_EQ(p.frame(), 0u);  // a PC just switched on
+    PushQuit();
+    WaitFrames(p, 1);
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(issue_paths, (std::vector<std::string>{"first.exe", "dropped.exe"}));
+}
+
+// A reset centres the driver's pointer; the window puts it back under the host pointer before
+// the program looks again.
+TEST_F(WindowRun, FeedsTheHostPointerAgainAfterADriverReset) {
+  MouseStatus after_reset{};
+  Run([&](Pc& p) {
+    p.mouse().Reset();
+    PushMotion(100, 400);
+    WaitFrames(p, 1);
+    ASSERT_EQ(p.mouse().position().x, 100);
+    p.vga().SetMode(kMode640x480x16);
+    p.mouse().Reset();
+    WaitFrames(p, 1);
+    after_reset = p.mouse().position();
+    PushQuit();
+    WaitFrames(p, 1);
+  });
+  EXPECT_EQ(after_reset.x, 100);
+  EXPECT_EQ(after_reset.y, 400);  // mapped onto the 480-line range of the new mode
+}
+
+// Held Tab brings the retraces eight times sooner; released, they keep real time again.
+TEST_F(WindowRun, TabHeldFastForwardsTheRetraces) {
+  constexpr int kFrames = 70;  // one second at real time, an eighth of it held
+  double fast_seconds = 0;
+  double real_seconds = 0;
+  const auto time_frames = [](Pc& p) {
+    const auto start = steady_clock::now();
+    WaitFrames(p, kFrames);
+    return std::chrono::duration<double>(steady_clock::now() - start).count();
+  };
+  Run([&](Pc& p) {
+    PushKey(SDL_KEYDOWN, SDLK_TAB);
+    WaitFrames(p, 1);
+    fast_seconds = time_frames(p);
+    PushKey(SDL_KEYUP, SDLK_TAB);
+    WaitFrames(p, 1);
+    real_seconds = time_frames(p);
+    PushQuit();
+    WaitFrames(p, 1);
+  });
+  EXPECT_LT(fast_seconds, 0.6);
+  EXPECT_GT(real_seconds, 0.95);
 }
 
 }  // namespace
