@@ -135,8 +135,16 @@ std::string CommandLineUsage() {
                     what the emulated PC reports (default 6.22, 600 KB free, a mouse driver),
                     so that every start-up message can be shown
   --help, --version
-  --scale N         window size in multiples of 640x480 (default: what fits the display)
-  --fullscreen      start in fullscreen (Alt+Enter or F11 toggles it)
+  --scale N         window size in multiples of 640x480 (default: the largest 4:3 window
+                    within nine tenths of the screen)
+  --fullscreen      start in fullscreen
+  In the window, keys never reach the magazine; these are the window's own:
+  Tab (held)        fast-forward: time runs 8 times as fast (banner, intro, fades)
+  F12               save a screenshot of the emulated display (PNG, in the pictures folder
+                    or the current folder; its path is printed)
+  Alt+Enter, F11    fullscreen on and off
+  Dropping an issue file on the window starts the magazine afresh on it. After the magazine
+  has ended, any other key or a click closes the window.
   "--" ends the options. Every other argument (one beginning with a single "-" too) belongs to
   the TAIL: those arguments joined by single blanks form the command tail; "/A" or "/a" at its
   start selects the plain intro.
