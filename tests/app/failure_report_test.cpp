@@ -1,0 +1,43 @@
+// A run that cannot start is told again on standard error: one plain line naming the issue
+// file and giving the program's own message, decoded from the issue's code page.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "tests/support/test_issue.h"
+
+namespace pelko {
+namespace {
+
+const std::filesystem::path kPelko = PELKO_BINARY_DIR "/app/pelko";
+
+TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
+  if (!std::filesystem::exists(kPelko)) GTEST_SKIP() << "pelko is not built";
+  const std::string sound = test::TestIssuePath().string();
+  const std::string no_issue = test::WriteTempFile(test::Bytes(64, 0x55), "plain.exe").string();
+  struct Case {
+    std::string arguments;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"--issue /no/such.exe", "pelko: /no/such.exe: Overlay hiba #0. (exe file cannot open)\n"},
+      {"--issue " + no_issue, "pelko: " + no_issue + ": Overlay hiba #1. (test word not found)\n"},
+      {"--no-mouse --issue " + sound,
+       "pelko: " + sound + ": Egér (és persze egérdriver) kell a futtatáshoz.\n"},
+  };
+  const std::filesystem::path errors = test::WriteTempFile({}, "stderr.txt");
+  for (const Case& c : cases) {
+    const std::string command = kPelko.string() + " --headless --script /dev/null " + c.arguments +
+                                " >/dev/null 2>" + errors.string();
+    const int status = std::system(command.c_str());
+    std::ifstream in(errors);
+    const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(WEXITSTATUS(status), 1) << c.arguments;
+    EXPECT_EQ(said, c.line) << c.arguments;
+  }
+}
+
+}  // namespace
+}  // namespace pelko
