@@ -264,28 +264,35 @@ TEST_F(WindowRun, FeedsTheHostPointerAgainAfterADriverReset) {
   EXPECT_EQ(after_reset.y, 400);  // mapped onto the 480-line range of the new mode
 }
 
-// Held Tab brings the retraces eight times sooner; released, they keep real time again.
+// Held Tab brings the retraces eight times sooner; released, they keep real time again. The
+// rate is judged by the frame counter, which counts the retraces a busy machine wakes late for.
 TEST_F(WindowRun, TabHeldFastForwardsTheRetraces) {
-  constexpr int kFrames = 70;  // one second at real time, an eighth of it held
-  double fast_seconds = 0;
-  double real_seconds = 0;
-  const auto time_frames = [](Pc& p) {
+  const auto retrace_rate = [](Pc& p) {
+    constexpr double kSpan = 0.3;  // seconds
+    const uint64_t first = p.frame();
     const auto start = steady_clock::now();
-    WaitFrames(p, kFrames);
-    return std::chrono::duration<double>(steady_clock::now() - start).count();
+    double seconds = 0;
+    while (seconds < kSpan) {
+      WaitFrames(p, 1);
+      seconds = std::chrono::duration<double>(steady_clock::now() - start).count();
+    }
+    return static_cast<double>(p.frame() - first) / seconds;
   };
+  double fast_hz = 0;
+  double real_hz = 0;
   Run([&](Pc& p) {
     PushKey(SDL_KEYDOWN, SDLK_TAB);
     WaitFrames(p, 1);
-    fast_seconds = time_frames(p);
+    fast_hz = retrace_rate(p);
     PushKey(SDL_KEYUP, SDLK_TAB);
     WaitFrames(p, 1);
-    real_seconds = time_frames(p);
+    real_hz = retrace_rate(p);
     PushQuit();
     WaitFrames(p, 1);
   });
-  EXPECT_LT(fast_seconds, 0.6);
-  EXPECT_GT(real_seconds, 0.95);
+  EXPECT_GT(fast_hz, 6 * 70.086);  // 8 times, less what the last wait adds
+  EXPECT_LT(fast_hz, 8 * 70.086 * 1.05);
+  EXPECT_LT(real_hz, 70.086 * 1.05);
 }
 
 }  // namespace
