@@ -66,8 +66,8 @@ int RunInWindow(const WindowOptions& options, const std::string& issue_path, con
     const std::unique_ptr<Pc> pc = make_pc(path);
     host.Attach(*pc);
     HostAttachment attachment(*pc, host);
+    status = 0;  // a program cut short by the window's close reports a plain 0
     try {
-      status = 0;  // a program cut short by the window's close reports a plain 0
       status = RunProgram(*pc, program);
       host.ShowUntilClosed(*pc, status);
     } catch (const WindowClosed&) {

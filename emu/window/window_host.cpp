@@ -30,6 +30,7 @@ constexpr SDL_Keycode kFastForwardKey = SDLK_TAB;
 constexpr SDL_Keycode kScreenshotKey = SDLK_F12;
 constexpr int kWakeupGraceSteps = 5;
 constexpr Uint32 kWakeupGraceStepMs = 10;
+
 WindowSize ChooseWindowSize(const WindowOptions& options) {
   if (options.scale > 0) {
     return {kBaseWindowWidth * options.scale, kBaseWindowHeight * options.scale};
