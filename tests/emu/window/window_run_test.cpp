@@ -196,7 +196,10 @@ TEST_F(WindowRun, KeepsTheFinalScreenUntilAKeyAndReturnsTheExitCode) {
     // The plain key again now and then, so that a machine slow to reach the end cannot hang
     // this (pushes while SDL shuts down are left rare).
     for (size_t i = 0; !run_over; i = std::min(i + 1, std::size(keys) - 1)) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(keys_sent < 3 ? 150 : 2000));
+      const auto next = steady_clock::now() + std::chrono::milliseconds(keys_sent < 3 ? 150 : 2000);
+      while (!run_over && steady_clock::now() < next) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
       SDL_Event event{};
       event.type = SDL_KEYDOWN;
       event.key.keysym = keys[i];
