@@ -1,9 +1,13 @@
-// The screenshot's folder and name, from the XDG user directories and the local time.
+// The screenshot's folder and name, from the XDG user directories and the local time, and
+// the writing of it.
 #include "emu/window/screenshot_file.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "emu/png/frame_png.h"
 
 namespace pelko::emu {
 
@@ -80,6 +84,19 @@ std::filesystem::path NewScreenshotPath(const std::filesystem::path& folder, con
     path = folder / (std::string(stamp) + "-" + std::to_string(copy) + ".png");
   }
   return path;
+}
+
+void SaveScreenshotFile(const Frame& frame) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::filesystem::path path = NewScreenshotPath(ScreenshotFolder(), local);
+  if (WritePng(path, frame)) {
+    std::printf("pelko: screenshot saved as %s\n", path.c_str());
+    std::fflush(stdout);
+  } else {
+    std::fprintf(stderr, "pelko: cannot write the screenshot %s\n", path.c_str());
+  }
 }
 
 }  // namespace pelko::emu

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "emu/frame.h"
+
 namespace pelko::emu {
 
 // XDG_PICTURES_DIR from the text of a user-dirs.dirs file, with "$HOME" expanded. Nothing when
@@ -21,5 +23,9 @@ std::filesystem::path ScreenshotFolder();
 // "pelko-2026-12-23-224501.png" in folder; "-2", "-3" and so on are added until no file of
 // that name exists, so a picture is never written over.
 std::filesystem::path NewScreenshotPath(const std::filesystem::path& folder, const std::tm& when);
+
+// Writes frame as a new PNG in the screenshot folder, named by the local time now, and prints
+// its path; a failure is told on standard error.
+void SaveScreenshotFile(const Frame& frame);
 
 }  // namespace pelko::emu

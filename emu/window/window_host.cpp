@@ -4,14 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "emu/backend/display_layout.h"
-#include "emu/png/frame_png.h"
+#include "emu/window/host_keys.h"
 #include "emu/window/renderer_choice.h"
 #include "emu/window/screenshot_file.h"
 #include "emu/window/window_capture.h"
@@ -26,8 +24,6 @@ constexpr const char* kFailedTitle =
     "PELKO: the magazine could not start (any key or click closes)";
 // While the fast-forward key is held, virtual time runs this many times as fast.
 constexpr int kFastForwardSpeed = 8;
-constexpr SDL_Keycode kFastForwardKey = SDLK_TAB;
-constexpr SDL_Keycode kScreenshotKey = SDLK_F12;
 constexpr int kWakeupGraceSteps = 5;
 constexpr Uint32 kWakeupGraceStepMs = 10;
 
@@ -74,19 +70,6 @@ constexpr auto kFineWaitMargin = std::chrono::microseconds(2000);
 int CoarseMillisecondsUntil(RetraceClock::Clock::time_point deadline) {
   const auto left = deadline - kFineWaitMargin - RetraceClock::Clock::now();
   return static_cast<int>(std::chrono::floor<std::chrono::milliseconds>(left).count());
-}
-
-bool IsFullscreenKey(const SDL_Keysym& key) {
-  const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
-  return (enter && (key.mod & KMOD_ALT) != 0) || key.sym == SDLK_F11;
-}
-
-// Keys of the window itself, never "any key": the host's own, the modifiers alone, and
-// whatever is typed with Alt or the logo key held (the desktop's shortcuts).
-bool IsWindowKey(const SDL_Keysym& key) {
-  const bool modifier = key.scancode >= SDL_SCANCODE_LCTRL && key.scancode <= SDL_SCANCODE_RGUI;
-  return modifier || (key.mod & (KMOD_ALT | KMOD_GUI)) != 0 || IsFullscreenKey(key) ||
-         key.sym == kScreenshotKey;
 }
 
 }  // namespace
@@ -269,20 +252,24 @@ void WindowHost::FollowDriverReset(Pc& pc) {
   if (pointer_) MovePointer(pointer_->x, pointer_->y, pc);
 }
 
-// Keys never reach the program: the fast-forward, the screenshot and the fullscreen keys are
-// the host's, and once the program has ended any other key closes the window.
+// Keys never reach the program (host_keys.h). The fast-forward follows its key down and up;
+// the key's repeats change nothing.
 void WindowHost::HandleKey(const SDL_KeyboardEvent& key, Pc& pc) {
-  if (key.keysym.sym == kFastForwardKey && !ended_) {
-    SetFastForward(key.type == SDL_KEYDOWN && (key.keysym.mod & KMOD_ALT) == 0);
+  const bool pressed = key.type == SDL_KEYDOWN;
+  if (key.keysym.sym == SDLK_TAB && !ended_) {
+    SetFastForward(pressed && ClassifyHostKey(key.keysym) == HostKey::kFastForward);
     return;
   }
-  if (key.type != SDL_KEYDOWN || key.repeat != 0) return;
-  if (IsFullscreenKey(key.keysym)) {
-    ToggleFullscreen();
-  } else if (key.keysym.sym == kScreenshotKey) {
-    SaveScreenshot(pc);
-  } else if (ended_ && !IsWindowKey(key.keysym)) {
-    throw WindowClosed{};
+  if (!pressed || key.repeat != 0) return;
+  switch (ClassifyHostKey(key.keysym)) {
+    case HostKey::kFullscreen:
+      ToggleFullscreen();
+      return;
+    case HostKey::kScreenshot:
+      SaveScreenshot(pc);
+      return;
+    default:
+      if (ended_ && ClosesEndedWindow(key.keysym)) throw WindowClosed{};
   }
 }
 
@@ -301,20 +288,11 @@ void WindowHost::HandleDrop(const SDL_DropEvent& drop) {
   throw IssueDropped{file};
 }
 
-// The emulated display at its own size, without the cursors, beside the user's other pictures.
+// The emulated display at its own size, without the cursors.
 void WindowHost::SaveScreenshot(const Pc& pc) {
   Frame shot;
   pc.RenderDisplay(shot, /*with_mouse_cursor=*/false);
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::filesystem::path path = NewScreenshotPath(ScreenshotFolder(), local);
-  if (WritePng(path, shot)) {
-    std::printf("pelko: screenshot saved as %s\n", path.c_str());
-    std::fflush(stdout);
-  } else {
-    std::fprintf(stderr, "pelko: cannot write the screenshot %s\n", path.c_str());
-  }
+  SaveScreenshotFile(shot);
 }
 
 void WindowHost::HandleWindowEvent(const SDL_WindowEvent& window_event) {

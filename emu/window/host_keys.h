@@ -1,0 +1,23 @@
+// The window's own keys. Keys never reach the program: these are the host's, and once the
+// program has ended any other key closes the window.
+#pragma once
+
+#include <SDL.h>
+
+namespace pelko::emu {
+
+enum class HostKey {
+  kNone,
+  kFastForward,  // Tab, held (not with Alt: Alt+Tab belongs to the desktop)
+  kScreenshot,   // F12
+  kFullscreen,   // Alt+Enter, F11
+};
+
+HostKey ClassifyHostKey(const SDL_Keysym& key);
+
+// Whether a key pressed on the screen left after the program's end closes the window: any key
+// but the host's own, a modifier or Caps Lock alone, or one typed with Alt or the logo key
+// held (the desktop's shortcuts).
+bool ClosesEndedWindow(const SDL_Keysym& key);
+
+}  // namespace pelko::emu

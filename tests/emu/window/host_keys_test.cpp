@@ -1,0 +1,42 @@
+// The window's own keys, and which keys close the screen left after the program's end.
+#include "emu/window/host_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace pelko::emu {
+namespace {
+
+// The keys go by their symbols; the scancode is left unknown.
+SDL_Keysym Key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+  return {SDL_SCANCODE_UNKNOWN, sym, mod, 0};
+}
+
+TEST(HostKeys, TheWindowKeepsItsOwnAndLeavesTheDesktopItsShortcuts) {
+  struct Case {
+    const char* name;
+    SDL_Keysym key;
+    HostKey host;
+    bool closes_ended;
+  };
+  const Case cases[] = {
+      {"Tab", Key(SDLK_TAB), HostKey::kFastForward, true},
+      {"Alt+Tab", Key(SDLK_TAB, KMOD_LALT), HostKey::kNone, false},
+      {"F12", Key(SDLK_F12), HostKey::kScreenshot, false},
+      {"F11", Key(SDLK_F11), HostKey::kFullscreen, false},
+      {"Alt+Enter", Key(SDLK_RETURN, KMOD_RALT), HostKey::kFullscreen, false},
+      {"Enter", Key(SDLK_RETURN), HostKey::kNone, true},
+      {"x", Key(SDLK_x), HostKey::kNone, true},
+      {"Shift+x", Key(SDLK_x, KMOD_LSHIFT), HostKey::kNone, true},
+      {"Super+x", Key(SDLK_x, KMOD_LGUI), HostKey::kNone, false},
+      {"Shift alone", Key(SDLK_LSHIFT, KMOD_LSHIFT), HostKey::kNone, false},
+      {"Ctrl alone", Key(SDLK_RCTRL), HostKey::kNone, false},
+      {"Caps Lock", Key(SDLK_CAPSLOCK), HostKey::kNone, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClassifyHostKey(c.key), c.host) << c.name;
+    EXPECT_EQ(ClosesEndedWindow(c.key), c.closes_ended) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace pelko::emu
