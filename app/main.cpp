@@ -61,8 +61,9 @@ class Runs {
     try {
       RunMagazine(pc);
     } catch (const emu::ProgramExit& exit) {
-      if (exit.code != 0)
+      if (exit.code != 0) {
         std::cerr << "pelko: " << issue_path_ << ": " << echo_.last_line() << '\n';
+      }
       throw;
     }
   }
