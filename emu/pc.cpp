@@ -152,7 +152,11 @@ void Pc::RenderDisplay(Frame& out, bool with_mouse_cursor) const {
 // own; only text mode has one.
 bool Pc::TextCursorLit() const {
   constexpr uint64_t kCursorBlinkFrames = 8;
-  return vga_.mode() == kModeText80x25 && (frame_ / kCursorBlinkFrames) % 2 == 0;
+  return DisplayBlinks() && (frame_ / kCursorBlinkFrames) % 2 == 0;
+}
+
+bool Pc::DisplayBlinks() const {
+  return vga_.mode() == kModeText80x25;
 }
 
 Pc::VisibleCursors Pc::CurrentCursors() const {

@@ -56,6 +56,9 @@ class Pc {
   // The display output. The mouse cursor is drawn over it on request (never into memory).
   void RenderDisplay(Frame& out, bool with_mouse_cursor) const;
   bool TakeDisplayChanged();  // video state or visible cursor changed since the last call
+  // Whether the display changes as frames pass while the program and the input do nothing
+  // (the text cursor blinks). A backend may sleep until input while it does not.
+  bool DisplayBlinks() const;
 
   // Set by the program's terminate call.
   bool ended() const;

@@ -1,0 +1,45 @@
+// The magazine in a web page: the page writes the issue file into the program's file system
+// and calls pelko_run; it calls pelko_stop to start afresh on another file.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "emu/pc.h"
+#include "emu/web/page_calls.h"
+#include "emu/web/web_backend.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace pelko;
+
+void RunProgram(emu::Pc& pc) {
+  RunMagazine(pc);
+}
+
+}  // namespace
+
+extern "C" {
+
+// Runs the issue at issue_path with the DOS command tail; returns the exit status, or
+// emu::kRunStoppedStatus when pelko_stop cut the run short. The page hears of the end
+// (and of the console's text, where a start-up failure is told) before this returns.
+EMSCRIPTEN_KEEPALIVE int pelko_run(const char* issue_path, const char* command_tail) {
+  emu::PcConfig config;
+  config.own_path = issue_path;
+  config.command_tail = command_tail;
+  std::ostringstream console;
+  // The PC's memory is far larger than the stack.
+  auto pc = std::make_unique<emu::Pc>(config, console);
+  const int status = emu::RunInPage(*pc, RunProgram);
+  if (status != emu::kRunStoppedStatus) pelko_report_end(status, console.str().c_str());
+  return status;
+}
+
+EMSCRIPTEN_KEEPALIVE void pelko_stop() {
+  emu::StopRunInPage();
+}
+
+}  // extern "C"

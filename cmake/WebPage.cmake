@@ -1,0 +1,56 @@
+# The web page: the magazine and the emulated PC compiled by emscripten, with the web
+# backend. The PC's font source and the demo issue come from a native build of the same
+# checkout, so this build needs no native package.
+set(PELKO_NATIVE_BUILD_DIR ${CMAKE_SOURCE_DIR}/build/release CACHE PATH
+  "The native build that made the PC's font source and the demo issue")
+set(pc_font_source ${PELKO_NATIVE_BUILD_DIR}/generated/pc_font_8x16.cpp)
+set(demo_issue ${PELKO_NATIVE_BUILD_DIR}/app/demo-issue.exe)
+foreach(made IN ITEMS ${pc_font_source} ${demo_issue})
+  if(NOT EXISTS ${made})
+    message(FATAL_ERROR "${made} is missing: build the release preset first "
+      "(cmake --preset release && cmake --build --preset release)")
+  endif()
+endforeach()
+
+# Exceptions carry the program's exit (ProgramExit) and the page's stop out of the run.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+include_directories(${CMAKE_SOURCE_DIR})
+
+add_subdirectory(charset)
+add_library(pelko_pc_font STATIC ${pc_font_source})
+pelko_library(pelko_emu DIRS emu DEPS pelko_charset pelko_pc_font)
+pelko_library(pelko_magazine DIRS shell overlay display input present DEPS pelko_emu pelko_charset)
+add_library(pelko_backend STATIC emu/window/retrace_clock.cpp emu/window/display_layout.cpp)
+pelko_library(pelko_web DIRS emu/web DEPS pelko_emu pelko_backend)
+
+set(PELKO_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+set(page_library ${CMAKE_SOURCE_DIR}/emu/web/page_library.js)
+add_executable(pelko_page app/web_main.cpp)
+target_link_libraries(pelko_page PRIVATE pelko_magazine pelko_web)
+set_target_properties(pelko_page PROPERTIES
+  OUTPUT_NAME pelko
+  RUNTIME_OUTPUT_DIRECTORY ${PELKO_PAGE_DIR}
+  LINK_DEPENDS ${page_library})
+target_link_options(pelko_page PRIVATE
+  --js-library ${page_library}
+  -sASYNCIFY
+  "-sASYNCIFY_IMPORTS=['pelko_sleep']"
+  -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH
+  -sENVIRONMENT=web
+  -sFORCE_FILESYSTEM
+  "-sEXPORTED_FUNCTIONS=['_pelko_run','_pelko_stop']"
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']")
+
+# The page's own files and the demo issue, fetched beside it.
+file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*)
+set(copied "")
+foreach(source IN LISTS page_files ITEMS ${demo_issue})
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${PELKO_PAGE_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PELKO_PAGE_DIR}/${name}
+    DEPENDS ${source})
+  list(APPEND copied ${PELKO_PAGE_DIR}/${name})
+endforeach()
+add_custom_target(page_files ALL DEPENDS ${copied})

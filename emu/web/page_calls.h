@@ -1,0 +1,15 @@
+// The calls the web backend makes into the page (emu/web/page_library.js).
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+// Sleeps until milliseconds have passed or pelko_wake is called; a negative count sets no
+// timer, so only a wake ends the sleep.
+void pelko_sleep(int milliseconds);
+void pelko_wake();
+void pelko_show_rgba(const uint8_t* pixels, int width, int height);
+// out: x, y relative to the canvas's box, then the box's width and height (CSS pixels).
+void pelko_canvas_point(long client_x, long client_y, int* out);
+void pelko_report_end(int status, const char* console_text);
+}

@@ -1,0 +1,59 @@
+// The page's side of the web backend's waits. The program's stack is set aside while it
+// sleeps (ASYNCIFY); a timer or pointer input brings it back. Module.pelkoTimers counts the
+// timers set, so a page can tell that it sleeps without one.
+mergeInto(LibraryManager.library, {
+  $PelkoSleep: {wakeUp: null, timer: null},
+
+  pelko_sleep__deps: ['$PelkoSleep', 'pelko_wake'],
+  pelko_sleep: function(milliseconds) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      PelkoSleep.wakeUp = wakeUp;
+      Module['pelkoState'] = milliseconds < 0 ? 'waiting' : 'running';
+      if (milliseconds >= 0) {
+        Module['pelkoTimers'] = (Module['pelkoTimers'] || 0) + 1;
+        PelkoSleep.timer = setTimeout(_pelko_wake, milliseconds);
+      }
+    });
+  },
+
+  // Called from compiled code too (input arrived): the program resumes once that call has
+  // returned, never inside it.
+  pelko_wake__deps: ['$PelkoSleep'],
+  pelko_wake: function() {
+    var wakeUp = PelkoSleep.wakeUp;
+    if (!wakeUp) return;
+    PelkoSleep.wakeUp = null;
+    clearTimeout(PelkoSleep.timer);
+    PelkoSleep.timer = null;
+    Module['pelkoState'] = 'running';
+    Promise.resolve().then(function() { wakeUp(); });
+  },
+
+  // Shows 8-bit RGBA pixels on the canvas, its backing store sized to the picture.
+  pelko_show_rgba: function(pixels, width, height) {
+    var canvas = Module['canvas'];
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+    Module['pelkoFramesShown'] = (Module['pelkoFramesShown'] || 0) + 1;
+    if (!Module['pelkoFirstFrameAt']) Module['pelkoFirstFrameAt'] = performance.now();
+  },
+
+  // A point in the page's client coordinates, relative to the canvas's box, and that box's size.
+  pelko_canvas_point: function(clientX, clientY, out) {
+    var box = Module['canvas'].getBoundingClientRect();
+    HEAP32[out >> 2] = Math.floor(clientX - box.left);
+    HEAP32[(out >> 2) + 1] = Math.floor(clientY - box.top);
+    HEAP32[(out >> 2) + 2] = Math.round(box.width);
+    HEAP32[(out >> 2) + 3] = Math.round(box.height);
+  },
+
+  // The run is over: the page decides what to offer.
+  pelko_report_end: function(status, consoleText) {
+    Module['pelkoState'] = 'ended';
+    if (Module['onRunEnd']) Module['onRunEnd'](status, UTF8ToString(consoleText));
+  },
+});

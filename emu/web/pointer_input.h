@@ -1,0 +1,47 @@
+// The page's mouse and touch as the emulated mouse. The browser's callbacks only queue what
+// happened; the host hands the queue to the driver whenever the program waits, so two clicks
+// between two looks both arrive.
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "emu/pc.h"
+#include "emu/web/touch_gesture.h"
+
+namespace pelko::emu {
+
+class PointerInput {
+ public:
+  PointerInput();  // starts listening
+  ~PointerInput();
+  PointerInput(const PointerInput&) = delete;
+  PointerInput& operator=(const PointerInput&) = delete;
+
+  // Gives the queued input to the mouse driver. Returns whether there was any.
+  bool Deliver(Pc& pc);
+
+ private:
+  struct Event {
+    int x = 0;  // relative to the canvas's box, CSS pixels
+    int y = 0;
+    int box_width = 0;
+    int box_height = 0;
+    std::optional<uint16_t> buttons;  // the buttons held from now on, when they changed
+  };
+
+  static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
+  static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
+  EM_BOOL HandleMouse(int type, const EmscriptenMouseEvent& event);
+  EM_BOOL HandleTouch(int type, const EmscriptenTouchEvent& event);
+  void Queue(long client_x, long client_y, std::optional<uint16_t> buttons);
+
+  std::vector<Event> queue_;
+  uint16_t buttons_ = 0;  // held by the page's mouse, pressed over the canvas
+  TouchGesture touch_;
+};
+
+}  // namespace pelko::emu

@@ -1,0 +1,21 @@
+// The web backend: runs the program on the emulated PC in real time, drawn into the page's
+// canvas, with the page's mouse and touch driving the emulated mouse.
+#pragma once
+
+#include <functional>
+
+#include "emu/pc.h"
+
+namespace pelko::emu {
+
+// The status of a run that the page stopped before its end.
+inline constexpr int kRunStoppedStatus = -1;
+
+// Runs program on pc until it ends, sleeping in the page whenever it waits; the screen it
+// leaves stays on the canvas. Returns the exit status, or kRunStoppedStatus.
+int RunInPage(Pc& pc, const std::function<void(Pc&)>& program);
+
+// Ends the run in progress at its next wait, so that another can begin.
+void StopRunInPage();
+
+}  // namespace pelko::emu

@@ -1,0 +1,81 @@
+// The web backend's host: retraces on the browser's clock, sleeping in the page, the canvas.
+#include "emu/web/web_host.h"
+
+#include <chrono>
+
+#include "emu/web/frame_rgba.h"
+#include "emu/web/page_calls.h"
+
+namespace pelko::emu {
+namespace {
+
+constexpr int kUntilWoken = -1;
+bool stop_requested = false;
+
+}  // namespace
+
+void RequestStop() {
+  stop_requested = true;
+  pelko_wake();
+}
+
+void ClearStopRequest() {
+  stop_requested = false;
+}
+
+WebHost::WebHost(PointerInput& input) : input_(input), clock_(RetraceClock::Clock::now()) {}
+
+void WebHost::WaitForRetrace(Pc& pc) {
+  PassTime(pc, Until::kRetrace);
+}
+
+void WebHost::WaitForMouse(Pc& pc) {
+  PassTime(pc, Until::kRetraceOrInput);
+}
+
+// Sleeps in the page until the next retrace is due, then begins it (and any the page slept
+// through: background tabs run timers late). A wait for the mouse also ends at pointer
+// input, and while the display stands still it sets no timer at all: the retraces it sleeps
+// through are counted when it wakes.
+void WebHost::PassTime(Pc& pc, Until until) {
+  for (;;) {
+    if (stop_requested) throw RunStopped{};
+    const bool input = input_.Deliver(pc);
+    if (BeginDueRetraces(pc)) return;
+    if (input && until == Until::kRetraceOrInput) {
+      PresentIfChanged(pc);  // the cursor follows the pointer at once
+      return;
+    }
+    const bool still = until == Until::kRetraceOrInput && !pc.DisplayBlinks();
+    pelko_sleep(still ? kUntilWoken : MillisecondsToNextRetrace());
+  }
+}
+
+bool WebHost::BeginDueRetraces(Pc& pc) {
+  const int due = clock_.TakeDue(RetraceClock::Clock::now(), pc.RetracePeriodSeconds());
+  if (due == 0) return false;
+  for (int i = 0; i < due; ++i) pc.BeginRetrace();
+  PresentIfChanged(pc);
+  return true;
+}
+
+int WebHost::MillisecondsToNextRetrace() const {
+  const auto left = clock_.next_due() - RetraceClock::Clock::now();
+  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+void WebHost::PresentIfChanged(Pc& pc) {
+  if (pc.TakeDisplayChanged()) Show(pc, /*with_cursors=*/true);
+}
+
+void WebHost::ShowFinalScreen(Pc& pc) {
+  Show(pc, /*with_cursors=*/false);
+}
+
+void WebHost::Show(Pc& pc, bool with_cursors) {
+  pc.RenderDisplay(frame_, with_cursors);
+  FrameToRgba(frame_, rgba_);
+  pelko_show_rgba(rgba_.data(), frame_.width, frame_.height);
+}
+
+}  // namespace pelko::emu
