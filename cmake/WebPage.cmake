@@ -54,3 +54,10 @@ foreach(source IN LISTS page_files ITEMS ${demo_issue})
   list(APPEND copied ${PELKO_PAGE_DIR}/${name})
 endforeach()
 add_custom_target(page_files ALL DEPENDS ${copied})
+
+# The page in headless Chromium against the native headless shots (npm ci in tests/web first).
+enable_testing()
+add_test(NAME web_page COMMAND node --test page.test.mjs
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
+set_tests_properties(web_page PROPERTIES TIMEOUT 600 ENVIRONMENT
+  "PELKO_PAGE_DIR=${PELKO_PAGE_DIR};PELKO_NATIVE_BUILD_DIR=${PELKO_NATIVE_BUILD_DIR}")

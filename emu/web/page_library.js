@@ -29,8 +29,10 @@ mergeInto(LibraryManager.library, {
     Promise.resolve().then(function() { wakeUp(); });
   },
 
-  // Shows 8-bit RGBA pixels on the canvas, its backing store sized to the picture.
-  pelko_show_rgba: function(pixels, width, height) {
+  // Shows 8-bit RGBA pixels on the canvas, its backing store sized to the picture, with the
+  // mouse driver's position (driver units) while its arrow shows in them.
+  pelko_show_rgba: function(pixels, width, height, arrowShown, pointerX, pointerY) {
+    Module['pelkoArrow'] = arrowShown ? [pointerX, pointerY] : null;
     var canvas = Module['canvas'];
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;

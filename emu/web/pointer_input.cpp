@@ -99,20 +99,25 @@ EM_BOOL PointerInput::HandleMouse(int type, const EmscriptenMouseEvent& event) {
 
 // The touch is the program's alone: no scrolling, no zoom, no mouse events made up from it.
 EM_BOOL PointerInput::HandleTouch(int type, const EmscriptenTouchEvent& event) {
-  if (event.numTouches == 0) return EM_TRUE;
-  const EmscriptenTouchPoint& first = event.touches[0];
+  if (type == EMSCRIPTEN_EVENT_TOUCHSTART && touch_.idle() && event.numTouches > 0) {
+    leading_finger_ = event.touches[0].identifier;
+  }
+  if (const EmscriptenTouchPoint* finger = LeadingFinger(event)) {
+    finger_x_ = finger->clientX;
+    finger_y_ = finger->clientY;
+  }
   switch (type) {
     case EMSCRIPTEN_EVENT_TOUCHSTART:
       touch_.FingersDown(event.numTouches);
-      Queue(first.clientX, first.clientY, std::nullopt);
+      Queue(finger_x_, finger_y_, std::nullopt);
       break;
     case EMSCRIPTEN_EVENT_TOUCHMOVE:
-      Queue(first.clientX, first.clientY, std::nullopt);
+      Queue(finger_x_, finger_y_, std::nullopt);
       break;
     case EMSCRIPTEN_EVENT_TOUCHEND:
       if (const std::optional<uint16_t> button = touch_.FingersUp(FingersStaying(event))) {
-        Queue(first.clientX, first.clientY, *button);
-        Queue(first.clientX, first.clientY, 0);
+        Queue(finger_x_, finger_y_, *button);
+        Queue(finger_x_, finger_y_, 0);
       }
       break;
     default:
@@ -120,6 +125,13 @@ EM_BOOL PointerInput::HandleTouch(int type, const EmscriptenTouchEvent& event) {
       break;
   }
   return EM_TRUE;
+}
+
+const EmscriptenTouchPoint* PointerInput::LeadingFinger(const EmscriptenTouchEvent& event) const {
+  for (int i = 0; i < event.numTouches; ++i) {
+    if (event.touches[i].identifier == leading_finger_) return &event.touches[i];
+  }
+  return nullptr;
 }
 
 void PointerInput::Queue(long client_x, long client_y, std::optional<uint16_t> buttons) {

@@ -39,9 +39,15 @@ class PointerInput {
   EM_BOOL HandleTouch(int type, const EmscriptenTouchEvent& event);
   void Queue(long client_x, long client_y, std::optional<uint16_t> buttons);
 
+  // The finger that began the gesture moves the pointer; the others only count.
+  const EmscriptenTouchPoint* LeadingFinger(const EmscriptenTouchEvent& event) const;
+
   std::vector<Event> queue_;
   uint16_t buttons_ = 0;  // held by the page's mouse, pressed over the canvas
   TouchGesture touch_;
+  long leading_finger_ = 0;
+  long finger_x_ = 0;  // where the leading finger was last seen (client coordinates)
+  long finger_y_ = 0;
 };
 
 }  // namespace pelko::emu

@@ -14,6 +14,7 @@ class TouchGesture {
   std::optional<uint16_t> FingersUp(int fingers_left);
   // The browser took the touches over (scrolling, a system gesture): no click.
   void Cancel();
+  bool idle() const { return most_fingers_ == 0; }  // no gesture under way
 
  private:
   int most_fingers_ = 0;  // in the gesture under way; 0 while no finger touches

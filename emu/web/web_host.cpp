@@ -46,8 +46,13 @@ void WebHost::PassTime(Pc& pc, Until until) {
       PresentIfChanged(pc);  // the cursor follows the pointer at once
       return;
     }
-    const bool still = until == Until::kRetraceOrInput && !pc.DisplayBlinks();
-    pelko_sleep(still ? kUntilWoken : MillisecondsToNextRetrace());
+    if (until == Until::kRetraceOrInput && !pc.DisplayBlinks()) {
+      // What the program drew since the last retrace must not wait for the next input.
+      PresentIfChanged(pc);
+      pelko_sleep(kUntilWoken);
+    } else {
+      pelko_sleep(MillisecondsToNextRetrace());
+    }
   }
 }
 
@@ -75,7 +80,10 @@ void WebHost::ShowFinalScreen(Pc& pc) {
 void WebHost::Show(Pc& pc, bool with_cursors) {
   pc.RenderDisplay(frame_, with_cursors);
   FrameToRgba(frame_, rgba_);
-  pelko_show_rgba(rgba_.data(), frame_.width, frame_.height);
+  const MouseDriver& mouse = pc.mouse();
+  const MouseStatus pointer = mouse.position();
+  pelko_show_rgba(rgba_.data(), frame_.width, frame_.height, with_cursors && mouse.cursor_visible(),
+                  pointer.x, pointer.y);
 }
 
 }  // namespace pelko::emu
