@@ -19,14 +19,15 @@ include_directories(${CMAKE_SOURCE_DIR})
 
 add_subdirectory(charset)
 add_library(pelko_pc_font STATIC ${pc_font_source})
-pelko_library(pelko_emu DIRS emu DEPS pelko_charset pelko_pc_font)
-pelko_library(pelko_magazine DIRS shell overlay display input present DEPS pelko_emu pelko_charset)
-add_library(pelko_backend STATIC emu/window/retrace_clock.cpp emu/window/display_layout.cpp)
-pelko_library(pelko_web DIRS emu/web DEPS pelko_emu pelko_backend)
+add_subdirectory(emu)
+# As in the native build: the issue format, then the magazine on the PC.
+pelko_library(pelko_issue_format DIRS overlay/format)
+pelko_library(pelko_magazine DIRS context shell overlay display input present
+  DEPS pelko_emu pelko_charset pelko_issue_format)
 
 set(PELKO_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(page_library ${CMAKE_SOURCE_DIR}/emu/web/page_library.js)
-add_executable(pelko_page app/web_main.cpp)
+add_executable(pelko_page app/web/main.cpp)
 target_link_libraries(pelko_page PRIVATE pelko_magazine pelko_web)
 set_target_properties(pelko_page PROPERTIES
   OUTPUT_NAME pelko
@@ -44,7 +45,7 @@ target_link_options(pelko_page PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']")
 
 # The page's own files and the demo issue, fetched beside it.
-file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*)
+file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/page/*)
 set(copied "")
 foreach(source IN LISTS page_files ITEMS ${demo_issue})
   get_filename_component(name ${source} NAME)

@@ -2,7 +2,7 @@
 #include "emu/web/pointer_input.h"
 
 #include "emu/web/page_calls.h"
-#include "emu/window/display_layout.h"
+#include "emu/backend/display_layout.h"
 
 namespace pelko::emu {
 namespace {

@@ -10,7 +10,7 @@
 #include "emu/host.h"
 #include "emu/pc.h"
 #include "emu/web/pointer_input.h"
-#include "emu/window/retrace_clock.h"
+#include "emu/backend/retrace_clock.h"
 
 namespace pelko::emu {
 
