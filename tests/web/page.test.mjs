@@ -254,11 +254,16 @@ test('the web page', async (t) => {
                                           buffer: damaged });
     await page.waitForFunction(() => Module.pelkoState === 'ended');
     assert.equal(await page.locator('#message').textContent(), refusalLines.at(-1));
-    // The page goes on: the demo issue opened from the picker starts afresh.
+    // The page goes on: the demo issue opened from the picker starts afresh, and again while
+    // that run is still in its intro.
     await page.setInputFiles('#picker', join(kPageDir, 'demo-issue.exe'));
     await page.waitForFunction(() => Module.pelkoState === 'running');
     assert.equal(await page.locator('#message').textContent(), '');
+    const shown = await page.evaluate(() => Module.pelkoFramesShown);
+    await page.waitForFunction((shown) => Module.pelkoFramesShown > shown, shown);
+    await page.setInputFiles('#picker', join(kPageDir, 'demo-issue.exe'));
     await expectScreen(page, 'menu-top');
+    assert.equal(await page.locator('#again').isVisible(), false);
   });
 
   await t.test('sizes', () => {
