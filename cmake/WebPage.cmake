@@ -13,13 +13,15 @@ foreach(made IN ITEMS ${pc_font_source} ${demo_issue})
 endforeach()
 
 # Exceptions carry the program's exit (ProgramExit) and the page's stop out of the run. Only
-# RunInPage catches them: every other function is built without landing pads, which keeps the
-# page some 60 KB smaller. The frames they unwind run no destructors, which costs nothing: the
+# RunToExit and RunInPage catch them: every other function is built without landing pads,
+# which keeps the page some 60 KB smaller. The frames they unwind run no destructors, which costs nothing: the
 # run's whole PC, and all the program holds, is dropped after it. Link-time optimisation takes
 # another 60 KB off.
 add_compile_options(-fexceptions -flto)
 add_link_options(-fexceptions -flto)
-set(run_in_page "_ZN5pelko3emu9RunInPageERNS0_2PcERKNSt3__28functionIFvS2_EEE")
+set(catching "'_ZN5pelko3emu9RunToExitERNS0_2PcERKNSt3__28functionIFvS2_EEE'"
+  "'_ZN5pelko3emu9RunInPageERNS0_2PcERKNSt3__28functionIFvS2_EEE'")
+list(JOIN catching "," catching)
 include_directories(${CMAKE_SOURCE_DIR})
 
 add_subdirectory(charset)
@@ -40,7 +42,7 @@ set_target_properties(pelko_page PROPERTIES
   LINK_DEPENDS ${page_library})
 target_link_options(pelko_page PRIVATE
   --js-library ${page_library}
-  "-sEXCEPTION_CATCHING_ALLOWED=['${run_in_page}']"
+  "-sEXCEPTION_CATCHING_ALLOWED=[${catching}]"
   -sASYNCIFY
   "-sASYNCIFY_IMPORTS=['pelko_sleep']"
   -sASYNCIFY_STACK_SIZE=65536

@@ -5,20 +5,6 @@
 #include "emu/web/web_host.h"
 
 namespace pelko::emu {
-namespace {
-
-class HostAttachment {
- public:
-  HostAttachment(Pc& pc, Host& host) : pc_(pc) { pc_.SetHost(&host); }
-  ~HostAttachment() { pc_.SetHost(nullptr); }
-  HostAttachment(const HostAttachment&) = delete;
-  HostAttachment& operator=(const HostAttachment&) = delete;
-
- private:
-  Pc& pc_;
-};
-
-}  // namespace
 
 int RunInPage(Pc& pc, const std::function<void(Pc&)>& program) {
   ClearStopRequest();
@@ -27,10 +13,7 @@ int RunInPage(Pc& pc, const std::function<void(Pc&)>& program) {
   HostAttachment attachment(pc, host);
   int status = 0;
   try {
-    program(pc);
-    status = pc.ended() ? pc.exit_code() : 0;
-  } catch (const ProgramExit& exit) {
-    status = exit.code;
+    status = RunToExit(pc, program);
   } catch (const RunStopped&) {
     return kRunStoppedStatus;
   }

@@ -29,27 +29,6 @@ class SdlVideo {
   SdlVideo& operator=(const SdlVideo&) = delete;
 };
 
-// The host is the PC's only while the window lives.
-class HostAttachment {
- public:
-  HostAttachment(Pc& pc, Host& host) : pc_(pc) { pc_.SetHost(&host); }
-  ~HostAttachment() { pc_.SetHost(nullptr); }
-  HostAttachment(const HostAttachment&) = delete;
-  HostAttachment& operator=(const HostAttachment&) = delete;
-
- private:
-  Pc& pc_;
-};
-
-int RunProgram(Pc& pc, const std::function<void(Pc&)>& program) {
-  try {
-    program(pc);
-  } catch (const ProgramExit& exit) {
-    return exit.code;
-  }
-  return pc.ended() ? pc.exit_code() : 0;
-}
-
 }  // namespace
 
 int RunInWindow(const WindowOptions& options, const std::string& issue_path, const PcMaker& make_pc,
@@ -68,7 +47,7 @@ int RunInWindow(const WindowOptions& options, const std::string& issue_path, con
     HostAttachment attachment(*pc, host);
     status = 0;  // a program cut short by the window's close reports a plain 0
     try {
-      status = RunProgram(*pc, program);
+      status = RunToExit(*pc, program);
       host.ShowUntilClosed(*pc, status);
     } catch (const WindowClosed&) {
     } catch (const IssueDropped& dropped) {
