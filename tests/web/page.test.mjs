@@ -266,6 +266,15 @@ test('the web page', async (t) => {
     assert.equal(await page.locator('#again').isVisible(), false);
   });
 
+  await t.test('a link names an issue on this site only', async () => {
+    const other = await context.newPage();
+    await other.goto(`${origin}/index.html?issue=http://example.invalid/issue.exe`);
+    await other.waitForFunction(() => document.getElementById('message').textContent !== '');
+    assert.match(await other.locator('#message').textContent(), /must come from this site/);
+    assert.equal(await other.evaluate(() => Module.pelkoState), 'loading');
+    await other.close();
+  });
+
   await t.test('sizes', () => {
     for (const name of ['pelko.wasm', 'pelko.js']) {
       const bytes = readFileSync(join(kPageDir, name));
