@@ -1,8 +1,8 @@
 // html5.h callbacks: a press counts over the canvas only, its release anywhere in the page.
 #include "emu/web/pointer_input.h"
 
-#include "emu/web/page_calls.h"
 #include "emu/backend/display_layout.h"
+#include "emu/web/page_calls.h"
 
 namespace pelko::emu {
 namespace {

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "emu/backend/retrace_clock.h"
 #include "emu/frame.h"
 #include "emu/host.h"
 #include "emu/pc.h"
 #include "emu/web/pointer_input.h"
-#include "emu/backend/retrace_clock.h"
 
 namespace pelko::emu {
 
