@@ -254,9 +254,14 @@ test('the web page', async (t) => {
                                           buffer: damaged });
     await page.waitForFunction(() => Module.pelkoState === 'ended');
     assert.equal(await page.locator('#message').textContent(), refusalLines.at(-1));
-    // The page goes on: the demo issue opened from the picker starts afresh, and again while
-    // that run is still in its intro.
-    await page.setInputFiles('#picker', join(kPageDir, 'demo-issue.exe'));
+    // The page goes on: the demo issue dropped onto the page starts afresh, and again from
+    // the picker while that run is still in its intro.
+    await page.evaluate(async () => {
+      const bytes = await (await fetch('demo-issue.exe')).arrayBuffer();
+      const dropped = new DataTransfer();
+      dropped.items.add(new File([bytes], 'demo-issue.exe'));
+      document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true }));
+    });
     await page.waitForFunction(() => Module.pelkoState === 'running');
     assert.equal(await page.locator('#message').textContent(), '');
     const shown = await page.evaluate(() => Module.pelkoFramesShown);
