@@ -63,9 +63,9 @@ foreach(source IN LISTS page_files ITEMS ${demo_issue})
 endforeach()
 add_custom_target(page_files ALL DEPENDS ${copied})
 
-# The page in headless Chromium against the native headless shots (npm ci in tests/web first).
+# The page in headless Chromium against the native headless shots (npm ci in tests/browser
+# first).
 enable_testing()
-add_test(NAME web_page COMMAND node --test page.test.mjs
-  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
-set_tests_properties(web_page PROPERTIES TIMEOUT 600 ENVIRONMENT
+add_test(NAME browser.web_page COMMAND node ${CMAKE_SOURCE_DIR}/tests/browser/web_page.test.mjs)
+set_tests_properties(browser.web_page PROPERTIES TIMEOUT 600 ENVIRONMENT
   "PELKO_PAGE_DIR=${PELKO_PAGE_DIR};PELKO_NATIVE_BUILD_DIR=${PELKO_NATIVE_BUILD_DIR}")
