@@ -35,12 +35,10 @@ constexpr uint16_t kLastPageBackX = 65;
 constexpr uint16_t kLastPageForwardX = 138;
 constexpr uint16_t kLastTitlePanelX = 570;
 
-// The PageHistory: 16-bit little-endian offsets from the start of the LoadBuffer. A full page
-// takes at least 54 bytes of text, so a text needs far fewer entries than the buffer holds;
-// the guard only keeps a text that never ends (a line end passing over its zero and the
-// position wrapping to the front) from writing past the buffer.
+// The PageHistory: 16-bit little-endian offsets from the start of the LoadBuffer. A page that
+// is not the last takes at least 54 bytes of text (27 line ends) and the text ends with the
+// PictureBuffer, so at most 1,214 entries are ever needed: far fewer than the buffer holds.
 constexpr uint32_t kHistoryEntrySize = 2;
-constexpr uint32_t kHistoryCapacity = kBufferSize / kHistoryEntrySize;
 
 void WriteHistory(Magazine& m, uint16_t index, uint16_t offset) {
   m.load_buffer[index * kHistoryEntrySize] = static_cast<uint8_t>(offset & 0xFF);
@@ -143,19 +141,28 @@ void RenderPage(Magazine& m) {
   ClearTextArea(m);
   ReaderState& r = m.reader;
   r.end_of_text = 0;
-  uint16_t position = r.page_start;
+  uint32_t position = r.page_start;
   r.column = 0;
   r.y = 0;
   for (int line = 0; line < kLinesPerPage; ++line) {
     position = RenderLine(m, position);
     if (r.end_of_text != 0) return;  // the text's last page: NextPageStart stays as it was
   }
-  r.next_page_start = position;
+  // Within the buffer: a line end that reaches the buffer's end has ended the text.
+  r.next_page_start = static_cast<uint16_t>(position);
 }
 
-uint16_t RenderLine(Magazine& m, uint16_t position) {
+// The end of the PictureBuffer ends the text as its zero does: the zero behind a text of the
+// largest size can be passed over (by a line end or by "@" as the last byte), and the reader
+// never reads past the buffer nor wraps back to its front.
+uint32_t RenderLine(Magazine& m, uint32_t position) {
   ReaderState& r = m.reader;
+  const uint32_t text_end = static_cast<uint32_t>(m.picture_buffer.size());
   for (;;) {
+    if (position >= text_end) {
+      r.end_of_text = 1;
+      return text_end;
+    }
     const uint8_t byte = m.picture_buffer[position++];
     switch (byte) {
       case kTextEnd:
@@ -163,14 +170,17 @@ uint16_t RenderLine(Magazine& m, uint16_t position) {
         return position;
       case kCarriageReturn:
       case kLineFeed:
-        ++position;  // a line end is two bytes, whatever the second one is
+        // A line end is two bytes, whatever the second one is.
+        position = std::min(position + 1, text_end);
         r.y = static_cast<uint16_t>(r.y + kTextLinePitch);
         r.column = 0;
+        if (position == text_end) r.end_of_text = 1;
         return position;
       case kHeightSwitch:
         r.double_height = static_cast<uint8_t>(1 - r.double_height);
         break;
       case kColourSwitch:
+        if (position == text_end) break;  // no letter: the text ends at the buffer's end
         r.colour = static_cast<uint8_t>(m.picture_buffer[position++] - kColourLetterBase);
         break;
       default:
@@ -209,7 +219,6 @@ void ClearTextArea(Magazine& m) {
 void NextPage(Magazine& m) {
   ReaderState& r = m.reader;
   if (r.end_of_text != 0) return;
-  if (r.history_top + 1u >= kHistoryCapacity) return;
   r.page_start = r.next_page_start;
   ++r.history_top;
   WriteHistory(m, r.history_top, r.page_start);

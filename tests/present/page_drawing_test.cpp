@@ -246,20 +246,66 @@ TEST_F(ReaderPage, PagingBackKeepsTheStateTheLastPageLeft) {
   EXPECT_EQ(m.reader.double_height, 0);
 }
 
-// A text with no zero in the whole buffer never ends; the history stops at the LoadBuffer's end.
-TEST_F(ReaderPage, TheHistoryStopsAtTheEndOfTheLoadBuffer) {
-  std::string endless;
-  while (endless.size() < 65536) endless += "NN\r\n";
-  SetText(endless);
-  m.reader.history_top = 32766;
-  m.reader.next_page_start = 1000;
-  NextPage(m);
-  EXPECT_EQ(m.reader.history_top, 32767);
-  EXPECT_EQ(HistoryEntry(32767), 1000);
-  PutMarker();
-  NextPage(m);
-  EXPECT_EQ(m.reader.history_top, 32767);
-  EXPECT_TRUE(MarkerThere());
+// Texts whose zero lies past the buffer's end, or is passed over by their last byte: the text
+// ends with the buffer, on the first page (it used to wrap to the front and never end).
+TEST_F(ReaderPage, TheBufferEndEndsATextThatPassesItsZero) {
+  struct Case {
+    const char* name;
+    std::string last_bytes;  // the end of a text of the largest size, 65,535 bytes
+    bool fills_buffer;       // no zero even in the buffer's last byte
+    uint8_t colour_after;
+  };
+  const Case cases[] = {
+      {"\"@\" takes the zero behind the text as its letter", "@", false,
+       static_cast<uint8_t>(0 - 'A')},
+      {"a CR as the last byte passes over the zero", "\r", false, 7},
+      {"an LF as the last byte passes over the zero", "\n", false, 7},
+      {"no zero anywhere, \"@\" in the last byte", "@", true, 7},
+      {"no zero anywhere, a CR in the last byte", "\r", true, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t size = c.fills_buffer ? picture.size() : 65535;
+    // One line, then height switches (which draw nothing) up to the last byte.
+    std::fill(picture.begin(), picture.end(), 0);
+    std::fill(picture.begin(), picture.begin() + size, '|');
+    SetText("N\r\n");
+    std::copy(c.last_bytes.begin(), c.last_bytes.end(), picture.begin() + size - 1);
+    m.reader = ReaderState{};
+    RenderPage(m);
+    EXPECT_EQ(m.reader.end_of_text, 1);
+    EXPECT_EQ(m.reader.colour, c.colour_after);
+    EXPECT_TRUE(CellShows(bench.pc, 0, 0, 'N', 7));
+    PutMarker();
+    NextPage(m);
+    EXPECT_TRUE(MarkerThere());
+    EXPECT_EQ(m.reader.history_top, 0);
+  }
+}
+
+// A text of line ends with no zero in the whole buffer: paging forward ends at the buffer's end
+// with the page starts rising, and paging back returns to the first page.
+TEST_F(ReaderPage, PagingThroughATextThatFillsTheBuffer) {
+  std::string full;
+  while (full.size() < 65536) full += "NN\r\n";
+  SetText(full);
+  RenderPage(m);
+  constexpr int kPageBytes = 27 * 4;
+  constexpr int kPages = 65536 / kPageBytes + 1;
+  constexpr int kLastPageLines = 65536 % kPageBytes / 4;
+  for (int page = 1; page < kPages; ++page) {
+    ASSERT_EQ(m.reader.end_of_text, 0) << page;
+    NextPage(m);
+    ASSERT_GT(m.reader.page_start, HistoryEntry(page - 1)) << page;
+  }
+  EXPECT_EQ(m.reader.end_of_text, 1);
+  EXPECT_EQ(m.reader.history_top, kPages - 1);
+  // The last page holds the line ends left before the buffer's end.
+  EXPECT_TRUE(CellShows(bench.pc, (kLastPageLines - 1) * 16, 0, 'N', 7));
+  EXPECT_TRUE(Blank(bench.pc, 80 * 16 * kLastPageLines, kTextAreaEnd));
+  for (int page = 1; page < kPages; ++page) PreviousPage(m);
+  EXPECT_EQ(m.reader.page_start, 0);
+  EXPECT_TRUE(CellShows(bench.pc, 26 * 16, 0, 'N', 7));
 }
 
 }  // namespace
