@@ -47,6 +47,15 @@ uint16_t ParseButtons(const std::string& word, int line) {
   throw ScriptError(line, "unknown buttons '" + word + "' (left, right, middle or left+right)");
 }
 
+// A shot or text name is joined to the shots folder, so it must stay a plain file name there:
+// no folder separator, which could lead out of the folder ("../x", "/tmp/x").
+std::string ParseFileName(const std::string& word, int line) {
+  if (word.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
+    throw ScriptError(line, "NAME must be a plain file name, without '/', '\\' or a NUL byte");
+  }
+  return word;
+}
+
 void ExpectArguments(const std::vector<std::string>& words, size_t least, size_t most, int line,
                      const char* usage) {
   const size_t given = words.size() - 1;
@@ -89,7 +98,7 @@ ScriptCommand ParseCommand(const std::vector<std::string>& words, int line) {
     case ScriptVerb::kShot:
     case ScriptVerb::kText:
       ExpectArguments(words, 1, 1, line, "NAME");
-      command.name = words[1];
+      command.name = ParseFileName(words[1], line);
       break;
   }
   return command;

@@ -49,7 +49,7 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
 
 TEST(ScriptTest, BadLinesAreRejectedWithTheirLineNumber) {
   const struct {
-    const char* text;
+    std::string text;
     int line;
     const char* mentions;
   } cases[] = {
@@ -62,6 +62,11 @@ TEST(ScriptTest, BadLinesAreRejectedWithTheirLineNumber) {
       {"click 1 2 left extra", 1, "X Y [B]"},
       {"release now", 1, "takes"},
       {"shot", 1, "NAME"},
+      {"idle\nshot ../x", 2, "plain file name"},
+      {"shot /tmp/x", 1, "plain file name"},
+      {"text sub/x", 1, "plain file name"},
+      {"text ..\\x", 1, "plain file name"},
+      {std::string("shot a\0b", 8), 1, "plain file name"},
       {"frames 3", 1, "takes"},
   };
   for (const auto& c : cases) {
