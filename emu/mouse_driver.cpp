@@ -96,6 +96,9 @@ bool MouseDriver::installed() const {
 bool MouseDriver::cursor_visible() const {
   return installed_ && cursor_counter_ == 0;
 }
+int MouseDriver::cursor_counter() const {
+  return cursor_counter_;
+}
 int MouseDriver::x_max() const {
   return x_max_;
 }

@@ -35,6 +35,7 @@ class MouseDriver {
 
   bool installed() const;
   bool cursor_visible() const;  // the show/hide counter is at 0
+  int cursor_counter() const;   // 0 shown, -1 hidden once, -2 hidden twice, ...
   int x_max() const;
   int y_max() const;
   MouseStatus position() const;    // where the pointer is now, with the host's buttons

@@ -47,6 +47,10 @@ void LoadFont(Magazine& m) {
 
 void RunMagazine(emu::Pc& pc) {
   Magazine m(pc);
+  RunMagazine(m);
+}
+
+void RunMagazine(Magazine& m) {
   StartUp(m);
   Intro(m);
   LoadFont(m);

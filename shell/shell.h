@@ -9,5 +9,7 @@ class Pc;
 
 // Runs the whole issue on the PC; returns only through the DOS terminate call (ProgramExit).
 [[noreturn]] void RunMagazine(emu::Pc& pc);
+// The same run on a Magazine that the caller holds, so that a harness can watch its records.
+[[noreturn]] void RunMagazine(Magazine& m);
 
 }  // namespace pelko
