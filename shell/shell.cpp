@@ -47,10 +47,10 @@ void LoadFont(Magazine& m) {
 
 void RunMagazine(emu::Pc& pc) {
   Magazine m(pc);
-  RunMagazine(m);
+  RunMagazineIn(m);
 }
 
-void RunMagazine(Magazine& m) {
+void RunMagazineIn(Magazine& m) {
   StartUp(m);
   Intro(m);
   LoadFont(m);

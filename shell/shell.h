@@ -3,6 +3,8 @@
 
 namespace pelko {
 
+struct Magazine;
+
 namespace emu {
 class Pc;
 }
@@ -10,6 +12,6 @@ class Pc;
 // Runs the whole issue on the PC; returns only through the DOS terminate call (ProgramExit).
 [[noreturn]] void RunMagazine(emu::Pc& pc);
 // The same run on a Magazine that the caller holds, so that a harness can watch its records.
-[[noreturn]] void RunMagazine(Magazine& m);
+[[noreturn]] void RunMagazineIn(Magazine& m);
 
 }  // namespace pelko

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "emu/headless/command_line.h"
+#include "app/command_line.h"
 
 namespace {
 
-using namespace pelko::emu;
+using namespace pelko::app;
 
 constexpr uint32_t kMostFreeKb = 1024;
 constexpr int kLargestScale = 16;

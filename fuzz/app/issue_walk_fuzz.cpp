@@ -89,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   config.command_tail = "/A";  // plain fades: the intro's pictures, at less cost
   std::ostringstream console, out, err;
   emu::Pc pc(config, console);
-  const int status =
-      emu::RunHeadless(pc, Walk(), IssuePath().parent_path(), RunMagazine, out, err);
+  const int status = emu::RunHeadless(pc, Walk(), IssuePath().parent_path(), RunMagazine, out, err);
   if (status != 0 && status != kRefused) std::abort();
   return 0;
 }

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "overlay/decompress.h"
+#include "overlay/format/decompress.h"
 #include "tools/issue/lz91_walk.h"
 
 namespace {

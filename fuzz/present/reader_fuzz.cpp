@@ -12,10 +12,9 @@
 #include <span>
 #include <sstream>
 
-#include "display/font.h"
+#include "context/magazine.h"
 #include "emu/pc.h"
 #include "present/reader.h"
-#include "shell/magazine.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ constexpr uint8_t kEndingTheLargestArticle = 1;
 constexpr uint8_t kFillingTheBuffer = 2;
 constexpr uint8_t kPlacements = 3;
 constexpr uint8_t kFiller = '|';
-constexpr uint32_t kLargestArticle = 65535;
 constexpr uint32_t kScreenBytes = 80 * 480;
 constexpr uint32_t kPlaneBytes = 65536;
 constexpr int kPlanes = 4;
@@ -76,7 +74,7 @@ void CheckHistory(const Magazine& m) {
 
 void PlaceText(std::span<uint8_t> buffer, uint8_t placement, std::span<const uint8_t> text) {
   std::fill(buffer.begin(), buffer.end(), 0);
-  const uint32_t end = placement == kFillingTheBuffer ? kBufferSize : kLargestArticle;
+  const uint32_t end = placement == kFillingTheBuffer ? kBufferSize : kLargestArticleSize;
   const size_t size = std::min<size_t>(text.size(), end);
   if (placement == kAtTheFront) {
     std::copy_n(text.begin(), size, buffer.begin());

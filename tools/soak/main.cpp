@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
+#include "context/magazine.h"
 #include "emu/mouse_driver.h"
 #include "emu/pc.h"
 #include "emu/vga.h"
-#include "shell/magazine.h"
 #include "shell/shell.h"
 
 namespace {
@@ -199,7 +199,7 @@ void Soak(const std::string& issue, SoakHost& host, Figures& figures) {
     pc.SetHost(&host);
     ++figures.runs;
     try {
-      RunMagazine(m);
+      RunMagazineIn(m);
     } catch (const emu::ProgramExit& exit) {
       if (exit.code != 0) throw BrokenInvariant{"the issue is refused: " + console.str()};
     }
