@@ -112,5 +112,21 @@ TEST_F(ReaderHeadless, FramesBetweenTheMenuAndTheReader) {
   EXPECT_EQ(costs, (std::vector<uint64_t>{130, 0, 0, 129, 130, 129}));
 }
 
+// An article of the largest size with no line end and "@" as its last byte, which takes the
+// zero behind the text as its letter: the text ends at the buffer's end, so the reader shows
+// it, pages and leaves (it used to wrap to the buffer's front and draw the line for ever).
+TEST(ReaderHeadlessLargestArticle, EndsAtTheBufferEnd) {
+  std::vector<Bytes> entries = MakeTestEntries();
+  Bytes text(65535, 'N');
+  text.back() = '@';
+  entries[kDoRixArticle] = text;
+  emu::PcConfig config;
+  config.own_path = WriteTempFile(BuildIssueFile(entries), "largest.exe").string();
+  const std::string script =
+      std::string(kOpenMenu) + kOpenArticle + kPageForward + kPageBack + kExit + "idle\nframes\n";
+  const HeadlessResult result = RunHeadless(config, script);
+  EXPECT_EQ(FrameLines(result.console).size(), 1u) << result.errors;
+}
+
 }  // namespace
 }  // namespace pelko::test
