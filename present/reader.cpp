@@ -45,11 +45,6 @@ void WriteHistory(Magazine& m, uint16_t index, uint16_t offset) {
   m.load_buffer[index * kHistoryEntrySize + 1] = static_cast<uint8_t>(offset >> 8);
 }
 
-uint16_t ReadHistory(const Magazine& m, uint16_t index) {
-  return static_cast<uint16_t>(m.load_buffer[index * kHistoryEntrySize] |
-                               m.load_buffer[index * kHistoryEntrySize + 1] << 8);
-}
-
 // The ButtonBar's steps of ShowPicture: loaded, its colours converted, nothing drawn.
 void LoadButtonBar(Magazine& m) {
   LoadEntry(m, kButtonBarEntry);
@@ -231,6 +226,11 @@ void PreviousPage(Magazine& m) {
   --r.history_top;
   r.page_start = ReadHistory(m, r.history_top);
   RenderPage(m);
+}
+
+uint16_t ReadHistory(const Magazine& m, uint16_t index) {
+  return static_cast<uint16_t>(m.load_buffer[index * kHistoryEntrySize] |
+                               m.load_buffer[index * kHistoryEntrySize + 1] << 8);
 }
 
 }  // namespace pelko

@@ -22,5 +22,7 @@ void DrawReaderGlyph(Magazine& m, uint8_t code);
 void ClearTextArea(Magazine& m);
 void NextPage(Magazine& m);
 void PreviousPage(Magazine& m);
+// Entry index of the PageHistory, which lives in the LoadBuffer while the reader is open.
+uint16_t ReadHistory(const Magazine& m, uint16_t index);
 
 }  // namespace pelko

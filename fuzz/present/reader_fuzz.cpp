@@ -20,10 +20,7 @@ namespace {
 
 using namespace pelko;
 
-constexpr uint8_t kAtTheFront = 0;
-constexpr uint8_t kEndingTheLargestArticle = 1;
-constexpr uint8_t kFillingTheBuffer = 2;
-constexpr uint8_t kPlacements = 3;
+enum Placement : uint8_t { kAtTheFront, kEndingTheLargestArticle, kFillingTheBuffer, kPlacements };
 constexpr uint8_t kFiller = '|';
 constexpr uint32_t kScreenBytes = 80 * 480;
 constexpr uint32_t kPlaneBytes = 65536;
@@ -59,20 +56,16 @@ void Check(bool sound) {
   if (!sound) std::abort();
 }
 
-uint16_t HistoryEntry(const Magazine& m, uint32_t index) {
-  return static_cast<uint16_t>(m.load_buffer[2 * index] | m.load_buffer[2 * index + 1] << 8);
-}
-
 // The bottom entry is 0, the top one is PageStart, and the entries rise strictly.
 void CheckHistory(const Magazine& m) {
   const ReaderState& r = m.reader;
-  Check(HistoryEntry(m, 0) == 0 && HistoryEntry(m, r.history_top) == r.page_start);
+  Check(ReadHistory(m, 0) == 0 && ReadHistory(m, r.history_top) == r.page_start);
   for (uint32_t i = 1; i <= r.history_top; ++i) {
-    Check(HistoryEntry(m, i - 1) < HistoryEntry(m, i));
+    Check(ReadHistory(m, i - 1) < ReadHistory(m, i));
   }
 }
 
-void PlaceText(std::span<uint8_t> buffer, uint8_t placement, std::span<const uint8_t> text) {
+void PlaceText(std::span<uint8_t> buffer, Placement placement, std::span<const uint8_t> text) {
   std::fill(buffer.begin(), buffer.end(), 0);
   const uint32_t end = placement == kFillingTheBuffer ? kBufferSize : kLargestArticleSize;
   const size_t size = std::min<size_t>(text.size(), end);
@@ -90,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Bench bench;
   Magazine& m = bench.m;
   if (size == 0) return 0;
-  PlaceText(m.picture_buffer, data[0] % kPlacements, {data + 1, size - 1});
+  PlaceText(m.picture_buffer, static_cast<Placement>(data[0] % kPlacements), {data + 1, size - 1});
   m.reader = ReaderState{};
   m.load_buffer[0] = m.load_buffer[1] = 0;
   RenderPage(m);

@@ -12,9 +12,11 @@
 #include <string>
 
 #include "context/magazine.h"
+#include "display/vga_operations.h"
 #include "emu/mouse_driver.h"
 #include "emu/pc.h"
 #include "emu/vga.h"
+#include "present/reader.h"
 #include "shell/shell.h"
 
 namespace {
@@ -22,15 +24,10 @@ namespace {
 using namespace pelko;
 
 constexpr int kDeepestMenu = 2;
-constexpr uint16_t kMenuUploadCount = 768;
-constexpr uint16_t kReaderUploadCount = 48;
 constexpr int kCursorShown = 0;
 constexpr int kCursorHidden = -1;
 constexpr int kMenuWidth = 320;  // a menu's x is the driver's halved
 constexpr int kMenuHeight = 200;
-constexpr int kReaderWidth = 640;
-constexpr int kReaderHeight = 480;
-constexpr int kBarBandTop = 434;
 // Clicks before memory is first measured: every kind of screen has been built by then.
 constexpr uint64_t kWarmUpClicks = 2000;
 constexpr long kMemorySlackKb = 4096;
@@ -123,20 +120,17 @@ class SoakHost : public emu::Host {
       Expect(pc.mouse().cursor_counter() == kCursorShown, "the reader waits with no cursor");
       CheckHistory();
     } else {
-      Expect(m_->palette.upload_count == kMenuUploadCount, "a menu uploads fewer than 768 bytes");
+      Expect(m_->palette.upload_count == kFullUploadCount, "a menu uploads fewer than 768 bytes");
     }
-  }
-
-  uint16_t HistoryEntry(uint32_t index) const {
-    return static_cast<uint16_t>(m_->load_buffer[2 * index] | m_->load_buffer[2 * index + 1] << 8);
   }
 
   void CheckHistory() const {
     const ReaderState& r = m_->reader;
-    Expect(HistoryEntry(0) == 0, "the PageHistory's bottom entry is not 0");
-    Expect(HistoryEntry(r.history_top) == r.page_start, "the PageHistory's top is not PageStart");
+    Expect(ReadHistory(*m_, 0) == 0, "the PageHistory's bottom entry is not 0");
+    Expect(ReadHistory(*m_, r.history_top) == r.page_start,
+           "the PageHistory's top is not PageStart");
     for (uint32_t i = 1; i <= r.history_top; ++i) {
-      Expect(HistoryEntry(i - 1) < HistoryEntry(i), "the PageHistory does not rise");
+      Expect(ReadHistory(*m_, i - 1) < ReadHistory(*m_, i), "the PageHistory does not rise");
     }
   }
 
@@ -158,7 +152,7 @@ class SoakHost : public emu::Host {
       ++figures_.reader_clicks;
       // Mostly on the bar's band, where the page buttons are.
       const bool on_bar = Uniform(3) > 0;
-      y = on_bar ? kBarBandTop + Uniform(kReaderHeight - kBarBandTop) : Uniform(kReaderHeight);
+      y = on_bar ? kClickBandTop + Uniform(kReaderHeight - kClickBandTop) : Uniform(kReaderHeight);
       x = Uniform(kReaderWidth);
       right_percent = 5;
     } else if (pc.mouse().cursor_counter() == kCursorShown && spots.count > 0 && Uniform(4) > 0) {
