@@ -283,16 +283,19 @@ TEST_F(ReaderPage, TheBufferEndEndsATextThatPassesItsZero) {
   }
 }
 
-// A text of line ends with no zero in the whole buffer: paging forward ends at the buffer's end
-// with the page starts rising, and paging back returns to the first page.
+// A text of full lines with no zero in the whole buffer: paging forward ends at the buffer's
+// end, inside a line that has no line end, with the page starts rising; paging back returns to
+// the first page.
 TEST_F(ReaderPage, PagingThroughATextThatFillsTheBuffer) {
+  constexpr size_t kLineBytes = 80;  // 78 cells and CR LF
+  constexpr size_t kPageBytes = 27 * kLineBytes;
+  constexpr int kPages = 65536 / kPageBytes + 1;
+  constexpr int kLastPageLines = 65536 % kPageBytes / kLineBytes + 1;  // the last one unended
   std::string full;
-  while (full.size() < 65536) full += "NN\r\n";
+  while (full.size() < 65536) full += std::string(kLineBytes - 2, 'N') + "\r\n";
+  full.resize(65536);
   SetText(full);
   RenderPage(m);
-  constexpr int kPageBytes = 27 * 4;
-  constexpr int kPages = 65536 / kPageBytes + 1;
-  constexpr int kLastPageLines = 65536 % kPageBytes / 4;
   for (int page = 1; page < kPages; ++page) {
     ASSERT_EQ(m.reader.end_of_text, 0) << page;
     NextPage(m);
@@ -300,7 +303,6 @@ TEST_F(ReaderPage, PagingThroughATextThatFillsTheBuffer) {
   }
   EXPECT_EQ(m.reader.end_of_text, 1);
   EXPECT_EQ(m.reader.history_top, kPages - 1);
-  // The last page holds the line ends left before the buffer's end.
   EXPECT_TRUE(CellShows(bench.pc, (kLastPageLines - 1) * 16, 0, 'N', 7));
   EXPECT_TRUE(Blank(bench.pc, 80 * 16 * kLastPageLines, kTextAreaEnd));
   for (int page = 1; page < kPages; ++page) PreviousPage(m);
