@@ -70,11 +70,25 @@ const emu::Script& Walk() {
   return script;
 }
 
+// The file that each input is written to, one per process, removed when the process ends.
+class IssueFile {
+ public:
+  IssueFile()
+      : path_(std::filesystem::temp_directory_path() /
+              ("pelko-issue-walk-" + std::to_string(getpid()) + ".exe")) {}
+  ~IssueFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 const std::filesystem::path& IssuePath() {
-  static const std::filesystem::path path =
-      std::filesystem::temp_directory_path() /
-      ("pelko-issue-walk-" + std::to_string(getpid()) + ".exe");
-  return path;
+  static const IssueFile file;
+  return file.path();
 }
 
 }  // namespace
