@@ -3,6 +3,7 @@
 // that memory stays flat; prints its figures at the end. Exit status 1 names a broken invariant.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -31,7 +32,6 @@ constexpr int kMenuHeight = 200;
 // Clicks before memory is first measured: every kind of screen has been built by then.
 constexpr uint64_t kWarmUpClicks = 2000;
 constexpr long kMemorySlackKb = 4096;
-constexpr uint64_t kWarmUpDivisor = 20;
 
 struct BrokenInvariant {
   std::string what;
@@ -88,7 +88,8 @@ class SoakHost : public emu::Host {
     CheckAtClick(pc);
     Press(pc);
     ++figures_.clicks;
-    if (figures_.clicks == std::max<uint64_t>(kWarmUpClicks, clicks_ / kWarmUpDivisor)) {
+    // A short soak is measured half way.
+    if (figures_.clicks == std::max<uint64_t>(1, std::min(kWarmUpClicks, clicks_ / 2))) {
       figures_.warm_kb = ResidentKb();
     }
   }
@@ -208,7 +209,9 @@ int main(int argc, char** argv) {
   uint64_t clicks = 100000;
   uint32_t seed = 1995;
   app.add_option("--issue", issue, "the issue file")->required();
-  app.add_option("--clicks", clicks, "how many clicks")->capture_default_str();
+  app.add_option("--clicks", clicks, "how many clicks")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   app.add_option("--seed", seed, "the random seed")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
@@ -230,7 +233,7 @@ int main(int argc, char** argv) {
             << figures.reader_clicks << ", pictures " << figures.picture_clicks << "), runs "
             << figures.runs << ", frames " << figures.frames << ", seconds " << seconds
             << ", resident KB after warm-up " << figures.warm_kb << ", at the end " << end_kb
-            << ", peak " << StatusKb("VmHWM") << '\n';
+            << ", peak " << std::max({StatusKb("VmHWM"), figures.warm_kb, end_kb}) << '\n';
   if (end_kb > figures.warm_kb + kMemorySlackKb) {
     std::cerr << "pelko-soak: memory grew from " << figures.warm_kb << " KB to " << end_kb
               << " KB\n";
