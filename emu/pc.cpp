@@ -19,6 +19,7 @@ constexpr uint8_t kMouseOutline = 0;
 constexpr int kTextCellWidth = 8;  // driver units of a text cell
 constexpr int kTextCellHeight = 8;
 constexpr uint8_t kInvertColours = 0x77;
+constexpr uint64_t kCursorBlinkFrames = 8;
 
 std::vector<uint8_t> BuildEnvironment(const std::string& own_path) {
   static constexpr char kStrings[] = "COMSPEC=C:\\COMMAND.COM\0PATH=C:\\\0";
@@ -151,12 +152,16 @@ void Pc::RenderDisplay(Frame& out, bool with_mouse_cursor) const {
 // The text cursor blinks by the frame counter, on for 8 frames and off for 8, as the VGA's
 // own; only text mode has one.
 bool Pc::TextCursorLit() const {
-  constexpr uint64_t kCursorBlinkFrames = 8;
   return DisplayBlinks() && (frame_ / kCursorBlinkFrames) % 2 == 0;
 }
 
 bool Pc::DisplayBlinks() const {
-  return vga_.mode() == kModeText80x25;
+  return vga_.TextCursorLocation() >= 0;
+}
+
+uint64_t Pc::RetracesUntilBlink() const {
+  if (!DisplayBlinks()) return 0;
+  return kCursorBlinkFrames - frame_ % kCursorBlinkFrames;
 }
 
 Pc::VisibleCursors Pc::CurrentCursors() const {
@@ -185,6 +190,11 @@ int RunToExit(Pc& pc, const std::function<void(Pc&)>& program) {
     return exit.code;
   }
   return pc.ended() ? pc.exit_code() : 0;
+}
+
+bool Pc::DisplayChangePending() const {
+  return vga_.changed() || !(CurrentCursors() == drawn_cursors_) ||
+         vga_.DisplayStart() != vga_.LatchedDisplayStart();
 }
 
 bool Pc::ended() const {

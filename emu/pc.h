@@ -58,8 +58,14 @@ class Pc {
   void RenderDisplay(Frame& out, bool with_mouse_cursor) const;
   bool TakeDisplayChanged();  // video state or visible cursor changed since the last call
   // Whether the display changes as frames pass while the program and the input do nothing
-  // (the text cursor blinks). A backend may sleep until input while it does not.
+  // (a text cursor shows and blinks). A backend may sleep until input while it does not.
   bool DisplayBlinks() const;
+  // Whether the picture would change if it were rendered now or at the next retrace: what
+  // TakeDisplayChanged would answer, or a new display start waits for the retrace to take it.
+  bool DisplayChangePending() const;
+  // Retraces from now until the text cursor's blink next changes the picture; 0 while no
+  // text cursor shows.
+  uint64_t RetracesUntilBlink() const;
 
   // Set by the program's terminate call.
   bool ended() const;

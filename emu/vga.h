@@ -50,6 +50,7 @@ class Vga {
   void Render(Frame& out) const;
   // True once after anything that changes the output (memory, DAC, registers, start).
   bool TakeChanged();
+  bool changed() const;  // what TakeChanged would answer, without taking it
 
   // Inspection for tests and backends.
   uint8_t PlaneByte(int plane, uint16_t offset) const;
@@ -88,6 +89,7 @@ class Vga {
   // attribute_flip: bits of the cell's attribute shown inverted (the text-mode mouse cursor).
   void RenderTextCell(Frame& out, int row, int column, uint8_t attribute_flip,
                       const std::array<uint32_t, 256>& colours) const;
+  int TextCursorLocation() const;  // the cell under the text cursor, or -1 while none shows
   void DrawTextCursor(Frame& out) const;
   uint32_t PixelValueColour(uint8_t value) const;  // a graphics pixel of this value, as shown
 

@@ -181,6 +181,10 @@ void Vga::LatchDisplayStart() {
   latched_start_ = start;
 }
 
+bool Vga::changed() const {
+  return changed_;
+}
+
 bool Vga::TakeChanged() {
   const bool changed = changed_;
   changed_ = false;

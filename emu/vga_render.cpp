@@ -164,10 +164,15 @@ void Vga::RenderTextCell(Frame& out, int row, int column, uint8_t attribute_flip
   }
 }
 
-void Vga::DrawTextCursor(Frame& out) const {
-  if (mode_ != kModeText80x25 || (crtc_[kCursorStart] & kCursorDisabled)) return;
+int Vga::TextCursorLocation() const {
+  if (mode_ != kModeText80x25 || (crtc_[kCursorStart] & kCursorDisabled)) return -1;
   const int location = ((crtc_[kCursorHigh] << 8) | crtc_[kCursorLow]) - latched_start_;
-  if (location < 0 || location >= kTextColumns * kTextRows) return;
+  return location >= 0 && location < kTextColumns * kTextRows ? location : -1;
+}
+
+void Vga::DrawTextCursor(Frame& out) const {
+  const int location = TextCursorLocation();
+  if (location < 0) return;
   const int row = location / kTextColumns;
   const int column = location % kTextColumns;
   std::array<uint32_t, 256> colours;

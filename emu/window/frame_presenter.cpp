@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "emu/window/window_capture.h"
+
 namespace pelko::emu {
 
 namespace {
@@ -39,6 +41,19 @@ FramePresenter::FramePresenter(SDL_Renderer* renderer)
 FramePresenter::~FramePresenter() {
   if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
   if (source_ != nullptr) SDL_DestroyTexture(source_);
+}
+
+void FramePresenter::Present(const Frame& frame, bool changed) {
+  if ((changed || source_ == nullptr) && !frame.pixels.empty()) Upload(frame);
+  Draw();
+  SDL_RenderPresent(renderer_);
+}
+
+bool FramePresenter::WriteCapture(const Frame& frame, const std::string& path,
+                                  std::string& error) {
+  if (source_ == nullptr && !frame.pixels.empty()) Upload(frame);
+  Draw();
+  return WriteRendererCapture(renderer_, path, error);
 }
 
 void FramePresenter::Upload(const Frame& frame) {

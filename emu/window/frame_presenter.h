@@ -1,28 +1,36 @@
-// Shows emulated display frames on an SDL renderer at 4:3: an integer nearest-neighbour
-// pre-scale into a target texture, then linear filtering into the letterboxed picture area.
+// The window's GPU path: shows emulated display frames on an SDL renderer at 4:3, an integer
+// nearest-neighbour pre-scale into a target texture, then linear filtering into the
+// letterboxed picture area.
 #pragma once
 
 #include <SDL.h>
 
 #include "emu/backend/display_layout.h"
 #include "emu/frame.h"
+#include "emu/window/window_presenter.h"
 
 namespace pelko::emu {
 
-class FramePresenter {
+class FramePresenter : public WindowPresenter {
  public:
   explicit FramePresenter(SDL_Renderer* renderer);
-  ~FramePresenter();
+  ~FramePresenter() override;
   FramePresenter(const FramePresenter&) = delete;
   FramePresenter& operator=(const FramePresenter&) = delete;
+
+  void Present(const Frame& frame, bool changed) override;
+  bool WriteCapture(const Frame& frame, const std::string& path, std::string& error) override;
+  // Target textures are lost when the renderer resets them; the next Draw rebuilds.
+  void OutputSize(int& width, int& height) const override {
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+  }
+  void ForgetTextures() override { prescaled_stale_ = true; }
 
   // Takes a new picture; the next Draw shows it.
   void Upload(const Frame& frame);
   // Draws the latest picture into the whole output, black around the picture area. The
   // caller presents (SDL_RenderPresent).
   void Draw();
-  // Target textures are lost when the renderer resets them; the next Draw rebuilds.
-  void ForgetPrescaled() { prescaled_stale_ = true; }
   // The picture area of the latest Draw, in output pixels.
   const PictureArea& area() const { return area_; }
 

@@ -1,6 +1,6 @@
 // Renderer choice. Without a GPU, SDL's default OpenGL path runs on Mesa's llvmpipe and
-// costs several times the CPU and memory of SDL's own software renderer for the same
-// picture, so the accelerated renderer is kept only where it runs on real hardware.
+// costs several times the CPU and memory of scaling on the CPU ourselves, so the
+// accelerated renderer is kept only where it runs on real hardware.
 // Finding that out loads the OpenGL driver, which never unloads again (LLVM alone holds
 // some 55 MB), so on POSIX systems a short-lived child process asks instead.
 #include "emu/window/renderer_choice.h"
@@ -73,11 +73,9 @@ RendererSupport AskChildForRendererSupport() {
 }
 #endif
 
-SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
-  // Otherwise SDL backs the window's surface with an OpenGL texture of its own, which
-  // loads the very driver the software renderer is there to avoid.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+const char* ChosenRenderDriver() {
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return chosen != nullptr ? chosen : "";
 }
 
 }  // namespace
@@ -92,9 +90,7 @@ bool IsSoftwareRasteriser(const char* gl_renderer) {
 }
 
 RendererSupport ProbeRendererSupport() {
-  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (chosen != nullptr && *chosen != '\0')
-    return RendererSupport::kSoftwareOnly;  // the user chose
+  if (*ChosenRenderDriver() != '\0') return RendererSupport::kSoftwareOnly;  // the user chose
 #if defined(__unix__)
   return AskChildForRendererSupport();
 #else
@@ -110,17 +106,15 @@ bool VideoDriverShowsNothing() {
   return chosen == nullptr || std::strstr(chosen, driver) == nullptr;
 }
 
+bool PresentsOnCpu(bool hardware) {
+  const char* chosen = ChosenRenderDriver();
+  if (std::strcmp(chosen, kSoftwareDriver) == 0) return true;
+  return *chosen == '\0' && !hardware;
+}
+
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool hardware) {
-  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (chosen != nullptr && std::strcmp(chosen, "software") == 0) {
-    return CreateSoftwareRenderer(window);
-  }
-  if (chosen != nullptr && *chosen != '\0') return SDL_CreateRenderer(window, -1, 0);
-  if (hardware) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer != nullptr) return renderer;
-  }
-  return CreateSoftwareRenderer(window);
+  if (*ChosenRenderDriver() != '\0') return SDL_CreateRenderer(window, -1, 0);
+  return hardware ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
 }
 
 }  // namespace pelko::emu

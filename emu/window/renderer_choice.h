@@ -1,5 +1,5 @@
-// Picks the SDL renderer for the window: a GPU's renderer where there is one, SDL's
-// software renderer where OpenGL would only run on a software rasteriser.
+// Picks how the window draws: a GPU's renderer where there is one, the CPU path (our own
+// scaling into the window surface) where OpenGL would only run on a software rasteriser.
 #pragma once
 
 #include <SDL.h>
@@ -8,7 +8,7 @@ namespace pelko::emu {
 
 enum class RendererSupport {
   kHardware,      // an accelerated renderer on real hardware
-  kSoftwareOnly,  // draw with SDL's software renderer (also when SDL_RENDER_DRIVER is set)
+  kSoftwareOnly,  // draw on the CPU (also when SDL_RENDER_DRIVER is set)
   kNoDisplay,     // SDL only found a video driver that shows nothing
 };
 
@@ -20,8 +20,15 @@ RendererSupport ProbeRendererSupport();
 // (offscreen, dummy) without the user asking for it by SDL_VIDEODRIVER.
 bool VideoDriverShowsNothing();
 
-// A renderer for window, or nullptr with SDL_GetError set; hardware: whether the probe
-// found kHardware. SDL_RENDER_DRIVER (the user's own choice) is honoured as given.
+// SDL_RENDER_DRIVER "software" asks for the CPU path.
+inline constexpr const char* kSoftwareDriver = "software";
+
+// Whether the window draws on the CPU rather than with a renderer; hardware: whether the probe
+// found kHardware. Any other SDL_RENDER_DRIVER (the user's own choice) asks for a renderer.
+bool PresentsOnCpu(bool hardware);
+
+// A renderer for window where the CPU path is not chosen, or nullptr (SDL_GetError set when
+// creating it failed; the window then draws on the CPU).
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool hardware);
 
 // Whether an OpenGL implementation's renderer string names a rasteriser on the CPU.

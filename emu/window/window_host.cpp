@@ -12,11 +12,14 @@
 #include "emu/window/host_keys.h"
 #include "emu/window/renderer_choice.h"
 #include "emu/window/screenshot_file.h"
+#include "emu/window/surface_presenter.h"
 #include "emu/window/window_capture.h"
 
 namespace pelko::emu {
 
 namespace {
+
+using Clock = RetraceClock::Clock;
 
 constexpr const char* kWindowTitle = "PELKO";
 constexpr const char* kEndedTitle = "PELKO: the magazine has ended (any key or click closes)";
@@ -67,25 +70,39 @@ uint16_t ButtonBit(uint8_t sdl_button) {
 constexpr auto kFineWaitMargin = std::chrono::microseconds(2000);
 
 // Milliseconds to wait for an event before the fine wait for the deadline takes over.
-int CoarseMillisecondsUntil(RetraceClock::Clock::time_point deadline) {
-  const auto left = deadline - kFineWaitMargin - RetraceClock::Clock::now();
+int CoarseMillisecondsUntil(Clock::time_point deadline) {
+  const auto left = deadline - kFineWaitMargin - Clock::now();
   return static_cast<int>(std::chrono::floor<std::chrono::milliseconds>(left).count());
+}
+
+Clock::duration Retraces(uint64_t count, double period_seconds) {
+  return std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(period_seconds * static_cast<double>(count)));
+}
+
+// The host display's refresh rate, 0 where it does not say (virtual displays).
+int DisplayRefreshRate(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 }  // namespace
 
 WindowHost::WindowHost(const WindowOptions& options, bool hardware)
-    : clock_(RetraceClock::Clock::now()) {
+    : clock_(Clock::now()), pacer_(Clock::now(), 0) {
   window_ = CreateWindow(options);
-  renderer_ = CreateWindowRenderer(window_, hardware);
-  if (renderer_ == nullptr) {
-    SDL_DestroyWindow(window_);
-    throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+  if (!PresentsOnCpu(hardware)) renderer_ = CreateWindowRenderer(window_, hardware);
+  if (renderer_ != nullptr) {
+    presenter_ = std::make_unique<FramePresenter>(renderer_);
+  } else {
+    presenter_ = std::make_unique<SurfacePresenter>(window_);
   }
-  presenter_ = std::make_unique<FramePresenter>(renderer_);
+  pacer_.SetRefreshRate(DisplayRefreshRate(window_));
   // The emulated driver draws its own arrow.
   SDL_ShowCursor(SDL_DISABLE);
-  Redraw();
+  presenter_->Present(frame_, /*changed=*/true);
 }
 
 // SDL wakes its blocking event wait by sending the window an X event over a connection of
@@ -100,7 +117,7 @@ WindowHost::~WindowHost() {
     SDL_Delay(kWakeupGraceStepMs);
   }
   presenter_.reset();
-  SDL_DestroyRenderer(renderer_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
 
@@ -121,18 +138,20 @@ void WindowHost::Attach(Pc& pc) {
 }
 
 // The screen stays as the program left it, without the blinking text cursor and with the
-// host's own pointer: nothing runs any more, so the host only waits for events.
+// host's own pointer: nothing runs any more, so the host only waits for events, and shows
+// the picture again when the window asks for it.
 void WindowHost::ShowUntilClosed(Pc& pc, int exit_code) {
   ended_ = true;
   SetFastForward(false);
   SDL_SetWindowTitle(window_, exit_code == 0 ? kEndedTitle : kFailedTitle);
   SDL_ShowCursor(SDL_ENABLE);
   pc.RenderDisplay(frame_, /*with_mouse_cursor=*/false);
-  presenter_->Upload(frame_);
-  Redraw();
+  presenter_->Present(frame_, /*changed=*/true);
   for (;;) {
     SDL_Event event;
     if (SDL_WaitEvent(&event) != 0) HandleEvent(event, pc);
+    if (refresh_pending_) presenter_->Present(frame_, /*changed=*/false);
+    refresh_pending_ = false;
   }
 }
 
@@ -144,30 +163,53 @@ void WindowHost::PassTime(Pc& pc, Until until) {
   for (;;) {
     const bool input = HandlePendingEvents(pc);
     if (input && until == Until::kRetraceOrInput) return;
-    const int due = clock_.TakeDue(RetraceClock::Clock::now(), pc.RetracePeriodSeconds());
+    const Clock::time_point now = Clock::now();
+    const int due = clock_.TakeDue(now, pc.RetracePeriodSeconds());
     if (due > 0) {
-      last_retrace_at_ = RetraceClock::Clock::now();
+      last_retrace_at_ = now;
       for (int i = 0; i < due; ++i) pc.BeginRetrace();
-      if (PresentDue(pc)) PresentIfChanged(pc);
+      PresentIfChanged(pc, now);
       return;
     }
-    const int coarse = CoarseMillisecondsUntil(clock_.next_due());
-    if (coarse <= 0) {
-      std::this_thread::sleep_until(clock_.next_due());
-      continue;
-    }
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, coarse) != 0 && HandleEvent(event, pc) &&
-        until == Until::kRetraceOrInput) {
-      return;
-    }
+    if (WaitForEvent(WakeTime(pc, until), pc) && until == Until::kRetraceOrInput) return;
   }
 }
 
+// At rest, when the program only polls the mouse and nothing shown would change, no retrace
+// needs to begin: the wait ends with the next event, or with the text cursor's next blink
+// (a frame-counting program never rests, it waits for retraces). The retraces that passed
+// meanwhile are counted when the program next waits for one.
+std::optional<Clock::time_point> WindowHost::WakeTime(const Pc& pc, Until until) const {
+  if (until == Until::kRetrace || refresh_pending_ || pc.DisplayChangePending()) {
+    return clock_.next_due();
+  }
+  const uint64_t blink = pc.RetracesUntilBlink();
+  if (blink == 0) return std::nullopt;
+  // Late by the fine margin, so that one coarse wait covers it: a blink needs no precision.
+  return clock_.next_due() + Retraces(blink - 1, pc.RetracePeriodSeconds()) + kFineWaitMargin;
+}
+
+// Waits for one event until deadline (for ever without one) and handles it; true for mouse
+// input.
+bool WindowHost::WaitForEvent(std::optional<Clock::time_point> deadline, Pc& pc) {
+  SDL_Event event;
+  if (!deadline) return SDL_WaitEvent(&event) != 0 && HandleEvent(event, pc);
+  const int coarse = CoarseMillisecondsUntil(*deadline);
+  if (coarse <= 0) {
+    std::this_thread::sleep_until(*deadline);
+    return false;
+  }
+  return SDL_WaitEventTimeout(&event, coarse) != 0 && HandleEvent(event, pc);
+}
+
+// One pump of the host's event sources, then the queue drained.
 bool WindowHost::HandlePendingEvents(Pc& pc) {
   bool input = false;
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) input = HandleEvent(event, pc) || input;
+  SDL_PumpEvents();
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    input = HandleEvent(event, pc) || input;
+  }
   return input;
 }
 
@@ -193,13 +235,12 @@ bool WindowHost::HandleEvent(const SDL_Event& event, Pc& pc) {
       HandleWindowEvent(event.window);
       return false;
     case SDL_RENDER_TARGETS_RESET:
-      presenter_->ForgetPrescaled();
-      Redraw();
+      presenter_->ForgetTextures();
+      refresh_pending_ = true;
       return false;
     case SDL_RENDER_DEVICE_RESET:
-      presenter_ = std::make_unique<FramePresenter>(renderer_);
-      if (!frame_.pixels.empty()) presenter_->Upload(frame_);
-      Redraw();
+      if (renderer_ != nullptr) presenter_ = std::make_unique<FramePresenter>(renderer_);
+      refresh_pending_ = true;
       return false;
     default:
       return false;
@@ -233,7 +274,7 @@ void WindowHost::MovePointer(int window_x, int window_y, Pc& pc) {
   int output_width = 0;
   int output_height = 0;
   SDL_GetWindowSize(window_, &window_width, &window_height);
-  SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
+  presenter_->OutputSize(output_width, output_height);
   if (window_width <= 0 || window_height <= 0) return;
   const int output_x = window_x * output_width / window_width;
   const int output_y = window_y * output_height / window_height;
@@ -303,47 +344,40 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& window_event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
-      Redraw();
+      refresh_pending_ = true;
+      break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      pacer_.SetRefreshRate(DisplayRefreshRate(window_));
       break;
     default:
       break;
   }
 }
 
-// Fast-forwarded retraces come quicker than a display can show them; presenting each would
-// take the time the program was to gain. So the picture is then shown at most once in a
-// real-time period, and a change not shown yet waits for the next retrace after it.
-bool WindowHost::PresentDue(const Pc& pc) const {
-  if (!fast_forward_) return true;
-  const std::chrono::duration<double> since = last_retrace_at_ - last_present_at_;
-  return since.count() >= pc.RetracePeriodSeconds();
-}
-
-void WindowHost::PresentIfChanged(Pc& pc) {
-  if (!pc.TakeDisplayChanged()) return;
-  last_present_at_ = last_retrace_at_;
-  pc.RenderDisplay(frame_, /*with_mouse_cursor=*/true);
-  presenter_->Upload(frame_);
-  Redraw();
-}
-
-void WindowHost::Redraw() {
-  presenter_->Draw();
-  SDL_RenderPresent(renderer_);
+// At most one present a retrace, and none in a slot of the host display that has had one
+// already (fast-forwarded retraces come quicker still); what is left out stays pending for
+// the next retrace. A frame is rendered and scaled only when the display changed; otherwise
+// (the window exposed or resized) the presenter shows what it scaled before.
+void WindowHost::PresentIfChanged(Pc& pc, Clock::time_point now) {
+  if (!refresh_pending_ && !pc.DisplayChangePending()) return;
+  if (!pacer_.TakeSlot(now)) return;
+  const bool changed = pc.TakeDisplayChanged();
+  if (changed) pc.RenderDisplay(frame_, /*with_mouse_cursor=*/true);
+  presenter_->Present(frame_, changed);
+  refresh_pending_ = false;
 }
 
 void WindowHost::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  Redraw();
+  refresh_pending_ = true;
 }
 
 void WindowHost::WriteCaptureIfAsked() {
   const char* path = std::getenv(kCaptureVariable);
   if (path == nullptr || *path == '\0') return;
-  presenter_->Draw();
   std::string error;
-  if (!WriteRendererCapture(renderer_, path, error)) std::fprintf(stderr, "%s\n", error.c_str());
+  if (!presenter_->WriteCapture(frame_, path, error)) std::fprintf(stderr, "%s\n", error.c_str());
 }
 
 }  // namespace pelko::emu

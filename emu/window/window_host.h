@@ -1,6 +1,6 @@
 // The window backend's emu::Host: paces the retrace on the host clock, blocks on SDL
-// events while the program waits, presents a frame when the display changed, and feeds
-// the host pointer to the emulated mouse driver.
+// events while the program waits (without a time limit while it rests), presents a frame
+// when the display changed, and feeds the host pointer to the emulated mouse driver.
 #pragma once
 
 #include <SDL.h>
@@ -15,7 +15,9 @@
 #include "emu/host.h"
 #include "emu/pc.h"
 #include "emu/window/frame_presenter.h"
+#include "emu/window/present_pacer.h"
 #include "emu/window/window_backend.h"
+#include "emu/window/window_presenter.h"
 
 namespace pelko::emu {
 
@@ -31,6 +33,8 @@ struct IssueDropped {
 
 class WindowHost : public Host {
  public:
+  using Clock = RetraceClock::Clock;
+
   // hardware: whether to draw with an accelerated renderer (ProbeRendererSupport).
   WindowHost(const WindowOptions& options, bool hardware);
   ~WindowHost() override;
@@ -48,12 +52,14 @@ class WindowHost : public Host {
   // Draws the current picture and writes it to the file PELKO_WINDOW_CAPTURE names, if set.
   void WriteCaptureIfAsked();
   // When the latest retrace began on the host clock (before its frame was presented).
-  RetraceClock::Clock::time_point last_retrace_at() const { return last_retrace_at_; }
+  Clock::time_point last_retrace_at() const { return last_retrace_at_; }
 
  private:
   enum class Until { kRetrace, kRetraceOrInput };
 
   void PassTime(Pc& pc, Until until);
+  std::optional<Clock::time_point> WakeTime(const Pc& pc, Until until) const;
+  bool WaitForEvent(std::optional<Clock::time_point> deadline, Pc& pc);
   bool HandlePendingEvents(Pc& pc);                  // true if any was mouse input
   bool HandleEvent(const SDL_Event& event, Pc& pc);  // true for mouse input
   void HandleMouse(const SDL_Event& event, Pc& pc);
@@ -64,23 +70,22 @@ class WindowHost : public Host {
   void SaveScreenshot(const Pc& pc);
   void HandleWindowEvent(const SDL_WindowEvent& window_event);
   void MovePointer(int window_x, int window_y, Pc& pc);
-  bool PresentDue(const Pc& pc) const;
-  void PresentIfChanged(Pc& pc);
-  void Redraw();
+  void PresentIfChanged(Pc& pc, Clock::time_point now);
   void ToggleFullscreen();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<FramePresenter> presenter_;
+  SDL_Renderer* renderer_ = nullptr;  // only on the GPU path
+  std::unique_ptr<WindowPresenter> presenter_;
   RetraceClock clock_;
-  Frame frame_;
+  PresentPacer pacer_;
+  Frame frame_;  // the latest frame presented
+  bool refresh_pending_ = false;  // the window must show its picture again (exposed, resized)
   uint16_t buttons_ = 0;
   std::optional<SDL_Point> pointer_;  // the host pointer's latest position in the window
   uint32_t driver_resets_seen_ = 0;
   bool ended_ = false;           // the program has ended; its last screen is shown
   bool skipping_drops_ = false;  // the rest of a drop whose first file restarted the run
-  RetraceClock::Clock::time_point last_retrace_at_{};
-  RetraceClock::Clock::time_point last_present_at_{};
+  Clock::time_point last_retrace_at_{};
   bool fast_forward_ = false;  // the fast-forward key is held
 };
 
