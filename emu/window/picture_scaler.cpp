@@ -29,21 +29,20 @@ uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
   return (red_blue & kRedBlue) | (green & kGreen);
 }
 
-// Where both axes blend, the four pixels are weighted together and rounded once, as the
-// linear filter does.
-uint32_t BlendFour(uint32_t upper_left, uint32_t upper_right, uint32_t lower_left,
-                   uint32_t lower_right, uint32_t column_weight, uint32_t row_weight) {
-  constexpr int kChannelShifts[] = {0, 8, 16};
-  const uint32_t column_keep = kBlendWeightOne - column_weight;
-  const uint32_t row_keep = kBlendWeightOne - row_weight;
-  uint32_t result = 0;
-  for (const int shift : kChannelShifts) {
-    const auto channel = [shift](uint32_t pixel) { return (pixel >> shift) & 0xFF; };
-    const uint32_t left = channel(upper_left) * row_keep + channel(lower_left) * row_weight;
-    const uint32_t right = channel(upper_right) * row_keep + channel(lower_right) * row_weight;
-    result |= ((left * column_keep + right * column_weight) >> (2 * kWeightBits)) << shift;
-  }
-  return result;
+constexpr int kRedShift = 16;
+constexpr int kGreenShift = 8;
+constexpr int kWideRedShift = 32;
+constexpr uint32_t kChannel = 0xFF;
+
+RowMix Spread(uint32_t pixel) {
+  return {(static_cast<uint64_t>((pixel >> kRedShift) & kChannel) << kWideRedShift) |
+              (pixel & kChannel),
+          (pixel >> kGreenShift) & kChannel};
+}
+
+uint32_t Gather(uint64_t red_blue, uint32_t green) {
+  return static_cast<uint32_t>(((red_blue >> kWideRedShift) & kChannel) << kRedShift) |
+         ((green & kChannel) << kGreenShift) | static_cast<uint32_t>(red_blue & kChannel);
 }
 
 }  // namespace
@@ -86,12 +85,7 @@ bool PictureScaler::Fit(int source_width, int source_height, int output_width,
   source_height_ = source_height;
   columns_ = ScaleAxis(source_width, output_width);
   rows_ = ScaleAxis(source_height, output_height);
-  blended_columns_.clear();
-  for (int x = 0; x < output_width; ++x) {
-    if (columns_[x].weight != 0) blended_columns_.push_back(x);
-  }
-  upper_.assign(output_width, 0);
-  lower_.assign(output_width, 0);
+  mix_.assign(source_width, {});
   previous_.clear();
   return false;
 }
@@ -158,18 +152,29 @@ void PictureScaler::ScaleRow(const uint32_t* source, uint32_t* out) const {
   }
 }
 
-// A row between two source rows: each column blends the two rows scaled across, except where
-// the columns blend too, which take all four source pixels at once.
 void PictureScaler::BlendRows(const ScaleTap& row, const uint32_t* upper, const uint32_t* lower,
                               uint32_t* out) {
-  ScaleRow(upper, upper_.data());
-  ScaleRow(lower, lower_.data());
+  const uint32_t lower_weight = row.weight;
+  const uint32_t upper_weight = kBlendWeightOne - lower_weight;
+  for (int x = 0; x < source_width_; ++x) {
+    const RowMix a = Spread(upper[x]);
+    const RowMix b = Spread(lower[x]);
+    mix_[x] = {a.red_blue * upper_weight + b.red_blue * lower_weight,
+               a.green * upper_weight + b.green * lower_weight};
+  }
   const size_t width = columns_.size();
-  for (size_t x = 0; x < width; ++x) out[x] = Blend(upper_[x], lower_[x], row.weight);
-  for (const int x : blended_columns_) {
-    const ScaleTap column = columns_[x];
-    out[x] = BlendFour(upper[column.first], upper[column.first + 1], lower[column.first],
-                       lower[column.first + 1], column.weight, row.weight);
+  for (size_t x = 0; x < width; ++x) {
+    const ScaleTap tap = columns_[x];
+    const RowMix& left = mix_[tap.first];
+    if (tap.weight == 0) {
+      out[x] = Gather(left.red_blue >> kWeightBits, left.green >> kWeightBits);
+      continue;
+    }
+    const RowMix& right = mix_[tap.first + 1];
+    const uint32_t right_weight = tap.weight;
+    const uint32_t left_weight = kBlendWeightOne - right_weight;
+    out[x] = Gather((left.red_blue * left_weight + right.red_blue * right_weight) >> (2 * kWeightBits),
+                    (left.green * left_weight + right.green * right_weight) >> (2 * kWeightBits));
   }
 }
 

@@ -31,6 +31,14 @@ struct RowSpan {
   bool empty() const { return first > last; }
 };
 
+// A pixel between two source rows, its sums kept unrounded until the columns are blended
+// too, so that where both axes blend the four pixels are rounded once, as the linear filter
+// does: red and blue in one 64-bit word (32 bits each), green alone.
+struct RowMix {
+  uint64_t red_blue = 0;
+  uint32_t green = 0;
+};
+
 class PictureScaler {
  public:
   // Scales frame into the output_width x output_height pixels at out, pitch pixels a row
@@ -53,9 +61,7 @@ class PictureScaler {
   int source_height_ = 0;
   std::vector<ScaleTap> columns_;
   std::vector<ScaleTap> rows_;
-  std::vector<int> blended_columns_;  // the output columns whose tap has a weight
-  std::vector<uint32_t> upper_;       // source rows scaled across, for the blended rows
-  std::vector<uint32_t> lower_;
+  std::vector<RowMix> mix_;         // two source rows blended, not yet rounded
   std::vector<uint32_t> previous_;  // the source of the previous call
   std::vector<bool> changed_rows_;  // the source rows that differ from it
 };

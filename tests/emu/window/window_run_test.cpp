@@ -117,6 +117,36 @@ TEST_F(WindowRun, PacesRetracesOnTheHostClockAndEndsAtOnceOnQuit) {
   EXPECT_LE(static_cast<double>(frames), seconds * 70.086 + 1);
 }
 
+// While the program polls the mouse and nothing shown changes, the host lets it sleep until
+// input comes instead of waking it every retrace; the retraces that passed meanwhile are
+// counted when it next waits for one.
+TEST_F(WindowRun, RestsUntilInputWhileNothingShownChanges) {
+  static constexpr auto kRest = std::chrono::milliseconds(300);  // some 21 retraces
+  int empty_polls = 0;
+  uint64_t frames_slept = 0;
+  double seconds = 0;
+  Run([&](Pc& p) {
+    p.vga().SetMode(kMode320x200x256);  // no text cursor blinks
+    p.mouse().Reset();
+    WaitFrames(p, 1);  // the picture presented: nothing is pending
+    std::thread presser([] {
+      std::this_thread::sleep_for(kRest);
+      PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    });
+    const uint64_t frame_before = p.frame();
+    const auto start = steady_clock::now();
+    while (p.mouse().GetStatus().buttons == 0 && empty_polls < kEnoughPolls) ++empty_polls;
+    seconds = std::chrono::duration<double>(steady_clock::now() - start).count();
+    WaitFrames(p, 1);
+    frames_slept = p.frame() - frame_before;
+    presser.join();
+    PushQuit();
+    WaitFrames(p, 1);
+  });
+  EXPECT_LE(empty_polls, 2);
+  EXPECT_GE(static_cast<double>(frames_slept), seconds * 70.086 - 2);
+}
+
 TEST_F(WindowRun, HandsEveryButtonChangeToTheProgramInOrder) {
   std::vector<uint16_t> seen;
   Run([&](Pc& p) {
