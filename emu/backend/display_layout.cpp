@@ -14,13 +14,8 @@ constexpr int kAspectHeight = 3;
 constexpr int kComfortableTenths = 9;
 constexpr int kTenths = 10;
 
-int CeilDiv(int a, int b) {
-  return (a + b - 1) / b;
-}
-
 int PrescaleAxis(int source, int target, int max_texture_size) {
-  const int wanted = std::max(1, CeilDiv(target, source));
-  return std::clamp(max_texture_size / source, 1, wanted);
+  return std::clamp(max_texture_size / source, 1, EnlargementFactor(source, target));
 }
 
 int MapAxis(int pointer, int origin, int extent, int max) {
@@ -30,6 +25,10 @@ int MapAxis(int pointer, int origin, int extent, int max) {
 }
 
 }  // namespace
+
+int EnlargementFactor(int source, int target) {
+  return std::max(1, (target + source - 1) / source);
+}
 
 PictureArea FitPictureArea(int output_width, int output_height) {
   PictureArea area;

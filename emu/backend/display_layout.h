@@ -19,6 +19,9 @@ struct Prescale {
 // The largest 4:3 area centred in an output of the given size (black bars elsewhere).
 PictureArea FitPictureArea(int output_width, int output_height);
 
+// The smallest whole factor that enlarges source to at least target pixels, at least 1.
+int EnlargementFactor(int source, int target);
+
 // Whole factors per axis by which the source is first enlarged (nearest neighbour) so that
 // the final linear filter shrinks it slightly at most; limited so the result stays within
 // max_texture_size.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "emu/backend/display_layout.h"
+
 namespace pelko::emu {
 
 namespace {
@@ -15,10 +17,6 @@ constexpr int64_t kFixedOne = int64_t{1} << kFixedShift;
 constexpr int kWeightBits = 7;
 constexpr uint32_t kRedBlue = 0x00FF00FF;
 constexpr uint32_t kGreen = 0x0000FF00;
-
-int CeilDiv(int a, int b) {
-  return (a + b - 1) / b;
-}
 
 // (a * (128 - weight) + b * weight) / 128 per channel, rounded down; red and blue share one
 // multiplication, their sums staying below 16 bits.
@@ -50,7 +48,7 @@ uint32_t Gather(uint64_t red_blue, uint32_t green) {
 std::vector<ScaleTap> ScaleAxis(int source_size, int output_size) {
   std::vector<ScaleTap> taps(std::max(output_size, 0));
   if (source_size <= 0 || output_size <= 0) return taps;
-  const int factor = std::max(1, CeilDiv(output_size, source_size));
+  const int factor = EnlargementFactor(source_size, output_size);
   const int enlarged = source_size * factor;
   // The filter's step, and its first sample: the centre of output pixel 0, less half a pixel.
   const int64_t step = (enlarged * kFixedOne) / output_size;
@@ -67,15 +65,14 @@ std::vector<ScaleTap> ScaleAxis(int source_size, int output_size) {
     tap.first = static_cast<uint16_t>(enlarged_index / factor);
     const bool boundary = (enlarged_index + 1) / factor != tap.first;
     if (boundary) {
-      tap.weight = static_cast<uint8_t>((position >> (kFixedShift - kWeightBits)) &
-                                        (kBlendWeightOne - 1));
+      tap.weight =
+          static_cast<uint8_t>((position >> (kFixedShift - kWeightBits)) & (kBlendWeightOne - 1));
     }
   }
   return taps;
 }
 
-bool PictureScaler::Fit(int source_width, int source_height, int output_width,
-                        int output_height) {
+bool PictureScaler::Fit(int source_width, int source_height, int output_width, int output_height) {
   if (source_width == source_width_ && source_height == source_height_ &&
       static_cast<int>(columns_.size()) == output_width &&
       static_cast<int>(rows_.size()) == output_height) {
@@ -110,8 +107,8 @@ bool PictureScaler::RowChanged(const ScaleTap& row) const {
   return changed_rows_[row.first] || (row.weight != 0 && changed_rows_[row.first + 1]);
 }
 
-RowSpan PictureScaler::Scale(const Frame& frame, int output_width, int output_height,
-                             uint32_t* out, int pitch, bool out_holds_previous) {
+RowSpan PictureScaler::Scale(const Frame& frame, int output_width, int output_height, uint32_t* out,
+                             int pitch, bool out_holds_previous) {
   const bool same_sizes = Fit(frame.width, frame.height, output_width, output_height);
   FindChangedRows(frame, !(same_sizes && out_holds_previous));
   RowSpan written{output_height, -1};
@@ -173,8 +170,9 @@ void PictureScaler::BlendRows(const ScaleTap& row, const uint32_t* upper, const 
     const RowMix& right = mix_[tap.first + 1];
     const uint32_t right_weight = tap.weight;
     const uint32_t left_weight = kBlendWeightOne - right_weight;
-    out[x] = Gather((left.red_blue * left_weight + right.red_blue * right_weight) >> (2 * kWeightBits),
-                    (left.green * left_weight + right.green * right_weight) >> (2 * kWeightBits));
+    out[x] =
+        Gather((left.red_blue * left_weight + right.red_blue * right_weight) >> (2 * kWeightBits),
+               (left.green * left_weight + right.green * right_weight) >> (2 * kWeightBits));
   }
 }
 

@@ -54,8 +54,7 @@ class PictureScaler {
   void FindChangedRows(const Frame& frame, bool all);
   bool RowChanged(const ScaleTap& row) const;
   void ScaleRow(const uint32_t* source, uint32_t* out) const;
-  void BlendRows(const ScaleTap& row, const uint32_t* upper, const uint32_t* lower,
-                 uint32_t* out);
+  void BlendRows(const ScaleTap& row, const uint32_t* upper, const uint32_t* lower, uint32_t* out);
 
   int source_width_ = 0;
   int source_height_ = 0;

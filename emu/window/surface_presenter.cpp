@@ -90,14 +90,13 @@ RowSpan SurfacePresenter::Draw(const Frame& frame, SDL_Surface* surface, bool fr
   const size_t staging_size = static_cast<size_t>(area_.width) * area_.height;
   const bool staged_before = !fresh && staging_.size() == staging_size;
   staging_.resize(staging_size);
-  const RowSpan rows = scaler_.Scale(frame, area_.width, area_.height, staging_.data(),
-                                     area_.width, staged_before);
+  const RowSpan rows =
+      scaler_.Scale(frame, area_.width, area_.height, staging_.data(), area_.width, staged_before);
   if (rows.empty()) return rows;
   const int staging_pitch = area_.width * kBytesPerPixel;
   SDL_ConvertPixels(area_.width, rows.last - rows.first + 1, SDL_PIXELFORMAT_XRGB8888,
-                    staging_.data() + static_cast<size_t>(rows.first) * area_.width,
-                    staging_pitch, surface->format->format, picture + rows.first * surface->pitch,
-                    surface->pitch);
+                    staging_.data() + static_cast<size_t>(rows.first) * area_.width, staging_pitch,
+                    surface->format->format, picture + rows.first * surface->pitch, surface->pitch);
   return rows;
 }
 

@@ -1,5 +1,6 @@
-// A PNG of what the window shows, read back from the renderer or the window surface: lets a run under a virtual
-// display be checked by eye (PELKO_WINDOW_CAPTURE names the file, written when the run ends).
+// A PNG of what the window shows, read back from the renderer or the window surface: lets a run
+// under a virtual display be checked by eye (PELKO_WINDOW_CAPTURE names the file, written when the
+// run ends).
 #pragma once
 
 #include <SDL.h>

@@ -78,7 +78,7 @@ class WindowHost : public Host {
   std::unique_ptr<WindowPresenter> presenter_;
   RetraceClock clock_;
   PresentPacer pacer_;
-  Frame frame_;  // the latest frame presented
+  Frame frame_;                   // the latest frame presented
   bool refresh_pending_ = false;  // the window must show its picture again (exposed, resized)
   uint16_t buttons_ = 0;
   std::optional<SDL_Point> pointer_;  // the host pointer's latest position in the window

@@ -47,8 +47,7 @@ std::vector<uint32_t> RendererPicture(const Frame& frame, int width, int height)
     FramePresenter presenter(renderer);
     presenter.Upload(frame);
     presenter.Draw();
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_XRGB8888, picture.data(),
-                         width * 4);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_XRGB8888, picture.data(), width * 4);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
@@ -74,8 +73,8 @@ TEST(PictureScaler, ShowsWhatTheRendererPathShowed) {
     const std::vector<uint32_t> renderer = RendererPicture(frame, c.width, c.height);
     size_t differing = 0;
     for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != renderer[i];
-    EXPECT_EQ(differing, 0u) << c.source_width << "x" << c.source_height << " to " << c.width
-                             << "x" << c.height;
+    EXPECT_EQ(differing, 0u) << c.source_width << "x" << c.source_height << " to " << c.width << "x"
+                             << c.height;
   }
 }
 
@@ -117,8 +116,8 @@ TEST(PictureScaler, WritesAgainOnlyTheRowsThatShowChangedSourceRows) {
   EXPECT_EQ(out, Scaled(fresh, frame, 640, 480)) << "the kept rows must still be right";
   for (int y = 0; y < 480; ++y) {
     if (y >= rows.first && y <= rows.last) continue;
-    ASSERT_TRUE(std::equal(out.begin() + y * 640, out.begin() + (y + 1) * 640,
-                           before.begin() + y * 640))
+    ASSERT_TRUE(
+        std::equal(out.begin() + y * 640, out.begin() + (y + 1) * 640, before.begin() + y * 640))
         << "row " << y;
   }
   // Nothing changed: nothing written. A new output size: everything.
