@@ -142,6 +142,10 @@ RowSpan PictureScaler::Scale(const Frame& frame, int output_width, int output_he
 
 void PictureScaler::ScaleRow(const uint32_t* source, uint32_t* out) const {
   const size_t width = columns_.size();
+  if (static_cast<int>(width) == source_width_) {  // each column its own source pixel
+    std::memcpy(out, source, width * sizeof(uint32_t));
+    return;
+  }
   for (size_t x = 0; x < width; ++x) {
     const ScaleTap tap = columns_[x];
     const uint32_t pixel = source[tap.first];

@@ -61,6 +61,7 @@ TEST(PictureScaler, ShowsWhatTheRendererPathShowed) {
   const Case cases[] = {
       {320, 200, 640, 480},    // 13h: whole across, blended down
       {320, 200, 1440, 1080},  // 13h fullscreen on a 1920x1080 display
+      {640, 480, 640, 480},    // 12h as it is
       {640, 480, 1280, 960},   // 12h doubled
       {640, 480, 1440, 1080},  // 12h, blended both ways
       {720, 400, 640, 480},    // text, shrunk across
