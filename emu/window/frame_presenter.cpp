@@ -43,7 +43,8 @@ FramePresenter::~FramePresenter() {
   if (source_ != nullptr) SDL_DestroyTexture(source_);
 }
 
-void FramePresenter::Present(const Frame& frame, bool changed) {
+// The renderer draws the whole output every time, so an exposed window needs nothing more.
+void FramePresenter::Present(const Frame& frame, bool changed, bool /*exposed*/) {
   if ((changed || source_ == nullptr) && !frame.pixels.empty()) Upload(frame);
   Draw();
   SDL_RenderPresent(renderer_);

@@ -18,7 +18,7 @@ class FramePresenter : public WindowPresenter {
   FramePresenter(const FramePresenter&) = delete;
   FramePresenter& operator=(const FramePresenter&) = delete;
 
-  void Present(const Frame& frame, bool changed) override;
+  void Present(const Frame& frame, bool changed, bool exposed) override;
   bool WriteCapture(const Frame& frame, const std::string& path, std::string& error) override;
   // Target textures are lost when the renderer resets them; the next Draw rebuilds.
   void OutputSize(int& width, int& height) const override {

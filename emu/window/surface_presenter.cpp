@@ -35,17 +35,14 @@ SurfacePresenter::SurfacePresenter(SDL_Window* window) : window_(window) {
 }
 
 // A frame that did not change is shown again as it was scaled, unless the window's size
-// changed; of a changed one only the rows that changed are scaled and shown again.
-void SurfacePresenter::Present(const Frame& frame, bool changed) {
+// changed; of a changed one only the rows that changed are scaled, and shown again unless
+// the whole window must be.
+void SurfacePresenter::Present(const Frame& frame, bool changed, bool exposed) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;  // no surface while the window cannot show one
   const bool fresh = !HoldsLatestDraw(surface);
-  if (!changed && !fresh) {
-    SDL_UpdateWindowSurface(window_);
-    return;
-  }
-  const RowSpan rows = Draw(frame, surface, fresh);
-  if (fresh) {
+  const RowSpan rows = changed || fresh ? Draw(frame, surface, fresh) : RowSpan{};
+  if (fresh || exposed) {
     SDL_UpdateWindowSurface(window_);
   } else if (!rows.empty()) {
     const SDL_Rect changed_rows{area_.x, area_.y + rows.first, area_.width,

@@ -17,7 +17,7 @@ class SurfacePresenter : public WindowPresenter {
  public:
   explicit SurfacePresenter(SDL_Window* window);
 
-  void Present(const Frame& frame, bool changed) override;
+  void Present(const Frame& frame, bool changed, bool exposed) override;
   bool WriteCapture(const Frame& frame, const std::string& path, std::string& error) override;
   void OutputSize(int& width, int& height) const override;
 

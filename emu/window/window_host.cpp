@@ -102,7 +102,7 @@ WindowHost::WindowHost(const WindowOptions& options, bool hardware)
   pacer_.SetRefreshRate(DisplayRefreshRate(window_));
   // The emulated driver draws its own arrow.
   SDL_ShowCursor(SDL_DISABLE);
-  presenter_->Present(frame_, /*changed=*/true);
+  presenter_->Present(frame_, /*changed=*/true, /*exposed=*/true);
 }
 
 // SDL wakes its blocking event wait by sending the window an X event over a connection of
@@ -146,11 +146,11 @@ void WindowHost::ShowUntilClosed(Pc& pc, int exit_code) {
   SDL_SetWindowTitle(window_, exit_code == 0 ? kEndedTitle : kFailedTitle);
   SDL_ShowCursor(SDL_ENABLE);
   pc.RenderDisplay(frame_, /*with_mouse_cursor=*/false);
-  presenter_->Present(frame_, /*changed=*/true);
+  presenter_->Present(frame_, /*changed=*/true, /*exposed=*/false);
   for (;;) {
     SDL_Event event;
     if (SDL_WaitEvent(&event) != 0) HandleEvent(event, pc);
-    if (refresh_pending_) presenter_->Present(frame_, /*changed=*/false);
+    if (refresh_pending_) presenter_->Present(frame_, /*changed=*/false, /*exposed=*/true);
     refresh_pending_ = false;
   }
 }
@@ -363,7 +363,7 @@ void WindowHost::PresentIfChanged(Pc& pc, Clock::time_point now) {
   if (!pacer_.TakeSlot(now)) return;
   const bool changed = pc.TakeDisplayChanged();
   if (changed) pc.RenderDisplay(frame_, /*with_mouse_cursor=*/true);
-  presenter_->Present(frame_, changed);
+  presenter_->Present(frame_, changed, refresh_pending_);
   refresh_pending_ = false;
 }
 
