@@ -18,6 +18,7 @@ struct Frame {
     width = w;
     height = h;
     pixels.assign(static_cast<size_t>(w) * h, 0);
+    pixels.shrink_to_fit();  // a text screen's frame is four times a 320x200 one's
   }
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };

@@ -83,6 +83,9 @@ bool PictureScaler::Fit(int source_width, int source_height, int output_width, i
   columns_ = ScaleAxis(source_width, output_width);
   rows_ = ScaleAxis(source_height, output_height);
   mix_.assign(source_width, {});
+  blended_row_.assign(source_width, 0);
+  columns_blend_ = std::any_of(columns_.begin(), columns_.end(),
+                               [](const ScaleTap& tap) { return tap.weight != 0; });
   previous_.clear();
   return false;
 }
@@ -90,6 +93,7 @@ bool PictureScaler::Fit(int source_width, int source_height, int output_width, i
 void PictureScaler::FindChangedRows(const Frame& frame, bool all) {
   if (all || previous_.size() != frame.pixels.size()) {
     previous_ = frame.pixels;
+    previous_.shrink_to_fit();
     changed_rows_.assign(frame.height, true);
     return;
   }
@@ -146,6 +150,10 @@ void PictureScaler::ScaleRow(const uint32_t* source, uint32_t* out) const {
     std::memcpy(out, source, width * sizeof(uint32_t));
     return;
   }
+  if (!columns_blend_) {
+    for (size_t x = 0; x < width; ++x) out[x] = source[columns_[x].first];
+    return;
+  }
   for (size_t x = 0; x < width; ++x) {
     const ScaleTap tap = columns_[x];
     const uint32_t pixel = source[tap.first];
@@ -155,6 +163,11 @@ void PictureScaler::ScaleRow(const uint32_t* source, uint32_t* out) const {
 
 void PictureScaler::BlendRows(const ScaleTap& row, const uint32_t* upper, const uint32_t* lower,
                               uint32_t* out) {
+  if (!columns_blend_) {  // blended once at the source's width, then spread across
+    for (int x = 0; x < source_width_; ++x) blended_row_[x] = Blend(upper[x], lower[x], row.weight);
+    ScaleRow(blended_row_.data(), out);
+    return;
+  }
   const uint32_t lower_weight = row.weight;
   const uint32_t upper_weight = kBlendWeightOne - lower_weight;
   for (int x = 0; x < source_width_; ++x) {

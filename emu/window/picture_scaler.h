@@ -60,9 +60,11 @@ class PictureScaler {
   int source_height_ = 0;
   std::vector<ScaleTap> columns_;
   std::vector<ScaleTap> rows_;
-  std::vector<RowMix> mix_;         // two source rows blended, not yet rounded
-  std::vector<uint32_t> previous_;  // the source of the previous call
-  std::vector<bool> changed_rows_;  // the source rows that differ from it
+  bool columns_blend_ = false;         // whether any output column blends two source columns
+  std::vector<RowMix> mix_;            // two source rows blended, not yet rounded
+  std::vector<uint32_t> blended_row_;  // two source rows blended, where no column blends
+  std::vector<uint32_t> previous_;     // the source of the previous call
+  std::vector<bool> changed_rows_;     // the source rows that differ from it
 };
 
 }  // namespace pelko::emu
