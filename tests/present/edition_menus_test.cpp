@@ -8,6 +8,7 @@
 #include "tests/support/expected_screens.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/test_issue.h"
+#include "tools/issue/bound_file.h"
 #include "tools/issue/files.h"
 #include "tools/issue/html_edition.h"
 
@@ -90,7 +91,7 @@ class EditionMenus : public testing::TestWithParam<int> {
  protected:
   static void SetUpTestSuite() {
     folder_ = WriteTempFile({}, "x").parent_path() / "edition";
-    issue::WriteHtmlEdition(issue::ReadWholeFile(TestIssuePath()), folder_);
+    issue::WriteHtmlEdition(issue::ReadIssueBytes(TestIssuePath()), folder_);
   }
   static std::filesystem::path folder_;
 };

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "charset/code_pages.h"
+#include "tools/fontgen/psf_font.h"
+#include "tools/issue/files.h"
 #include "tools/issue/font_source.h"
 
 namespace pelko::artgen {
 
 Font ReadIssueFont(const std::filesystem::path& path) {
-  const std::vector<uint8_t> entry = issue::FontFromPsf(path);
+  const std::vector<uint8_t> entry = issue::FontFromPsf(
+      issue::ReadFileUpTo(path, fontgen::kLargestPsfFont, "a console font"), path.string());
   Font font;
   for (int code = 0; code < 256; ++code) {
     for (int row = 0; row < kGlyphHeight; ++row) {

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,17 +13,37 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes ReadGzipOrPlain(const std::filesystem::path& path) {
-  gzFile file = gzopen(path.c_str(), "rb");  // reads plain files unchanged too
-  if (!file) throw std::runtime_error("cannot open font " + path.string());
-  Bytes bytes;
-  uint8_t chunk[16384];
-  int got;
-  while ((got = gzread(file, chunk, sizeof chunk)) > 0)
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  gzclose(file);
-  if (got < 0) throw std::runtime_error("cannot read font " + path.string());
-  return bytes;
+constexpr uint8_t kGzipMagic[] = {0x1F, 0x8B};
+constexpr int kGzipWindowBits = 15 + 16;  // the largest window, gzip header and trailer
+constexpr size_t kPsf1HeaderSize = 4;
+constexpr size_t kPsf2HeaderSize = 32;
+constexpr uint32_t kGlyphBytes = 16;
+
+[[noreturn]] void Fail(const std::string& name, const std::string& what) {
+  throw std::runtime_error(name + ": " + what);
+}
+
+bool IsGzip(std::span<const uint8_t> file) {
+  return file.size() >= 2 && file[0] == kGzipMagic[0] && file[1] == kGzipMagic[1];
+}
+
+// The expansion of a gzip file, refused past kLargestPsfFont.
+Bytes Gunzip(std::span<const uint8_t> file, const std::string& name) {
+  z_stream z{};
+  if (inflateInit2(&z, kGzipWindowBits) != Z_OK) Fail(name, "cannot expand");
+  Bytes out(kLargestPsfFont + 1);
+  z.next_in = const_cast<Bytef*>(file.data());
+  z.avail_in = static_cast<uInt>(file.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  const int status = inflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  inflateEnd(&z);
+  if (out.size() > kLargestPsfFont) {
+    Fail(name, "expands to more than " + std::to_string(kLargestPsfFont) + " bytes");
+  }
+  if (status != Z_STREAM_END) Fail(name, "not a readable gzip file");
+  return out;
 }
 
 uint32_t Le32(const Bytes& b, size_t at) {
@@ -35,14 +56,18 @@ Glyph GlyphAt(const Bytes& bytes, size_t at) {
   return glyph;
 }
 
+void RequireGlyphs(const Bytes& b, uint64_t glyphs_end, const std::string& name) {
+  if (glyphs_end > b.size()) Fail(name, "the glyphs run past the end of the file");
+}
+
 // PSF1: 4-byte header; the table holds 16-bit characters, FFFFh ends a glyph's list and
 // FFFEh starts sequences, which we skip.
 void ReadPsf1(const Bytes& b, const std::string& name, GlyphMap& map) {
   const int count = (b[2] & 1) ? 512 : 256;
-  const int height = b[3];
-  if (height != 16 || !(b[2] & 6))
-    throw std::runtime_error(name + ": not an 8x16 font with a Unicode table");
-  size_t table = 4 + static_cast<size_t>(count) * height;
+  const uint32_t height = b[3];
+  if (height != kGlyphBytes || !(b[2] & 6)) Fail(name, "not an 8x16 font with a Unicode table");
+  size_t table = kPsf1HeaderSize + static_cast<size_t>(count) * height;
+  RequireGlyphs(b, table, name);
   for (int glyph = 0; glyph < count && table + 1 < b.size(); ++glyph) {
     bool in_sequence = false;
     for (; table + 1 < b.size(); table += 2) {
@@ -50,7 +75,7 @@ void ReadPsf1(const Bytes& b, const std::string& name, GlyphMap& map) {
       if (c == 0xFFFF) break;
       if (c == 0xFFFE) in_sequence = true;
       if (!in_sequence && c != 0xFFFE)
-        map.emplace(c, GlyphAt(b, 4 + static_cast<size_t>(glyph) * height));
+        map.emplace(c, GlyphAt(b, kPsf1HeaderSize + static_cast<size_t>(glyph) * height));
     }
     table += 2;
   }
@@ -69,10 +94,12 @@ char32_t NextUtf8(const Bytes& b, size_t& at) {
 void ReadPsf2(const Bytes& b, const std::string& name, GlyphMap& map) {
   const uint32_t header = Le32(b, 8), flags = Le32(b, 12), count = Le32(b, 16);
   const uint32_t size = Le32(b, 20), height = Le32(b, 24), width = Le32(b, 28);
-  if (height != 16 || width != 8 || size != 16 || !(flags & 1)) {
-    throw std::runtime_error(name + ": not an 8x16 font with a Unicode table");
+  if (height != kGlyphBytes || width != 8 || size != kGlyphBytes || !(flags & 1)) {
+    Fail(name, "not an 8x16 font with a Unicode table");
   }
-  size_t table = header + static_cast<size_t>(count) * size;
+  if (header < kPsf2HeaderSize) Fail(name, "a PSF2 header shorter than 32 bytes");
+  size_t table = header + static_cast<uint64_t>(count) * size;
+  RequireGlyphs(b, header + static_cast<uint64_t>(count) * size, name);
   for (uint32_t glyph = 0; glyph < count && table < b.size(); ++glyph) {
     bool in_sequence = false;
     while (table < b.size() && b[table] != 0xFF) {
@@ -90,17 +117,28 @@ void ReadPsf2(const Bytes& b, const std::string& name, GlyphMap& map) {
 
 }  // namespace
 
-GlyphMap ReadPsfFont(const std::filesystem::path& path) {
-  const Bytes bytes = ReadGzipOrPlain(path);
+GlyphMap ParsePsfFont(std::span<const uint8_t> file, const std::string& name) {
+  const Bytes bytes = IsGzip(file) ? Gunzip(file, name) : Bytes(file.begin(), file.end());
   GlyphMap map;
-  if (bytes.size() > 4 && bytes[0] == 0x36 && bytes[1] == 0x04) {
-    ReadPsf1(bytes, path.string(), map);
-  } else if (bytes.size() > 32 && Le32(bytes, 0) == 0x864AB572) {
-    ReadPsf2(bytes, path.string(), map);
+  if (bytes.size() > kPsf1HeaderSize && bytes[0] == 0x36 && bytes[1] == 0x04) {
+    ReadPsf1(bytes, name, map);
+  } else if (bytes.size() > kPsf2HeaderSize && Le32(bytes, 0) == 0x864AB572) {
+    ReadPsf2(bytes, name, map);
   } else {
-    throw std::runtime_error(path.string() + ": not a PSF font");
+    Fail(name, "not a PSF font");
   }
   return map;
+}
+
+GlyphMap ReadPsfFont(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open font " + path.string());
+  Bytes bytes(kLargestPsfFont + 1);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) throw std::runtime_error("cannot read font " + path.string());
+  if (static_cast<size_t>(in.gcount()) > kLargestPsfFont) Fail(path.string(), "too large a font");
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return ParsePsfFont(bytes, path.string());
 }
 
 }  // namespace pelko::fontgen

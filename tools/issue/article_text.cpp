@@ -116,6 +116,11 @@ std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& f
     bytes.push_back(*byte);
     ++column;
   }
+  if (bytes.size() > kLargestArticleSize) {
+    throw IssueError(file_name + ": " + Grouped(bytes.size()) +
+                     " bytes in the issue's code page, more than the " +
+                     Grouped(kLargestArticleSize) + " an article holds");
+  }
   if (const std::optional<TextFault> fault = CheckArticle(bytes)) {
     line = fault->line;
     column = fault->column;

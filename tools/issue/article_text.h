@@ -9,10 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "overlay/format/entry_kinds.h"
+
 namespace pelko::issue {
 
 inline constexpr int kLineCells = 80;
 inline constexpr int kPageLines = 27;
+
+// The most UTF-8 an article source can take: every character of the code page is one to three
+// bytes of UTF-8 for its one byte (an LF alone becomes CR LF, a CR LF pair stays two bytes).
+inline constexpr size_t kUtf8BytesPerCharacter = 3;
+inline constexpr size_t kLargestArticleSource = kUtf8BytesPerCharacter * kLargestArticleSize;
 
 struct TextFault {
   size_t line = 0, column = 0;  // from 1; a column is one byte of the line
@@ -24,7 +31,8 @@ struct TextFault {
 // on the last line of a page.
 std::optional<TextFault> CheckArticle(std::span<const uint8_t> bytes);
 
-// Throws IssueError "file:line:column: what" for anything the article cannot carry.
+// Throws IssueError "file:line:column: what" for anything the article cannot carry, and
+// "file: ..." for a text of more than 65,535 bytes in the issue's code page.
 std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& file_name);
 
 // The UTF-8 text (LF line ends) that ArticleFromUtf8 turns back into exactly these bytes, if any.

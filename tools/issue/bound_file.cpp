@@ -8,9 +8,13 @@
 #include "overlay/format/bound_trailer.h"
 #include "tools/issue/files.h"
 #include "tools/issue/issue_checks.h"
+#include "tools/issue/issue_file.h"
 
 namespace pelko::issue {
 namespace {
+
+// The program is a few MB; a bound file must stay below 4 GB in any case.
+constexpr size_t kLargestProgramSize = size_t{256} << 20;
 
 constexpr std::array<uint8_t, 4> kElfMagic = {0x7F, 'E', 'L', 'F'};
 constexpr auto kExecutable =
@@ -28,18 +32,37 @@ TrailerReading ReadTrailer(std::span<const uint8_t> file) {
   return ReadBoundTrailer(file.last<kBoundTrailerSize>(), file.size());
 }
 
+// The trailer at the end of a regular file, read without the rest of it.
+TrailerReading ReadTrailerOf(const std::filesystem::path& path, uint64_t size) {
+  if (size < kBoundTrailerSize) return {};
+  const std::vector<uint8_t> last =
+      ReadFileRange(path, size - kBoundTrailerSize, kBoundTrailerSize);
+  return ReadBoundTrailer(std::span(last).first<kBoundTrailerSize>(), size);
+}
+
 }  // namespace
 
 std::vector<uint8_t> ReadIssueBytes(const std::filesystem::path& path) {
-  std::vector<uint8_t> file = ReadWholeFile(path);
-  const TrailerReading reading = ReadTrailer(file);
+  std::error_code error;
+  const bool regular = std::filesystem::is_regular_file(path, error);
+  const uint64_t size = regular ? std::filesystem::file_size(path, error) : 0;
+  if (!regular || error) {  // a device, a pipe, a folder or nothing: no trailer to look for
+    return ReadFileUpTo(path, kLargestIssueFileSize, "an issue file");
+  }
+  const TrailerReading reading = ReadTrailerOf(path, size);
   if (!reading.fault.empty()) throw IssueError(path.string() + ": " + reading.fault);
-  if (!reading.issue && IsNativeExecutable(file)) {
+  if (reading.issue) {
+    if (reading.issue->length > kLargestIssueFileSize) {
+      throw IssueError(path.string() + ": carries " + Grouped(reading.issue->length) +
+                       " bytes, more than the " + Grouped(kLargestIssueFileSize) +
+                       " an issue file has");
+    }
+    return ReadFileRange(path, reading.issue->start, reading.issue->length);
+  }
+  if (IsNativeExecutable(ReadFileRange(path, 0, std::min<uint64_t>(size, kElfMagic.size())))) {
     throw IssueError(path.string() + ": a program that carries no issue");
   }
-  if (!reading.issue) return file;
-  const auto start = file.begin() + reading.issue->start;
-  return std::vector<uint8_t>(start, start + reading.issue->length);
+  return ReadFileUpTo(path, kLargestIssueFileSize, "an issue file");
 }
 
 std::vector<uint8_t> BindIssue(std::span<const uint8_t> program, std::span<const uint8_t> issue) {
@@ -58,7 +81,8 @@ void BindFiles(const std::filesystem::path& issue_path, const std::filesystem::p
   if (!problems.empty()) {
     throw IssueError(issue_path.string() + ": not a sound issue: " + problems.front());
   }
-  const std::vector<uint8_t> program = ReadWholeFile(program_path);
+  const std::vector<uint8_t> program =
+      ReadFileUpTo(program_path, kLargestProgramSize, "a program to bind");
   if (!IsNativeExecutable(program)) {
     throw IssueError(program_path.string() + ": not a native executable");
   }

@@ -41,52 +41,74 @@ std::optional<Picture> RebuildablePicture(const Bytes& entry, EntryKind kind) {
   return std::move(tga.picture);
 }
 
-ManifestEntry WriteRaw(const Bytes& entry, int i, const std::filesystem::path& folder) {
+// The files of an extraction, made whole in memory before the first is written.
+struct ExtractedFile {
+  std::string name;
+  Bytes bytes;
+};
+using ExtractedFiles = std::vector<ExtractedFile>;
+
+Bytes Of(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
+ManifestEntry Raw(const Bytes& entry, int i, ExtractedFiles& files) {
   const std::string name = Numbered(i, ".bin");
-  WriteFileAtomically(folder / name, entry);
+  files.push_back({name, entry});
   return {i, SourceKind::kRaw, name};
 }
 
-ManifestEntry WriteEntry(const Bytes& entry, int i, const std::filesystem::path& folder) {
+ManifestEntry Source(const Bytes& entry, int i, ExtractedFiles& files) {
   const EntryKind kind = KindOfEntry(static_cast<uint16_t>(i));
   if (kind == EntryKind::kPicture || kind == EntryKind::kButtonBar) {
     const std::optional<Picture> picture = RebuildablePicture(entry, kind);
-    if (!picture) return WriteRaw(entry, i, folder);
+    if (!picture) return Raw(entry, i, files);
     const std::string name = Numbered(i, ".png");
-    WriteFileAtomically(folder / name, EncodeIndexedPng(*picture));
+    files.push_back({name, EncodeIndexedPng(*picture)});
     return {i, SourceFor(kind), name};
   }
   if (kind == EntryKind::kFont) {
-    WriteFileAtomically(folder / Numbered(i, "-sheet.png"), EncodeIndexedPng(FontSheet(entry)));
-    return WriteRaw(entry, i, folder);  // the glyphs' own bytes: no console font is needed
+    files.push_back({Numbered(i, "-sheet.png"), EncodeIndexedPng(FontSheet(entry))});
+    return Raw(entry, i, files);  // the glyphs' own bytes: no console font is needed
   }
   const std::optional<std::string> text = ArticleToUtf8(entry);
-  if (!text) return WriteRaw(entry, i, folder);
+  if (!text) return Raw(entry, i, files);
   const std::string name = Numbered(i, ".txt");
-  WriteFileAtomically(folder / name, *text);
+  files.push_back({name, Of(*text)});
   return {i, SourceKind::kArticle, name};
+}
+
+// The entries' files and, last, the manifest that names them.
+ExtractedFiles ExtractedFilesOf(const ReadIssue& issue, bool raw) {
+  ExtractedFiles files;
+  std::vector<ManifestEntry> manifest;
+  for (int i = 0; i < kIssueEntryCount; ++i) {
+    const Bytes& entry = issue.entries[i].expanded;
+    manifest.push_back(raw ? Raw(entry, i, files) : Source(entry, i, files));
+  }
+  files.push_back({"manifest.toml", Of(ManifestText(manifest))});
+  return files;
 }
 
 }  // namespace
 
-void ExtractIssue(std::span<const uint8_t> file, const std::filesystem::path& folder, bool raw) {
+void ExtractIssue(std::span<const uint8_t> file, const std::string& name,
+                  const std::filesystem::path& folder, bool raw) {
   const ReadIssue issue = ReadIssueFile(file);
-  if (!issue.fault.empty()) throw IssueError(issue.fault);
+  if (!issue.fault.empty()) throw IssueError(name + ": " + issue.fault);
   for (int i = 0; i < kIssueEntryCount; ++i) {
     if (issue.entries[i].result.status != DecompressStatus::kOk) {
-      throw IssueError("entry " + std::to_string(i) + ": " +
+      throw IssueError(name + ": entry " + std::to_string(i) + ": " +
                        DescribeStatus(issue.entries[i].result.status));
     }
   }
+  const ExtractedFiles files = ExtractedFilesOf(issue, raw);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw IssueError(folder.string() + ": cannot make the folder");
-  std::vector<ManifestEntry> manifest;
-  for (int i = 0; i < kIssueEntryCount; ++i) {
-    const Bytes& entry = issue.entries[i].expanded;
-    manifest.push_back(raw ? WriteRaw(entry, i, folder) : WriteEntry(entry, i, folder));
+  for (const ExtractedFile& extracted : files) {
+    WriteFileAtomically(folder / extracted.name, extracted.bytes);
   }
-  WriteFileAtomically(folder / "manifest.toml", ManifestText(manifest));
 }
 
 }  // namespace pelko::issue

@@ -1,20 +1,39 @@
-// Whole-file reads and writes through a temporary file and a rename.
+// Bounded reads, and whole-file writes through a temporary file and a rename.
 #include "tools/issue/files.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 namespace pelko::issue {
 
-std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path) {
+std::vector<uint8_t> ReadFileUpTo(const std::filesystem::path& path, size_t limit,
+                                  const std::string& what) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored))
+    throw IssueError(path.string() + ": is a folder");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw IssueError(path.string() + ": cannot open");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes(limit + 1);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (in.bad()) throw IssueError(path.string() + ": cannot read");
+  if (static_cast<size_t>(in.gcount()) > limit) {
+    throw IssueError(path.string() + ": more than " + Grouped(limit) + " bytes, the most " + what +
+                     " has");
+  }
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return bytes;
+}
+
+std::vector<uint8_t> ReadFileRange(const std::filesystem::path& path, uint64_t offset,
+                                   size_t count) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw IssueError(path.string() + ": cannot open");
+  std::vector<uint8_t> bytes(count);
+  in.seekg(static_cast<std::streamoff>(offset));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+  if (static_cast<size_t>(in.gcount()) != count) throw IssueError(path.string() + ": cannot read");
   return bytes;
 }
 
@@ -42,6 +61,13 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
 
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
   WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::string Grouped(size_t count) {
+  std::string digits = std::to_string(count);
+  constexpr size_t kGroup = 3;
+  for (size_t at = digits.size(); at > kGroup; at -= kGroup) digits.insert(at - kGroup, ",");
+  return digits;
 }
 
 }  // namespace pelko::issue

@@ -1,4 +1,5 @@
-// Reading whole files and writing them without ever leaving one half-written.
+// Reading files no further than their kind allows, and writing them without ever leaving one
+// half-written.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +16,21 @@ struct IssueError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path);
+// The file's bytes, if it holds at most limit of them. Throws IssueError naming the file when
+// it is a folder, cannot be read, or holds more ("more than LIMIT bytes, the most WHAT has");
+// never reads more than one byte past the limit, so a device or an endless file ends at once.
+std::vector<uint8_t> ReadFileUpTo(const std::filesystem::path& path, size_t limit,
+                                  const std::string& what);
+
+// Count bytes of a regular file from offset on. Throws IssueError naming the file if it has fewer.
+std::vector<uint8_t> ReadFileRange(const std::filesystem::path& path, uint64_t offset,
+                                   size_t count);
 
 // Writes to a temporary file beside the target and renames it into place.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& text);
+
+// A count as people read it in messages: 65536 -> "65,536".
+std::string Grouped(size_t count);
 
 }  // namespace pelko::issue

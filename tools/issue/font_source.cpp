@@ -17,10 +17,10 @@ constexpr int kSheetColumns = 16;
 
 }  // namespace
 
-std::vector<uint8_t> FontFromPsf(const std::filesystem::path& path) {
+std::vector<uint8_t> FontFromPsf(std::span<const uint8_t> psf, const std::string& name) {
   fontgen::GlyphMap glyphs;
   try {
-    glyphs = fontgen::ReadPsfFont(path);
+    glyphs = fontgen::ParsePsfFont(psf, name);
   } catch (const std::exception& error) {
     throw IssueError(error.what());
   }
@@ -35,7 +35,7 @@ std::vector<uint8_t> FontFromPsf(const std::filesystem::path& path) {
     if (glyph == glyphs.end()) {
       char code[64];
       std::snprintf(code, sizeof code, "U+%04X (byte %02Xh)", static_cast<unsigned>(c), byte);
-      throw IssueError(path.string() + ": the font has no glyph for " + code);
+      throw IssueError(name + ": the font has no glyph for " + code);
     }
     font.insert(font.end(), glyph->second.begin(), glyph->second.end());
   }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "tools/issue/tga.h"
@@ -12,8 +12,8 @@ namespace pelko::issue {
 
 // Each byte of the issue's code page takes the glyph of its character from the font (PSF1 or
 // PSF2, plain or gzip-compressed, 8x16, with a Unicode table). Throws IssueError naming the
-// file and any character the font lacks.
-std::vector<uint8_t> FontFromPsf(const std::filesystem::path& path);
+// file (name) and any character the font lacks.
+std::vector<uint8_t> FontFromPsf(std::span<const uint8_t> psf, const std::string& name);
 
 // The 256 glyphs as a 16x16 sheet (128x256 pixels), ink white on black.
 Picture FontSheet(std::span<const uint8_t> font);

@@ -135,14 +135,14 @@ void CheckEntries(std::span<const uint8_t> file, const ReadIssue& issue,
 
 }  // namespace
 
-std::string ListIssue(std::span<const uint8_t> file) {
+std::string ListIssue(std::span<const uint8_t> file, const std::string& name) {
   const ReadIssue issue = ReadIssueFile(file);
-  if (!issue.fault.empty()) throw IssueError(issue.fault);
+  if (!issue.fault.empty()) throw IssueError(name + ": " + issue.fault);
   std::string listing;
   for (int i = 0; i < kIssueEntryCount; ++i) {
     const ReadEntry& entry = issue.entries[i];
     if (entry.result.status != DecompressStatus::kOk) {
-      throw IssueError(EntryName(i) + DescribeStatus(entry.result.status));
+      throw IssueError(name + ": " + EntryName(i) + DescribeStatus(entry.result.status));
     }
     listing += std::to_string(i) + "\t" + std::to_string(entry.offset) + "\t" +
                std::to_string(entry.result.source_size) + "\t" +

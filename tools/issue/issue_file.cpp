@@ -7,6 +7,7 @@
 
 #include "overlay/format/entry_kinds.h"
 #include "overlay/format/overlay_layout.h"
+#include "tools/issue/files.h"
 #include "tools/issue/lz91_encoder.h"
 
 namespace pelko::issue {
@@ -77,13 +78,20 @@ Bytes LayOutIssue(std::span<const Bytes> streams) {
   return file;
 }
 
-Bytes BuildIssue(std::span<const Bytes> entries) {
+Bytes BuildIssue(std::span<const Bytes> entries, std::span<const std::string> sources) {
   std::vector<std::future<Bytes>> encoding;
   for (const Bytes& entry : entries) {
     encoding.push_back(std::async(std::launch::async, [&entry] { return EncodeOptimal(entry); }));
   }
   std::vector<Bytes> streams;
   for (auto& stream : encoding) streams.push_back(stream.get());
+  for (size_t i = 0; i < streams.size(); ++i) {
+    if (streams[i].size() <= kLoadRequestSize) continue;
+    const std::string source = i < sources.size() ? sources[i] + ": " : "";
+    throw IssueError(source + "entry " + std::to_string(i) + " compresses to " +
+                     Grouped(streams[i].size()) + " bytes, more than the " +
+                     Grouped(kLoadRequestSize) + " the program reads of an entry");
+  }
   return LayOutIssue(streams);
 }
 

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "overlay/format/decompress.h"
+#include "overlay/format/overlay_layout.h"
 
 namespace pelko::issue {
 
@@ -22,14 +24,21 @@ inline constexpr size_t StreamPadding(size_t stream_size) {
          kStreamTrailingZeros;
 }
 
+// The largest file that can be an issue: the directory starts within the first 64 KB, and each
+// of the 61 streams is one the program can read whole (65,000 bytes) with its padding behind it.
+inline constexpr size_t kLargestIssueFileSize =
+    0xFFFF + kDirectorySize +
+    kIssueEntryCount * (kLoadRequestSize + kStreamAlignment - 1 + kStreamTrailingZeros);
+
 // The executable's header and load image: a program that prints a note and exits.
 Bytes ExecutablePart();
 
 // The file for the issue's 61 streams, in index order.
 Bytes LayOutIssue(std::span<const Bytes> streams);
 
-// Encodes the 61 expanded entries with the optimal parse and lays them out.
-Bytes BuildIssue(std::span<const Bytes> entries);
+// Encodes the 61 expanded entries with the optimal parse and lays them out. Throws IssueError
+// for a stream longer than the program reads of an entry, naming sources[i] if given.
+Bytes BuildIssue(std::span<const Bytes> entries, std::span<const std::string> sources = {});
 
 // One entry of an issue file, read back as the program reads it.
 struct ReadEntry {

@@ -1,5 +1,6 @@
 // pelko-issue: build issue files from their sources, list, take apart and verify them.
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <iostream>
 
 #include "tools/issue/bound_file.h"
@@ -14,62 +15,154 @@ namespace {
 
 using namespace pelko::issue;
 
+// Exit statuses: the work done; bad input (a message naming the file and the fault); a command
+// line the tool cannot follow (a message and the usage).
+constexpr int kDone = 0;
 constexpr int kBadInput = 1;
+constexpr int kUsageError = 2;
 
-int Verify(const std::string& path, bool say_sound = true) {
-  const std::vector<std::string> problems = VerifyIssue(ReadIssueBytes(path));
+constexpr const char* kToolName = "pelko-issue";
+
+// One verb: its subcommand and what it does once its arguments are parsed.
+struct Verb {
+  CLI::App* command = nullptr;
+  std::function<int()> run;
+};
+
+struct Arguments {
+  std::string file, folder, manifest, output;
+  std::string program = ProgramBesideTool().string();
+  bool raw = false;
+};
+
+CLI::App* AddIssueVerb(CLI::App& app, const char* name, const char* what, Arguments& a) {
+  CLI::App* verb = app.add_subcommand(name, what);
+  verb->add_option("FILE", a.file, "the issue file")->required();
+  return verb;
+}
+
+Verb ListVerb(CLI::App& app, Arguments& a) {
+  return {AddIssueVerb(app, "list", "one line an entry: index, offset, stored, expanded, kind", a),
+          [&a] {
+            std::cout << ListIssue(ReadIssueBytes(a.file), a.file);
+            return kDone;
+          }};
+}
+
+Verb ExtractVerb(CLI::App& app, Arguments& a) {
+  CLI::App* extract =
+      AddIssueVerb(app, "extract", "every entry as a source file, with a manifest", a);
+  extract->add_option("DIR", a.folder, "the folder to write into")->required();
+  extract->add_flag("--raw", a.raw, "every expanded entry as DIR/NNN.bin");
+  return {extract, [&a] {
+            ExtractIssue(ReadIssueBytes(a.file), a.file, a.folder, a.raw);
+            return kDone;
+          }};
+}
+
+// Every break of the rules on stderr, each naming the file; whether there were none.
+bool IsSound(const std::string& path, std::span<const uint8_t> issue) {
+  const std::vector<std::string> problems = VerifyIssue(issue);
   for (const std::string& problem : problems) std::cerr << path << ": " << problem << "\n";
-  if (!problems.empty()) return kBadInput;
-  if (say_sound) std::cout << path << ": sound\n";
-  return 0;
+  return problems.empty();
+}
+
+Verb VerifyVerb(CLI::App& app, Arguments& a) {
+  return {AddIssueVerb(app, "verify", "every structural and content check", a), [&a] {
+            if (!IsSound(a.file, ReadIssueBytes(a.file))) return kBadInput;
+            std::cout << a.file << ": sound\n";
+            return kDone;
+          }};
+}
+
+Verb BuildVerb(CLI::App& app, Arguments& a) {
+  CLI::App* build = app.add_subcommand("build", "an issue file from its manifest");
+  build->add_option("MANIFEST", a.manifest, "the TOML manifest")->required();
+  build->add_option("-o", a.output, "the issue file to write")->required();
+  return {build, [&a] {
+            WriteFileAtomically(a.output, BuildIssueFromManifest(a.manifest));
+            return kDone;
+          }};
+}
+
+Verb BindVerb(CLI::App& app, Arguments& a) {
+  CLI::App* bind =
+      app.add_subcommand("bind", "one executable: the program with the issue after it");
+  bind->add_option("ISSUE", a.file, "the issue file")->required();
+  bind->add_option("-o", a.output, "the executable to write")->required();
+  bind->add_option("--program", a.program,
+                   "the pelko to carry it (default: the one beside this tool)");
+  return {bind, [&a] {
+            BindFiles(a.file, a.program, a.output);
+            return kDone;
+          }};
+}
+
+Verb HtmlVerb(CLI::App& app, Arguments& a) {
+  CLI::App* html =
+      AddIssueVerb(app, "html", "a static web edition of the issue (index.html first)", a);
+  html->add_option("DIR", a.folder, "the folder to make, missing or empty")->required();
+  return {html, [&a] {
+            // A damaged file gets the findings of verify, and no edition.
+            const std::vector<uint8_t> issue = ReadIssueBytes(a.file);
+            if (!IsSound(a.file, issue)) return kBadInput;
+            WriteHtmlEdition(issue, a.folder);
+            return kDone;
+          }};
+}
+
+// In the order the usage lists them.
+std::vector<Verb> AddVerbs(CLI::App& app, Arguments& a) {
+  return {ListVerb(app, a),  ExtractVerb(app, a), VerifyVerb(app, a),
+          BuildVerb(app, a), BindVerb(app, a),    HtmlVerb(app, a)};
+}
+
+// What went wrong with the command line, in the tool's words where CLI11's are not plain.
+std::string UsageFault(const CLI::ParseError& error, const std::vector<Verb>& verbs, int argc,
+                       char** argv) {
+  std::string names;
+  bool known = false;
+  for (const Verb& verb : verbs) {
+    names += (names.empty() ? "" : ", ") + verb.command->get_name();
+    known = known || (argc > 1 && verb.command->get_name() == argv[1]);
+  }
+  if (argc < 2) return "no verb: one of " + names;
+  if (known) return error.what();
+  if (argv[1][0] == '-') return "unknown option " + std::string(argv[1]);
+  return "unknown verb " + std::string(argv[1]);
+}
+
+int UsageError(const CLI::App& app, const std::vector<Verb>& verbs, const std::string& fault) {
+  std::string usage = app.help();
+  for (const Verb& verb : verbs) {
+    if (verb.command->parsed()) usage = verb.command->help(kToolName);
+  }
+  std::cerr << kToolName << ": " << fault << "\n\n" << usage;
+  return kUsageError;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Build, list, take apart and verify PELKO issue files."};
+  CLI::App app{"Build, list, take apart and verify PELKO issue files.", kToolName};
+  app.set_version_flag("--version", std::string(kToolName) + " " + PELKO_VERSION);
   app.require_subcommand(1);
-  std::string file, folder, manifest, output;
-  bool raw = false;
-
-  CLI::App* list =
-      app.add_subcommand("list", "one line an entry: index, offset, stored, expanded, kind");
-  list->add_option("FILE", file, "the issue file")->required();
-  CLI::App* extract =
-      app.add_subcommand("extract", "every entry as a source file, with a manifest");
-  extract->add_option("FILE", file, "the issue file")->required();
-  extract->add_option("DIR", folder, "the folder to write into")->required();
-  extract->add_flag("--raw", raw, "every expanded entry as DIR/NNN.bin");
-  CLI::App* verify = app.add_subcommand("verify", "every structural and content check");
-  verify->add_option("FILE", file, "the issue file")->required();
-  CLI::App* build = app.add_subcommand("build", "an issue file from its manifest");
-  build->add_option("MANIFEST", manifest, "the TOML manifest")->required();
-  build->add_option("-o", output, "the issue file to write")->required();
-  std::string program = ProgramBesideTool().string();
-  CLI::App* bind =
-      app.add_subcommand("bind", "one executable: the program with the issue after it");
-  bind->add_option("ISSUE", file, "the issue file")->required();
-  bind->add_option("-o", output, "the executable to write")->required();
-  bind->add_option("--program", program,
-                   "the pelko to carry it (default: the one beside this tool)");
-  CLI::App* html =
-      app.add_subcommand("html", "a static web edition of the issue (index.html first)");
-  html->add_option("FILE", file, "the issue file")->required();
-  html->add_option("DIR", folder, "the folder to make, missing or empty")->required();
-  CLI11_PARSE(app, argc, argv);
-
+  Arguments arguments;
+  const std::vector<Verb> verbs = AddVerbs(app, arguments);
   try {
-    if (list->parsed()) std::cout << ListIssue(ReadIssueBytes(file));
-    if (extract->parsed()) ExtractIssue(ReadIssueBytes(file), folder, raw);
-    if (verify->parsed()) return Verify(file);
-    if (build->parsed()) WriteFileAtomically(output, BuildIssue(BuildEntries(manifest)));
-    if (bind->parsed()) BindFiles(file, program, output);
-    // A damaged file gets the findings of verify, and no edition.
-    if (html->parsed() && Verify(file, false) != 0) return kBadInput;
-    if (html->parsed()) WriteHtmlEdition(ReadIssueBytes(file), folder);
+    app.parse(argc, argv);
+  } catch (const CLI::Success& done) {  // --help and --version
+    return app.exit(done);
+  } catch (const CLI::ParseError& error) {
+    return UsageError(app, verbs, UsageFault(error, verbs, argc, argv));
+  }
+  try {
+    for (const Verb& verb : verbs) {
+      if (verb.command->parsed()) return verb.run();
+    }
   } catch (const std::exception& error) {
-    std::cerr << "pelko-issue: " << error.what() << "\n";
+    std::cerr << kToolName << ": " << error.what() << "\n";
     return kBadInput;
   }
-  return 0;
+  return kDone;
 }

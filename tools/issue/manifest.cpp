@@ -8,9 +8,11 @@
 
 #include "overlay/format/entry_kinds.h"
 #include "overlay/format/overlay_layout.h"
+#include "tools/fontgen/psf_font.h"
 #include "tools/issue/article_text.h"
 #include "tools/issue/files.h"
 #include "tools/issue/font_source.h"
+#include "tools/issue/issue_file.h"
 #include "tools/issue/picture_source.h"
 
 namespace pelko::issue {
@@ -34,7 +36,7 @@ bool KindFitsEntry(SourceKind kind, int index) {
   return kind == SourceFor(KindOfEntry(static_cast<uint16_t>(index)));
 }
 
-ManifestEntry ReadEntry(const toml::table& table, size_t number, const std::string& where) {
+ManifestEntry ReadEntryTable(const toml::table& table, size_t number, const std::string& where) {
   const std::string entry = where + ": [[entry]] number " + std::to_string(number);
   const std::optional<int64_t> index = table["index"].value<int64_t>();
   const std::optional<std::string> kind_name = table["kind"].value<std::string>();
@@ -58,30 +60,55 @@ ManifestEntry ReadEntry(const toml::table& table, size_t number, const std::stri
   return {i, *kind, *source};
 }
 
+std::filesystem::path SourcePath(const ManifestEntry& entry, const std::filesystem::path& folder) {
+  return entry.source.is_absolute() ? entry.source : folder / entry.source;
+}
+
+uint32_t LargestEntry(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::kPicture:
+      return kPictureEntrySize;
+    case EntryKind::kButtonBar:
+      return kButtonBarEntrySize;
+    case EntryKind::kFont:
+      return kFontEntrySize;
+    case EntryKind::kArticle:
+      break;
+  }
+  return kLargestArticleSize;
+}
+
+// A raw source is the entry itself: it must have the size the program checks at start-up.
+std::vector<uint8_t> RawEntry(const std::filesystem::path& path, EntryKind kind) {
+  const std::string name(EntryKindName(kind));
+  const uint32_t largest = LargestEntry(kind);
+  std::vector<uint8_t> raw = ReadFileUpTo(path, largest, "a raw " + name + " entry");
+  if (!SizeFitsKind(kind, static_cast<uint32_t>(raw.size()))) {
+    throw IssueError(path.string() + ": " + Grouped(raw.size()) + " bytes, a " + name +
+                     " entry has " + Grouped(largest));  // only articles may be shorter
+  }
+  return raw;
+}
+
 std::vector<uint8_t> BuildEntry(const ManifestEntry& entry, const std::filesystem::path& folder) {
-  const std::filesystem::path path =
-      entry.source.is_absolute() ? entry.source : folder / entry.source;
+  const std::filesystem::path path = SourcePath(entry, folder);
+  const std::string name = path.string();
   switch (entry.kind) {
     case SourceKind::kPicture:
-      return PictureFromPng(path);
+      return PictureFromPng(ReadFileUpTo(path, kLargestPngSource, "a PNG source"), name);
     case SourceKind::kButtonBar:
-      return ButtonBarFromPng(path);
+      return ButtonBarFromPng(ReadFileUpTo(path, kLargestPngSource, "a PNG source"), name);
     case SourceKind::kFont:
-      return FontFromPsf(path);
+      return FontFromPsf(ReadFileUpTo(path, fontgen::kLargestPsfFont, "a console font"), name);
     case SourceKind::kArticle: {
-      const std::vector<uint8_t> text = ReadWholeFile(path);
-      return ArticleFromUtf8({reinterpret_cast<const char*>(text.data()), text.size()},
-                             path.string());
+      const std::vector<uint8_t> text =
+          ReadFileUpTo(path, kLargestArticleSource, "an article source");
+      return ArticleFromUtf8({reinterpret_cast<const char*>(text.data()), text.size()}, name);
     }
     case SourceKind::kRaw:
       break;
   }
-  std::vector<uint8_t> raw = ReadWholeFile(path);
-  if (raw.size() > kBufferSize) {
-    throw IssueError(path.string() + ": " + std::to_string(raw.size()) +
-                     " bytes, more than an entry can expand to (65,536)");
-  }
-  return raw;
+  return RawEntry(path, KindOfEntry(static_cast<uint16_t>(entry.index)));
 }
 
 // A TOML basic string.
@@ -120,9 +147,14 @@ std::string_view SourceKindName(SourceKind kind) {
 
 std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& manifest) {
   const std::string where = manifest.string();
+  std::error_code ignored;
+  if (std::filesystem::is_directory(manifest, ignored)) {
+    throw IssueError(where + ": is a folder, not a manifest");
+  }
+  const std::vector<uint8_t> text = ReadFileUpTo(manifest, kLargestManifestSize, "a manifest");
   toml::table table;
   try {
-    table = toml::parse_file(where);
+    table = toml::parse({reinterpret_cast<const char*>(text.data()), text.size()}, where);
   } catch (const toml::parse_error& error) {
     const auto& at = error.source().begin;
     throw IssueError(where + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
@@ -134,7 +166,7 @@ std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& manifest) {
   for (size_t n = 0; n < list->size(); ++n) {
     const toml::table* entry_table = (*list)[n].as_table();
     if (!entry_table) throw IssueError(where + ": \"entry\" must be an array of tables");
-    ManifestEntry entry = ReadEntry(*entry_table, n + 1, where);
+    ManifestEntry entry = ReadEntryTable(*entry_table, n + 1, where);
     if (by_index[entry.index]) {
       throw IssueError(where + ": entry " + std::to_string(entry.index) + " is named twice");
     }
@@ -149,11 +181,20 @@ std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& manifest) {
 }
 
 std::vector<std::vector<uint8_t>> BuildEntries(const std::filesystem::path& manifest) {
-  const std::filesystem::path folder = manifest.parent_path();
   std::vector<std::vector<uint8_t>> entries;
   for (const ManifestEntry& entry : ReadManifest(manifest))
-    entries.push_back(BuildEntry(entry, folder));
+    entries.push_back(BuildEntry(entry, manifest.parent_path()));
   return entries;
+}
+
+std::vector<uint8_t> BuildIssueFromManifest(const std::filesystem::path& manifest) {
+  std::vector<std::vector<uint8_t>> entries;
+  std::vector<std::string> sources;
+  for (const ManifestEntry& entry : ReadManifest(manifest)) {
+    entries.push_back(BuildEntry(entry, manifest.parent_path()));
+    sources.push_back(SourcePath(entry, manifest.parent_path()).string());
+  }
+  return BuildIssue(entries, sources);
 }
 
 std::string ManifestText(const std::vector<ManifestEntry>& entries) {

@@ -11,16 +11,6 @@ namespace {
 
 constexpr size_t kBarColours = 16;
 
-PngImage ReadSized(const std::filesystem::path& path, int width, int height, const char* role) {
-  PngImage image = ReadPng(path);
-  if (image.width != width || image.height != height) {
-    throw IssueError(path.string() + ": " + std::to_string(image.width) + "x" +
-                     std::to_string(image.height) + " pixels, " + role + " must be " +
-                     std::to_string(width) + "x" + std::to_string(height));
-  }
-  return image;
-}
-
 Picture FromIndexed(const PngImage& image) {
   Picture picture{image.width, image.height, {}, image.pixels};
   std::copy(image.palette.begin(), image.palette.end(), picture.palette.begin());
@@ -41,18 +31,18 @@ uint8_t NearestTextColour(const uint8_t* rgba) {
 
 }  // namespace
 
-std::vector<uint8_t> PictureFromPng(const std::filesystem::path& path) {
-  const PngImage image = ReadSized(path, kPictureWidth, kPictureHeight, "a picture");
+std::vector<uint8_t> PictureFromPng(std::span<const uint8_t> png, const std::string& name) {
+  const PngImage image = DecodePng(png, name, {kPictureWidth, kPictureHeight, "a picture"});
   if (image.indexed) return MakeTga(FromIndexed(image));
   return MakeTga(QuantiseWithTextColours(image.pixels, image.width, image.height));
 }
 
-std::vector<uint8_t> ButtonBarFromPng(const std::filesystem::path& path) {
-  const PngImage image = ReadSized(path, kBarWidth, kBarHeight, "the button bar");
+std::vector<uint8_t> ButtonBarFromPng(std::span<const uint8_t> png, const std::string& name) {
+  const PngImage image = DecodePng(png, name, {kBarWidth, kBarHeight, "the button bar"});
   if (image.indexed) {
     for (const uint8_t pixel : image.pixels) {
       if (pixel >= kBarColours) {
-        throw IssueError(path.string() + ": uses colour " + std::to_string(pixel) +
+        throw IssueError(name + ": uses colour " + std::to_string(pixel) +
                          "; the button bar is drawn in colours 0-15");
       }
     }

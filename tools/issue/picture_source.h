@@ -2,17 +2,23 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace pelko::issue {
 
+// The most a PNG source is read to. A 640x48 picture stored uncompressed at 16 bits a channel
+// with alpha is about 250 KB; the rest leaves room for what editors add (profiles, texts).
+inline constexpr size_t kLargestPngSource = size_t{8} << 20;
+
 // A 320x200 picture: an indexed PNG as it stands, a true-colour one quantised to 256 colours
 // with the 16 text colours at entries 0-15.
-std::vector<uint8_t> PictureFromPng(const std::filesystem::path& path);
+// Both throw IssueError naming the file (name).
+std::vector<uint8_t> PictureFromPng(std::span<const uint8_t> png, const std::string& name);
 
 // The 640x48 button bar, drawn in the reader's 16 colours: an indexed PNG may use entries 0-15
 // only; a true-colour one takes the nearest text colour for every pixel.
-std::vector<uint8_t> ButtonBarFromPng(const std::filesystem::path& path);
+std::vector<uint8_t> ButtonBarFromPng(std::span<const uint8_t> png, const std::string& name);
 
 }  // namespace pelko::issue

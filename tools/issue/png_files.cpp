@@ -3,18 +3,32 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
-#include <cstdio>
-#include <memory>
 
 #include "tools/issue/files.h"
 
 namespace pelko::issue {
 namespace {
 
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
+// The PNG's bytes, handed to libpng as it asks for them.
+struct PngReader {
+  std::span<const uint8_t> bytes;
+  size_t at = 0;
 };
+
+// libpng's own handlers print to stderr; the tool's message says it all.
+[[noreturn]] void StopReading(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+void ReadFromMemory(png_structp png, png_bytep data, png_size_t length) {
+  auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
+  if (length > reader->bytes.size() - reader->at) png_error(png, "the file ends early");
+  std::copy_n(reader->bytes.begin() + reader->at, length, data);
+  reader->at += length;
+}
 
 void ExpandToRgbaOrIndices(png_structp png, png_infop info) {
   const int colour_type = png_get_color_type(png, info);
@@ -46,22 +60,27 @@ void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
 
 }  // namespace
 
-PngImage ReadPng(const std::filesystem::path& path) {
-  const std::string name = path.string();
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
-  if (!file) throw IssueError(name + ": cannot open");
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+PngImage DecodePng(std::span<const uint8_t> bytes, const std::string& name, const PngSize& size) {
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopReading, IgnoreWarning);
   png_infop info = png_create_info_struct(png);
+  PngReader reader{bytes};
   PngImage image;
   std::vector<png_bytep> rows;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
     throw IssueError(name + ": not a readable PNG file");
   }
-  png_init_io(png, file.get());
+  png_set_read_fn(png, &reader, ReadFromMemory);
   png_read_info(png, info);
   image.width = static_cast<int>(png_get_image_width(png, info));
   image.height = static_cast<int>(png_get_image_height(png, info));
+  if (image.width != size.width || image.height != size.height) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    throw IssueError(name + ": " + std::to_string(image.width) + "x" +
+                     std::to_string(image.height) + " pixels, " + size.role + " must be " +
+                     std::to_string(size.width) + "x" + std::to_string(size.height));
+  }
   image.indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
   if (image.indexed) ReadPalette(png, info, image);
   ExpandToRgbaOrIndices(png, info);

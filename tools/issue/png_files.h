@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "tools/issue/tga.h"
@@ -16,8 +17,15 @@ struct PngImage {
   std::vector<uint8_t> pixels;  // indexed: one index a pixel; otherwise R, G, B, A a pixel
 };
 
-// Throws IssueError naming the file.
-PngImage ReadPng(const std::filesystem::path& path);
+// The size a picture source must have, and what it is called in messages ("a picture").
+struct PngSize {
+  int width = 0, height = 0;
+  const char* role = "";
+};
+
+// Decodes a PNG of exactly that size. Throws IssueError naming the file for anything else,
+// before any pixel is expanded.
+PngImage DecodePng(std::span<const uint8_t> png, const std::string& name, const PngSize& size);
 
 // An 8-bit indexed PNG with the picture's whole palette.
 std::vector<uint8_t> EncodeIndexedPng(const Picture& picture);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tests/support/test_issue.h"
+#include "tools/issue/bound_file.h"
 #include "tools/issue/files.h"
 
 namespace pelko {
@@ -129,7 +130,7 @@ TEST_F(Cli, HtmlMakesAnEditionWhoseEveryLinkLeadsToOneOfItsFiles) {
 }
 
 TEST_F(Cli, HtmlOfADamagedIssueTellsWhatVerifyTellsAndMakesNothing) {
-  const std::vector<uint8_t> sound = issue::ReadWholeFile(test::TestIssuePath());
+  const std::vector<uint8_t> sound = issue::ReadIssueBytes(test::TestIssuePath());
   std::vector<uint8_t> truncated(sound.begin(), sound.begin() + sound.size() / 2);
   std::vector<uint8_t> damaged_stream = sound;
   damaged_stream[sound.size() / 2] ^= 0xFF;

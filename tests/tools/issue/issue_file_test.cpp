@@ -69,7 +69,7 @@ TEST(IssueFile, PaddingRunsFromSixToTwentyOneZeros) {
 }
 
 TEST(IssueFile, ListGivesOneLineAnEntry) {
-  const std::string listing = ListIssue(SoundFile());
+  const std::string listing = ListIssue(SoundFile(), "i.exe");
   const size_t second_line = listing.find('\n') + 1;
   const std::string first = listing.substr(0, second_line);
   EXPECT_EQ(first, "0\t" + std::to_string(Slot(SoundFile(), 0)) + "\t" +

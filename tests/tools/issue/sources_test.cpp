@@ -80,8 +80,7 @@ std::filesystem::path Folder() {
   return test::WriteTempFile({}, "unused").parent_path();
 }
 
-void WriteRgbPng(const std::filesystem::path& path, int width, int height,
-                 const std::function<Rgb(int, int)>& colour) {
+Bytes RgbPng(int width, int height, const std::function<Rgb(int, int)>& colour) {
   std::vector<uint8_t> pixels;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -94,24 +93,25 @@ void WriteRgbPng(const std::filesystem::path& path, int width, int height,
   image.width = width;
   image.height = height;
   image.format = PNG_FORMAT_RGB;
-  ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr));
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+  Bytes png(size);
+  EXPECT_TRUE(png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr));
+  return png;
 }
 
 TEST(PictureSource, IndexedPngIsTakenAsItStands) {
   const Bytes entry = test::MakeTestEntries()[0];
-  const std::filesystem::path path = Folder() / "p.png";
-  WriteFileAtomically(path, EncodeIndexedPng(*ReadTga(entry).picture));
-  EXPECT_EQ(PictureFromPng(path), entry);
+  EXPECT_EQ(PictureFromPng(EncodeIndexedPng(*ReadTga(entry).picture), "p.png"), entry);
 }
 
 TEST(PictureSource, TrueColourIsQuantisedWithTheTextColoursFirst) {
-  const std::filesystem::path path = Folder() / "sky.png";
   const Rgb yellow = TextColours()[14];
-  WriteRgbPng(path, 320, 200, [&](int x, int y) {
+  const Bytes png = RgbPng(320, 200, [&](int x, int y) {
     if (y < 10) return yellow;
     return Rgb{uint8_t(x * 255 / 319), uint8_t(y), uint8_t((x + y) % 256)};
   });
-  const TgaReading read = ReadTga(PictureFromPng(path));
+  const TgaReading read = ReadTga(PictureFromPng(png, "sky.png"));
   ASSERT_TRUE(read.picture);
   for (int c = 0; c < 16; ++c) EXPECT_EQ(read.picture->palette[c], TextColours()[c]) << c;
   EXPECT_EQ(read.picture->pixels[0], 14);
@@ -119,21 +119,20 @@ TEST(PictureSource, TrueColourIsQuantisedWithTheTextColoursFirst) {
 }
 
 TEST(PictureSource, WrongSizesAndBarColoursAreErrorsNamingTheFile) {
-  const std::filesystem::path folder = Folder();
-  WriteRgbPng(folder / "small.png", 300, 200, [](int, int) { return Rgb{}; });
-  EXPECT_EQ(ErrorOf([&] { PictureFromPng(folder / "small.png"); }),
-            (folder / "small.png").string() + ": 300x200 pixels, a picture must be 320x200");
-  EXPECT_EQ(ErrorOf([&] { ButtonBarFromPng(folder / "small.png"); }),
-            (folder / "small.png").string() + ": 300x200 pixels, the button bar must be 640x48");
+  const Bytes small = RgbPng(300, 200, [](int, int) { return Rgb{}; });
+  EXPECT_EQ(ErrorOf([&] { PictureFromPng(small, "small.png"); }),
+            "small.png: 300x200 pixels, a picture must be 320x200");
+  EXPECT_EQ(ErrorOf([&] { ButtonBarFromPng(small, "small.png"); }),
+            "small.png: 300x200 pixels, the button bar must be 640x48");
   Picture bar{640, 48, {}, std::vector<uint8_t>(640 * 48, 3)};
   bar.pixels[100] = 16;
-  WriteFileAtomically(folder / "bar.png", EncodeIndexedPng(bar));
-  EXPECT_EQ(
-      ErrorOf([&] { ButtonBarFromPng(folder / "bar.png"); }),
-      (folder / "bar.png").string() + ": uses colour 16; the button bar is drawn in colours 0-15");
-  std::ofstream(folder / "not.png") << "text";
-  EXPECT_EQ(ErrorOf([&] { PictureFromPng(folder / "not.png"); }),
-            (folder / "not.png").string() + ": not a readable PNG file");
+  EXPECT_EQ(ErrorOf([&] { ButtonBarFromPng(EncodeIndexedPng(bar), "bar.png"); }),
+            "bar.png: uses colour 16; the button bar is drawn in colours 0-15");
+  const Bytes whole = RgbPng(320, 200, [](int, int) { return Rgb{}; });
+  for (const Bytes& broken : {Of("text"), Bytes(whole.begin(), whole.end() - 20)}) {
+    EXPECT_EQ(ErrorOf([&] { PictureFromPng(broken, "not.png"); }),
+              "not.png: not a readable PNG file");
+  }
 }
 
 // A PSF2 font with a Unicode table: one glyph for each character of the issue's code page
@@ -164,8 +163,7 @@ Bytes MakePsf2(bool with_marks) {
 }
 
 TEST(FontSource, EachByteTakesTheGlyphOfItsCharacter) {
-  const std::filesystem::path path = test::WriteTempFile(MakePsf2(true), "font.psf");
-  const Bytes font = FontFromPsf(path);
+  const Bytes font = FontFromPsf(MakePsf2(true), "font.psf");
   ASSERT_EQ(font.size(), 4096u);
   EXPECT_TRUE(std::all_of(font.begin(), font.begin() + 16, [](uint8_t b) { return b == 0; }));
   for (const int b : {0x01, 0x41, 0x93, 0x9D, 0xFF}) {
@@ -174,9 +172,8 @@ TEST(FontSource, EachByteTakesTheGlyphOfItsCharacter) {
       ASSERT_EQ(font[16 * b + row], static_cast<uint8_t>(c * 7 + row)) << b << " " << row;
     }
   }
-  const std::filesystem::path lacking = test::WriteTempFile(MakePsf2(false), "font.psf");
-  EXPECT_EQ(ErrorOf([&] { FontFromPsf(lacking); }),
-            lacking.string() + ": the font has no glyph for U+E001 (byte 01h)");
+  EXPECT_EQ(ErrorOf([&] { FontFromPsf(MakePsf2(false), "font.psf"); }),
+            "font.psf: the font has no glyph for U+E001 (byte 01h)");
 }
 
 std::string ManifestFor(const std::map<int, std::pair<std::string, std::string>>& entries) {
@@ -232,7 +229,7 @@ TEST(Extract, ThenBuildGivesBackEveryEntry) {
   const Bytes file = BuildIssue(entries);
   for (const bool raw : {false, true}) {
     const std::filesystem::path folder = Folder() / "out";
-    ExtractIssue(file, folder, raw);
+    ExtractIssue(file, "i.exe", folder, raw);
     const std::vector<Bytes> rebuilt = BuildEntries(folder / "manifest.toml");
     ASSERT_EQ(rebuilt.size(), 61u);
     for (int i = 0; i < 61; ++i) EXPECT_EQ(rebuilt[i], entries[i]) << i << (raw ? " raw" : "");
@@ -247,8 +244,8 @@ TEST(Extract, RefusesADamagedFile) {
   Bytes file = test::BuildIssueFile(test::MakeTestEntries());
   file.resize(file.size() - 30);
   const std::filesystem::path folder = Folder() / "out";
-  EXPECT_EQ(ErrorOf([&] { ExtractIssue(file, folder, false); }),
-            "entry 60: stream runs past the end of the bytes available");
+  EXPECT_EQ(ErrorOf([&] { ExtractIssue(file, "i.exe", folder, false); }),
+            "i.exe: entry 60: stream runs past the end of the bytes available");
   EXPECT_FALSE(std::filesystem::exists(folder / "manifest.toml"));
 }
 
