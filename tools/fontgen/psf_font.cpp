@@ -15,6 +15,7 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr uint8_t kGzipMagic[] = {0x1F, 0x8B};
 constexpr int kGzipWindowBits = 15 + 16;  // the largest window, gzip header and trailer
+constexpr size_t kInflateChunk = 16384;
 constexpr size_t kPsf1HeaderSize = 4;
 constexpr size_t kPsf2HeaderSize = 32;
 constexpr uint32_t kGlyphBytes = 16;
@@ -31,13 +32,17 @@ bool IsGzip(std::span<const uint8_t> file) {
 Bytes Gunzip(std::span<const uint8_t> file, const std::string& name) {
   z_stream z{};
   if (inflateInit2(&z, kGzipWindowBits) != Z_OK) Fail(name, "cannot expand");
-  Bytes out(kLargestPsfFont + 1);
   z.next_in = const_cast<Bytef*>(file.data());
   z.avail_in = static_cast<uInt>(file.size());
-  z.next_out = out.data();
-  z.avail_out = static_cast<uInt>(out.size());
-  const int status = inflate(&z, Z_FINISH);
-  out.resize(z.total_out);
+  Bytes out;
+  uint8_t chunk[kInflateChunk];
+  int status = Z_OK;
+  while (status == Z_OK && out.size() <= kLargestPsfFont) {
+    z.next_out = chunk;
+    z.avail_out = sizeof chunk;
+    status = inflate(&z, Z_NO_FLUSH);
+    out.insert(out.end(), chunk, chunk + (sizeof chunk - z.avail_out));
+  }
   inflateEnd(&z);
   if (out.size() > kLargestPsfFont) {
     Fail(name, "expands to more than " + std::to_string(kLargestPsfFont) + " bytes");

@@ -7,6 +7,11 @@
 #include <fstream>
 
 namespace pelko::issue {
+namespace {
+
+constexpr size_t kReadChunk = 65536;
+
+}  // namespace
 
 std::vector<uint8_t> ReadFileUpTo(const std::filesystem::path& path, size_t limit,
                                   const std::string& what) {
@@ -15,14 +20,17 @@ std::vector<uint8_t> ReadFileUpTo(const std::filesystem::path& path, size_t limi
     throw IssueError(path.string() + ": is a folder");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw IssueError(path.string() + ": cannot open");
-  std::vector<uint8_t> bytes(limit + 1);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::vector<uint8_t> bytes;
+  char chunk[kReadChunk];
+  while (in && bytes.size() <= limit) {
+    in.read(chunk, sizeof chunk);
+    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+  }
   if (in.bad()) throw IssueError(path.string() + ": cannot read");
-  if (static_cast<size_t>(in.gcount()) > limit) {
+  if (bytes.size() > limit) {
     throw IssueError(path.string() + ": more than " + Grouped(limit) + " bytes, the most " + what +
                      " has");
   }
-  bytes.resize(static_cast<size_t>(in.gcount()));
   return bytes;
 }
 

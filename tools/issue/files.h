@@ -18,7 +18,7 @@ struct IssueError : std::runtime_error {
 
 // The file's bytes, if it holds at most limit of them. Throws IssueError naming the file when
 // it is a folder, cannot be read, or holds more ("more than LIMIT bytes, the most WHAT has");
-// never reads more than one byte past the limit, so a device or an endless file ends at once.
+// stops reading soon after the limit, so a device or an endless file ends at once.
 std::vector<uint8_t> ReadFileUpTo(const std::filesystem::path& path, size_t limit,
                                   const std::string& what);
 

@@ -1,0 +1,20 @@
+// The font entry from arbitrary console-font bytes (PSF1, PSF2, gzip-compressed or not): a
+// 4,096-byte entry, or a refusal naming the file.
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz/issue_tool/fuzz_support.h"
+#include "overlay/format/entry_kinds.h"
+#include "tools/issue/font_source.h"
+
+using namespace pelko;
+using namespace pelko::issue;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  try {
+    fuzz::Expect(FontFromPsf(fuzz::Input(data, size), "f.psf").size() == kFontEntrySize);
+  } catch (const IssueError& error) {
+    fuzz::Expect(std::string_view(error.what()).starts_with("f.psf: "));
+  }
+  return 0;
+}

@@ -1,0 +1,64 @@
+// Building the entries of an arbitrary manifest over a folder of small sources (pictures as PNG
+// and raw, the button bar, the font, articles, a raw source too large for any entry): either
+// 61 entries that each fit their kind, so that start-up takes them, or a refusal naming a file.
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz/issue_tool/fuzz_support.h"
+#include "overlay/format/entry_kinds.h"
+#include "overlay/format/overlay_layout.h"
+#include "tools/issue/issue_file.h"
+#include "tools/issue/manifest.h"
+#include "tools/issue/png_files.h"
+#include "tools/issue/tga.h"
+
+using namespace pelko;
+using namespace pelko::issue;
+
+namespace {
+
+constexpr size_t kTooLargeForAnyEntry = 65536;
+
+void WriteSources(const std::filesystem::path& folder) {
+  const Picture picture{kPictureWidth, kPictureHeight, {}, Bytes(kPictureWidth * kPictureHeight)};
+  const Picture bar{kBarWidth, kBarHeight, {}, Bytes(kBarWidth * kBarHeight)};
+  WriteFileAtomically(folder / "p.png", EncodeIndexedPng(picture));
+  WriteFileAtomically(folder / "p.bin", MakeTga(picture));
+  WriteFileAtomically(folder / "bar.png", EncodeIndexedPng(bar));
+  WriteFileAtomically(folder / "bar.bin", MakeTga(bar));
+  WriteFileAtomically(folder / "font.bin", Bytes(kFontEntrySize));
+  WriteFileAtomically(folder / "a.txt", std::string("|Title|\n@Ocolour\nplain\n"));
+  WriteFileAtomically(folder / "big.bin", Bytes(kTooLargeForAnyEntry));
+}
+
+// Only sources inside the scratch folder are read: the fuzzer must not wander the machine.
+bool StaysInFolder(const std::vector<ManifestEntry>& entries) {
+  for (const ManifestEntry& entry : entries) {
+    if (entry.source.is_absolute()) return false;
+    for (const auto& part : entry.source) {
+      if (part == "..") return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool written = (WriteSources(fuzz::Scratch()), true);
+  (void)written;
+  const std::filesystem::path manifest = fuzz::Scratch() / "m.toml";
+  WriteFileAtomically(manifest, Bytes(data, data + size));
+  try {
+    if (!StaysInFolder(ReadManifest(manifest))) return 0;
+    const std::vector<Bytes> entries = BuildEntries(manifest);
+    fuzz::Expect(entries.size() == kIssueEntryCount);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const EntryKind kind = KindOfEntry(static_cast<uint16_t>(i));
+      fuzz::Expect(SizeFitsKind(kind, static_cast<uint32_t>(entries[i].size())));
+    }
+  } catch (const IssueError& error) {
+    fuzz::Expect(std::string_view(error.what()).starts_with(fuzz::Scratch().string()));
+  }
+  return 0;
+}
