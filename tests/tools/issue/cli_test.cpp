@@ -1,4 +1,5 @@
-// The pelko-issue command itself: its verbs, exit statuses and that a failed build leaves no file.
+// The pelko-issue command itself: its verbs, its exit statuses and messages, and that a failed
+// build leaves no file.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,7 +15,7 @@ namespace {
 
 const std::filesystem::path kTool = PELKO_BINARY_DIR "/tools/issue/pelko-issue";
 
-// The command's exit status, its standard output in out.
+// The command's exit status, its standard output and error in out.
 int RunTool(const std::string& arguments, std::string* out = nullptr) {
   const std::filesystem::path captured = test::WriteTempFile({}, "out.txt");
   const std::string command = kTool.string() + " " + arguments + " >" + captured.string() + " 2>&1";
@@ -45,10 +46,69 @@ TEST_F(Cli, VerbsAndExitStatuses) {
   const std::filesystem::path rebuilt = folder.parent_path() / "rebuilt.exe";
   EXPECT_EQ(RunTool("build " + (folder / "manifest.toml").string() + " -o " + rebuilt.string()), 0);
   EXPECT_EQ(RunTool("verify " + rebuilt.string()), 0);
+  EXPECT_EQ(RunTool("--version", &out), 0);
+  EXPECT_EQ(out.rfind("pelko-issue ", 0), 0u) << out;
+}
 
-  EXPECT_EQ(RunTool("verify /no/such/file", &out), 1);
-  EXPECT_EQ(out, "pelko-issue: /no/such/file: cannot open\n");
-  EXPECT_NE(RunTool("frobnicate " + issue), 0);
+// A command line the tool cannot follow: status 2, the fault, then the usage of the verb.
+TEST_F(Cli, UsageErrorsShowTheUsage) {
+  const struct {
+    std::string arguments, fault, usage;
+  } cases[] = {
+      {"", "no verb: one of list, extract, verify, build", "Usage: pelko-issue [OPTIONS]"},
+      {"frob x.exe", "unknown verb frob", "Usage: pelko-issue [OPTIONS]"},
+      {"--frob", "unknown option --frob", "Usage: pelko-issue [OPTIONS]"},
+      {"list", "FILE is required", "Usage: pelko-issue list [OPTIONS] FILE"},
+      {"list a.exe b.exe", "The following argument was not expected: b.exe",
+       "Usage: pelko-issue list"},
+      {"extract a.exe", "DIR is required", "Usage: pelko-issue extract [OPTIONS] FILE DIR"},
+      {"build m.toml", "-o is required", "Usage: pelko-issue build"},
+  };
+  for (const auto& [arguments, fault, usage] : cases) {
+    std::string out;
+    EXPECT_EQ(RunTool(arguments, &out), 2) << arguments;
+    EXPECT_EQ(out.substr(0, out.find("\n\n")), "pelko-issue: " + fault) << arguments;
+    EXPECT_NE(out.find(usage), std::string::npos) << arguments << "\n" << out;
+  }
+}
+
+// Bad input: status 1 and one line naming the file and the fault, whatever the verb.
+TEST_F(Cli, BadInputIsOneLineNamingTheFile) {
+  const std::filesystem::path folder = test::WriteTempFile({}, "x").parent_path() / "a folder";
+  std::filesystem::create_directories(folder);
+  const std::string f = "'" + folder.string() + "'";
+  const std::filesystem::path text = test::WriteTempFile({'h', 'i'}, "text.exe");
+  std::string zeros;
+  for (int i = 0; i < 61; ++i) {
+    zeros +=
+        "[[entry]]\nindex = " + std::to_string(i) + "\nkind = \"raw\"\nsource = \"/dev/zero\"\n";
+  }
+  const std::filesystem::path zero_manifest =
+      test::WriteTempFile({zeros.begin(), zeros.end()}, "zero.toml");
+  const std::string out_file = (folder.parent_path() / "out.exe").string();
+  const struct {
+    std::string arguments, message;
+  } cases[] = {
+      {"verify /no/such/file", "/no/such/file: cannot open"},
+      {"verify /dev/zero", "/dev/zero: more than 4,033,864 bytes, the most an issue file has"},
+      {"list /dev/zero", "/dev/zero: more than 4,033,864 bytes, the most an issue file has"},
+      {"list " + f, folder.string() + ": is a folder"},
+      {"extract " + f + " out", folder.string() + ": is a folder"},
+      {"verify " + f, folder.string() + ": is a folder"},
+      {"build " + f + " -o " + out_file, folder.string() + ": is a folder, not a manifest"},
+      {"list " + text.string(), text.string() + ": test word 1995 not found at offset 28"},
+      {"extract " + text.string() + " " + f,
+       text.string() + ": test word 1995 not found at offset 28"},
+      {"build " + zero_manifest.string() + " -o " + out_file,
+       "/dev/zero: more than 64,786 bytes, the most a raw picture entry has"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    std::string out;
+    EXPECT_EQ(RunTool(arguments, &out), 1) << arguments;
+    EXPECT_EQ(out, "pelko-issue: " + message + "\n") << arguments;
+  }
+  EXPECT_FALSE(std::filesystem::exists(out_file));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST_F(Cli, FailedBuildLeavesNothingBehind) {

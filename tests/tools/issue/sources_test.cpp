@@ -2,6 +2,7 @@
 // from a console font, manifest errors, and extract then build giving back every entry.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <map>
@@ -218,6 +219,100 @@ TEST(Manifest, ErrorsNameTheManifestAndTheFault) {
   WriteFileAtomically(folder / "m.toml", ManifestFor(all));
   EXPECT_EQ(ErrorOf([&] { BuildEntries(folder / "m.toml"); }),
             (folder / "x.bin").string() + ": cannot open");
+}
+
+// A folder holding the test issue's entries as raw sources, and a manifest naming them, but for
+// one entry whose source the test gives.
+std::filesystem::path ManifestWith(int index, const std::string& kind, const std::string& source) {
+  const std::filesystem::path folder = Folder();
+  const std::vector<Bytes> entries = test::MakeTestEntries();
+  std::map<int, std::pair<std::string, std::string>> all;
+  for (int i = 0; i < 61; ++i) {
+    const std::string name = "e" + std::to_string(i) + ".bin";
+    WriteFileAtomically(folder / name, entries[i]);
+    all[i] = {"raw", name};
+  }
+  all[index] = {kind, source};
+  WriteFileAtomically(folder / "m.toml", ManifestFor(all));
+  return folder / "m.toml";
+}
+
+Bytes GzipOfZeros(size_t count) {
+  const std::filesystem::path path = Folder() / "zeros.gz";
+  gzFile file = gzopen(path.c_str(), "wb");
+  const Bytes zeros(count);
+  gzwrite(file, zeros.data(), static_cast<unsigned>(zeros.size()));
+  gzclose(file);
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Articles of 80-byte lines (78 letters and CR LF), the last one shorter, in UTF-8 sources.
+std::string Lines(size_t article_bytes) {
+  std::string text;
+  for (; article_bytes >= 80; article_bytes -= 80) text += std::string(78, 'x') + "\n";
+  return text + std::string(article_bytes, 'x');
+}
+
+// Every source is held to what its entry may be, so that start-up takes whatever build makes;
+// no source is read much past that.
+TEST(SourceLimits, EveryKindRefusesWhatStartUpWould) {
+  const std::filesystem::path dir = Folder();
+  const auto file = [&](const std::string& name, const Bytes& bytes) {
+    WriteFileAtomically(dir / name, bytes);
+    return (dir / name).string();
+  };
+  const Bytes psf = MakePsf2(true);
+  const struct {
+    int index;
+    std::string kind, source, message;
+  } cases[] = {
+      {0, "raw", file("short.bin", Bytes(100)), "short.bin: 100 bytes, a picture entry has 64,786"},
+      {4, "raw", file("bar.bin", Bytes(31507)),
+       "bar.bin: more than 31,506 bytes, the most a raw buttonbar entry has"},
+      {7, "raw", file("long.bin", Bytes(65536)),
+       "long.bin: more than 65,535 bytes, the most a raw article entry has"},
+      {7, "article", file("long.txt", Of(Lines(65536))),
+       "long.txt: 65,536 bytes in the issue's code page, more than the 65,535 an article holds"},
+      {7, "article", file("huge.txt", Bytes(196606, 'x')),
+       "huge.txt: more than 196,605 bytes, the most an article source has"},
+      {7, "article", dir.string(), ": is a folder"},
+      {0, "picture", "/dev/zero",
+       "/dev/zero: more than 8,388,608 bytes, the most a PNG source has"},
+      {3, "font", "/dev/zero", "/dev/zero: more than 4,194,304 bytes, the most a console font has"},
+      {3, "font", file("bomb.gz", GzipOfZeros(5 << 20)),
+       "bomb.gz: expands to more than 4194304 bytes"},
+      {3, "font", file("cut.psf", Bytes(psf.begin(), psf.begin() + 100)),
+       "cut.psf: the glyphs run past the end of the file"},
+      {3, "font", file("cut1.psf", {0x36, 0x04, 0x02, 0x10, 0xAA}),
+       "cut1.psf: the glyphs run past the end of the file"},
+  };
+  for (const auto& [index, kind, source, message] : cases) {
+    const std::string error = ErrorOf([&] { BuildEntries(ManifestWith(index, kind, source)); });
+    EXPECT_TRUE(error.ends_with(message)) << error;
+  }
+  EXPECT_EQ(BuildEntries(ManifestWith(7, "article", file("full.txt", Of(Lines(65535)))))[7].size(),
+            65535u);
+}
+
+// Text without repeats, so that its stream is longer than the 65,000 bytes the program reads.
+TEST(SourceLimits, AStreamTooLongToLoadIsRefusedNamingItsSource) {
+  std::string text;
+  uint32_t state = 1;
+  for (int line = 0; line < 780; ++line) {
+    for (int column = 0; column < 80; ++column) {
+      state = state * 1103515245 + 12345;
+      text += "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[(state >> 16) % 62];
+    }
+    text += '\n';
+  }
+  const std::filesystem::path manifest = ManifestWith(7, "article", "noise.txt");
+  WriteFileAtomically(manifest.parent_path() / "noise.txt", text);
+  const std::string error = ErrorOf([&] { BuildIssueFromManifest(manifest); });
+  EXPECT_EQ(error.substr(0, error.find(" compresses to ")),
+            (manifest.parent_path() / "noise.txt").string() + ": entry 7");
+  EXPECT_TRUE(error.ends_with("bytes, more than the 65,000 the program reads of an entry"))
+      << error;
 }
 
 // An issue with texts that only raw bytes can carry, taken apart and built again.
