@@ -46,6 +46,9 @@ std::vector<uint8_t> ReadFileRange(const std::filesystem::path& path, uint64_t o
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored))
+    throw IssueError(path.string() + ": is a folder");
   const std::filesystem::path temporary =
       path.string() + ".tmp-" + std::to_string(static_cast<long>(getpid()));
   {

@@ -46,6 +46,9 @@ TEST_F(Cli, VerbsAndExitStatuses) {
   const std::filesystem::path rebuilt = folder.parent_path() / "rebuilt.exe";
   EXPECT_EQ(RunTool("build " + (folder / "manifest.toml").string() + " -o " + rebuilt.string()), 0);
   EXPECT_EQ(RunTool("verify " + rebuilt.string()), 0);
+  EXPECT_EQ(
+      RunTool("build " + (folder / "manifest.toml").string() + " -o " + folder.string(), &out), 1);
+  EXPECT_EQ(out, "pelko-issue: " + folder.string() + ": is a folder\n");
   EXPECT_EQ(RunTool("--version", &out), 0);
   EXPECT_EQ(out.rfind("pelko-issue ", 0), 0u) << out;
 }

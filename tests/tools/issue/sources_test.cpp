@@ -129,6 +129,15 @@ TEST(PictureSource, WrongSizesAndBarColoursAreErrorsNamingTheFile) {
   bar.pixels[100] = 16;
   EXPECT_EQ(ErrorOf([&] { ButtonBarFromPng(EncodeIndexedPng(bar), "bar.png"); }),
             "bar.png: uses colour 16; the button bar is drawn in colours 0-15");
+  Bytes vast = RgbPng(1, 1, [](int, int) { return Rgb{}; });  // then told 100,000 pixels square
+  constexpr size_t kIhdrData = 16, kIhdrSize = 13;
+  for (const size_t at : {kIhdrData, kIhdrData + 4}) {
+    vast[at + 1] = 0x01, vast[at + 2] = 0x86, vast[at + 3] = 0xA0;
+  }
+  const uint32_t crc = crc32(0, &vast[kIhdrData - 4], 4 + kIhdrSize);
+  for (int k = 0; k < 4; ++k) vast[kIhdrData + kIhdrSize + k] = uint8_t(crc >> (24 - 8 * k));
+  EXPECT_EQ(ErrorOf([&] { PictureFromPng(vast, "vast.png"); }),
+            "vast.png: 100000x100000 pixels, a picture must be 320x200");
   const Bytes whole = RgbPng(320, 200, [](int, int) { return Rgb{}; });
   for (const Bytes& broken : {Of("text"), Bytes(whole.begin(), whole.end() - 20)}) {
     EXPECT_EQ(ErrorOf([&] { PictureFromPng(broken, "not.png"); }),
