@@ -345,8 +345,8 @@ TEST(Extract, ThenBuildGivesBackEveryEntry) {
 }
 
 TEST(Extract, RefusesADamagedFile) {
-  Bytes file = test::BuildIssueFile(test::MakeTestEntries());
-  file.resize(file.size() - 30);
+  const Bytes whole = test::BuildIssueFile(test::MakeTestEntries());
+  const Bytes file(whole.begin(), whole.end() - 30);
   const std::filesystem::path folder = Folder() / "out";
   EXPECT_EQ(ErrorOf([&] { ExtractIssue(file, "i.exe", folder, false); }),
             "i.exe: entry 60: stream runs past the end of the bytes available");
