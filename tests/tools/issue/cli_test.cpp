@@ -58,7 +58,7 @@ TEST_F(Cli, UsageErrorsShowTheUsage) {
   const struct {
     std::string arguments, fault, usage;
   } cases[] = {
-      {"", "no verb: one of list, extract, verify, build", "Usage: pelko-issue [OPTIONS]"},
+      {"", "no verb: one of list, extract, verify, build, bind", "Usage: pelko-issue [OPTIONS]"},
       {"frob x.exe", "unknown verb frob", "Usage: pelko-issue [OPTIONS]"},
       {"--frob", "unknown option --frob", "Usage: pelko-issue [OPTIONS]"},
       {"list", "FILE is required", "Usage: pelko-issue list [OPTIONS] FILE"},
@@ -66,6 +66,7 @@ TEST_F(Cli, UsageErrorsShowTheUsage) {
        "Usage: pelko-issue list"},
       {"extract a.exe", "DIR is required", "Usage: pelko-issue extract [OPTIONS] FILE DIR"},
       {"build m.toml", "-o is required", "Usage: pelko-issue build"},
+      {"bind i.exe", "-o is required", "Usage: pelko-issue bind"},
   };
   for (const auto& [arguments, fault, usage] : cases) {
     std::string out;
@@ -102,6 +103,8 @@ TEST_F(Cli, BadInputIsOneLineNamingTheFile) {
       {"list " + text.string(), text.string() + ": test word 1995 not found at offset 28"},
       {"extract " + text.string() + " " + f,
        text.string() + ": test word 1995 not found at offset 28"},
+      {"bind " + test::TestIssuePath().string() + " -o " + out_file + " --program /dev/zero",
+       "/dev/zero: more than 268,435,456 bytes, the most a program to bind has"},
       {"build " + zero_manifest.string() + " -o " + out_file,
        "/dev/zero: more than 64,786 bytes, the most a raw picture entry has"},
   };
