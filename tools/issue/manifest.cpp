@@ -13,6 +13,7 @@
 #include "tools/issue/files.h"
 #include "tools/issue/font_source.h"
 #include "tools/issue/issue_file.h"
+#include "tools/issue/key_depth.h"
 #include "tools/issue/picture_source.h"
 
 namespace pelko::issue {
@@ -151,10 +152,15 @@ std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& manifest) {
   if (std::filesystem::is_directory(manifest, ignored)) {
     throw IssueError(where + ": is a folder, not a manifest");
   }
-  const std::vector<uint8_t> text = ReadFileUpTo(manifest, kLargestManifestSize, "a manifest");
+  const std::vector<uint8_t> bytes = ReadFileUpTo(manifest, kLargestManifestSize, "a manifest");
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (const std::optional<size_t> line = LineWithTooManyDots(text)) {
+    throw IssueError(where + ":" + std::to_string(*line) + ": more than " +
+                     std::to_string(kMostDotsOnALine) + " dots outside strings on one line");
+  }
   toml::table table;
   try {
-    table = toml::parse({reinterpret_cast<const char*>(text.data()), text.size()}, where);
+    table = toml::parse(text, where);
   } catch (const toml::parse_error& error) {
     const auto& at = error.source().begin;
     throw IssueError(where + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +

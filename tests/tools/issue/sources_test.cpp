@@ -195,6 +195,12 @@ std::string ManifestFor(const std::map<int, std::pair<std::string, std::string>>
   return text;
 }
 
+std::string Repeated(const std::string& part, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += part;
+  return text;
+}
+
 TEST(Manifest, ErrorsNameTheManifestAndTheFault) {
   std::map<int, std::pair<std::string, std::string>> all;
   for (int i = 0; i < 61; ++i) all[i] = {"raw", "x.bin"};
@@ -217,6 +223,9 @@ TEST(Manifest, ErrorsNameTheManifestAndTheFault) {
        "m.toml: [[entry]] number 1: index 61 is not one of 0-60"},
       {"[[entry]]\nindex = 1\nkind = \"raw\"\n", "m.toml: [[entry]] number 1: no \"source\""},
       {"title = 1\n", "m.toml: no [[entry]] tables"},
+      // Keys deep enough to overflow the parser's recursion.
+      {"[" + Repeated("a.", 50000) + "b]\n", "m.toml:1: more than 64 dots outside strings"},
+      {"x = 1\ny" + Repeated(".y", 50000) + " = 1\n", "m.toml:2: more than 64 dots outside"},
   };
   const std::filesystem::path folder = Folder();
   for (const auto& [text, message] : cases) {
@@ -225,6 +234,12 @@ TEST(Manifest, ErrorsNameTheManifestAndTheFault) {
     EXPECT_EQ(error.substr(0, error.find("m.toml")), (folder / "").string()) << message;
     EXPECT_EQ(error.substr(0, (folder / message).string().size()), (folder / message).string());
   }
+  all[5] = {"raw", Repeated(".", 100) + "x.bin"};  // dots in strings and comments are no keys
+  const std::string dots =
+      "# " + Repeated(".", 100) + "\nnote = '''\n" + Repeated(".", 100) + "'''\n";
+  WriteFileAtomically(folder / "m.toml", dots + ManifestFor(all));
+  EXPECT_EQ(ReadManifest(folder / "m.toml")[5].source, Repeated(".", 100) + "x.bin");
+  all[5] = {"raw", "x.bin"};
   WriteFileAtomically(folder / "m.toml", ManifestFor(all));
   EXPECT_EQ(ErrorOf([&] { BuildEntries(folder / "m.toml"); }),
             (folder / "x.bin").string() + ": cannot open");
