@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ inline constexpr size_t StreamPadding(size_t stream_size) {
 // The largest file that can be an issue: the directory starts within the first 64 KB, and each
 // of the 61 streams is one the program can read whole (65,000 bytes) with its padding behind it.
 inline constexpr size_t kLargestIssueFileSize =
-    0xFFFF + kDirectorySize +
+    std::numeric_limits<uint16_t>::max() + kDirectorySize +
     kIssueEntryCount * (kLoadRequestSize + kStreamAlignment - 1 + kStreamTrailingZeros);
 
 // The executable's header and load image: a program that prints a note and exits.
