@@ -58,7 +58,8 @@ TEST_F(Cli, UsageErrorsShowTheUsage) {
   const struct {
     std::string arguments, fault, usage;
   } cases[] = {
-      {"", "no verb: one of list, extract, verify, build, bind", "Usage: pelko-issue [OPTIONS]"},
+      {"", "no verb: one of list, extract, verify, build, bind, html",
+       "Usage: pelko-issue [OPTIONS]"},
       {"frob x.exe", "unknown verb frob", "Usage: pelko-issue [OPTIONS]"},
       {"--frob", "unknown option --frob", "Usage: pelko-issue [OPTIONS]"},
       {"list", "FILE is required", "Usage: pelko-issue list [OPTIONS] FILE"},
@@ -67,6 +68,7 @@ TEST_F(Cli, UsageErrorsShowTheUsage) {
       {"extract a.exe", "DIR is required", "Usage: pelko-issue extract [OPTIONS] FILE DIR"},
       {"build m.toml", "-o is required", "Usage: pelko-issue build"},
       {"bind i.exe", "-o is required", "Usage: pelko-issue bind"},
+      {"html i.exe", "DIR is required", "Usage: pelko-issue html [OPTIONS] FILE DIR"},
   };
   for (const auto& [arguments, fault, usage] : cases) {
     std::string out;
@@ -99,6 +101,8 @@ TEST_F(Cli, BadInputIsOneLineNamingTheFile) {
       {"list " + f, folder.string() + ": is a folder"},
       {"extract " + f + " out", folder.string() + ": is a folder"},
       {"verify " + f, folder.string() + ": is a folder"},
+      {"html " + f + " out", folder.string() + ": is a folder"},
+      {"html /dev/zero out", "/dev/zero: more than 4,033,864 bytes, the most an issue file has"},
       {"build " + f + " -o " + out_file, folder.string() + ": is a folder, not a manifest"},
       {"list " + text.string(), text.string() + ": test word 1995 not found at offset 28"},
       {"extract " + text.string() + " " + f,
