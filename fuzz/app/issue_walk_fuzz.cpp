@@ -2,7 +2,6 @@
 // through a sub-menu, an article (a page forward and back), a picture and back out of the top
 // menu. Whatever the file holds, the run either refuses it at start-up (status 1) or completes
 // the walk (status 0); the sanitizers and the time limit catch everything else.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +13,7 @@
 
 #include "emu/headless/headless.h"
 #include "emu/pc.h"
+#include "fuzz/scratch_folder.h"
 #include "present/menu.h"
 #include "present/menu_tree.h"
 #include "shell/shell.h"
@@ -70,25 +70,10 @@ const emu::Script& Walk() {
   return script;
 }
 
-// The file that each input is written to, one per process, removed when the process ends.
-class IssueFile {
- public:
-  IssueFile()
-      : path_(std::filesystem::temp_directory_path() /
-              ("pelko-issue-walk-" + std::to_string(getpid()) + ".exe")) {}
-  ~IssueFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
+// The file that each input is written to, one per process.
 const std::filesystem::path& IssuePath() {
-  static const IssueFile file;
-  return file.path();
+  static const std::filesystem::path path = fuzzing::Scratch() / "issue.exe";
+  return path;
 }
 
 }  // namespace
