@@ -10,6 +10,7 @@
 #include "overlay/format/bound_trailer.h"
 #include "overlay/format/decompress.h"
 #include "overlay/format/entry_kinds.h"
+#include "overlay/format/little_endian.h"
 
 namespace pelko {
 namespace {
@@ -19,13 +20,6 @@ constexpr uint8_t kLineEnd[] = "\r\n$";
 constexpr uint8_t kCannotOpenMessage[] = "Overlay hiba #0. (exe file cannot open)\r\n$";
 constexpr uint8_t kNoTestWordMessage[] = "Overlay hiba #1. (test word not found)\r\n$";
 constexpr const char* kDamagedPrefix = "Overlay hiba #2. (";
-
-uint16_t Word(const uint8_t* bytes) {
-  return bytes[0] | (bytes[1] << 8);
-}
-uint32_t DoubleWord(const uint8_t* bytes) {
-  return Word(bytes) | (uint32_t{Word(bytes + 2)} << 16);
-}
 
 [[noreturn]] void ReportDamage(Magazine& m, const std::string& what) {
   const std::string message = kDamagedPrefix + what + ")\r\n$";
@@ -58,16 +52,16 @@ uint32_t EntryPosition(const Magazine& m, EntryIndex i) {
   return m.overlay.issue_start + m.overlay.directory[i];
 }
 
-void ReadDirectory(Magazine& m, const uint8_t* header) {
+void ReadDirectory(Magazine& m, std::span<const uint8_t> header) {
   emu::Dos& dos = m.pc.dos();
   std::array<uint8_t, kDirectorySize> bytes{};
-  const uint32_t position = m.overlay.issue_start + Word(header + kDirectoryPositionOffset);
+  const uint32_t position = m.overlay.issue_start + ReadWord(header, kDirectoryPositionOffset);
   const bool moved = dos.Seek(*m.overlay.file, position);
   if (!moved || dos.Read(*m.overlay.file, bytes) != kDirectorySize) {
     ReportDamage(m, "directory shorter than 2048 bytes");
   }
   for (int slot = 0; slot < kDirectorySlots; ++slot) {
-    m.overlay.directory[slot] = DoubleWord(&bytes[4 * slot]);
+    m.overlay.directory[slot] = ReadDoubleWord(bytes, 4 * slot);
   }
 }
 
@@ -143,8 +137,8 @@ void OpenOverlay(Magazine& m) {
   dos.Seek(*m.overlay.file, m.overlay.issue_start);
   std::array<uint8_t, kHeaderBlockSize> header{};
   dos.Read(*m.overlay.file, header);
-  if (Word(&header[kTestWordOffset]) != kOverlayTestWord) PrintAndExit(m, kNoTestWordMessage);
-  ReadDirectory(m, header.data());
+  if (ReadWord(header, kTestWordOffset) != kOverlayTestWord) PrintAndExit(m, kNoTestWordMessage);
+  ReadDirectory(m, header);
   CheckEntries(m);
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "overlay/format/little_endian.h"
+
 namespace pelko {
 namespace {
 
@@ -12,13 +14,6 @@ constexpr size_t kMarkAt = 8;
 // The issue must at least hold the header words that name its test word and directory.
 constexpr uint32_t kSmallestIssue = 32;
 
-uint32_t DoubleWord(std::span<const uint8_t> bytes, size_t at) {
-  return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (uint32_t{bytes[at + 3]} << 24);
-}
-void PutDoubleWord(BoundTrailer& bytes, size_t at, uint32_t value) {
-  for (size_t i = 0; i < 4; ++i) bytes[at + i] = (value >> (8 * i)) & 0xFF;
-}
-
 }  // namespace
 
 TrailerReading ReadBoundTrailer(std::span<const uint8_t, kBoundTrailerSize> trailer,
@@ -26,7 +21,7 @@ TrailerReading ReadBoundTrailer(std::span<const uint8_t, kBoundTrailerSize> trai
   if (!std::equal(kBoundTrailerMark.begin(), kBoundTrailerMark.end(), trailer.begin() + kMarkAt)) {
     return {};
   }
-  const BoundIssue issue{DoubleWord(trailer, kStartAt), DoubleWord(trailer, kLengthAt)};
+  const BoundIssue issue{ReadDoubleWord(trailer, kStartAt), ReadDoubleWord(trailer, kLengthAt)};
   const uint64_t end = uint64_t{issue.start} + issue.length + kBoundTrailerSize;
   if (end != file_size) {
     return {std::nullopt, "bound trailer places the issue at " + std::to_string(issue.start) +

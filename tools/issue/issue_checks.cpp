@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "overlay/format/entry_kinds.h"
+#include "overlay/format/little_endian.h"
 #include "overlay/format/overlay_layout.h"
 #include "tools/issue/article_text.h"
 #include "tools/issue/files.h"
@@ -20,10 +21,6 @@ constexpr size_t kStandardHeaderSize = 28;
 constexpr size_t kPage = 512;
 constexpr size_t kParagraph = 16;
 
-uint32_t Word(std::span<const uint8_t> in, size_t at) {
-  return in[at] | (in[at + 1] << 8);
-}
-
 std::string EntryName(int i) {
   return "entry " + std::to_string(i) + ": ";
 }
@@ -32,21 +29,21 @@ void CheckHeader(std::span<const uint8_t> file, std::vector<std::string>& proble
   if (file.size() < kHeaderBlockSize) problems.push_back("shorter than the 128-byte header block");
   if (file.size() < kStandardHeaderSize + 4) return;
   if (file[0] != 'M' || file[1] != 'Z') problems.push_back("no MZ executable signature");
-  const size_t pages = Word(file, 4), last_page = Word(file, 2);
+  const size_t pages = ReadWord(file, 4), last_page = ReadWord(file, 2);
   const size_t image_end = pages == 0 ? 0 : (pages - 1) * kPage + (last_page ? last_page : kPage);
-  const size_t header_size = Word(file, 8) * kParagraph;
-  const size_t relocations_end = Word(file, 24) + 4 * Word(file, 6);
+  const size_t header_size = ReadWord(file, 8) * kParagraph;
+  const size_t relocations_end = ReadWord(file, 24) + 4 * ReadWord(file, 6);
   if (last_page >= kPage) problems.push_back("header: bytes in the last page above 511");
   if (header_size < kStandardHeaderSize + 4 || header_size > image_end) {
     problems.push_back("header: header size does not fit the executable");
   }
-  if (Word(file, 6) != 0 && relocations_end > header_size) {
+  if (ReadWord(file, 6) != 0 && relocations_end > header_size) {
     problems.push_back("header: relocation table outside the header");
   }
-  if (Word(file, 12) != 0xFFFF) problems.push_back("header: maximum allocation is not FFFFh");
-  if (Word(file, kTestWordOffset) != kOverlayTestWord)
+  if (ReadWord(file, 12) != 0xFFFF) problems.push_back("header: maximum allocation is not FFFFh");
+  if (ReadWord(file, kTestWordOffset) != kOverlayTestWord)
     problems.push_back("header: test word is not 1995");
-  if (image_end != Word(file, kDirectoryPositionOffset)) {
+  if (image_end != ReadWord(file, kDirectoryPositionOffset)) {
     problems.push_back("the directory does not stand directly after the load image (" +
                        std::to_string(image_end) + ")");
   }

@@ -6,6 +6,7 @@
 #include <future>
 
 #include "overlay/format/entry_kinds.h"
+#include "overlay/format/little_endian.h"
 #include "overlay/format/overlay_layout.h"
 #include "tools/issue/files.h"
 #include "tools/issue/lz91_encoder.h"
@@ -23,14 +24,6 @@ constexpr uint16_t kAllFreeMemory = 0xFFFF;
 constexpr uint8_t kNoteProgram[] = {0x0E, 0x1F, 0xBA, 0x0E, 0x00, 0xB4, 0x09,
                                     0xCD, 0x21, 0xB8, 0x01, 0x4C, 0xCD, 0x21};
 constexpr char kNote[] = "PELKO issue file: open it with pelko.\r\n$";
-
-void PutWord(Bytes& out, size_t at, uint32_t value) {
-  out[at] = value & 0xFF;
-  out[at + 1] = (value >> 8) & 0xFF;
-}
-uint32_t Word(std::span<const uint8_t> in, size_t at) {
-  return in[at] | (in[at + 1] << 8);
-}
 
 Bytes LoadImage() {
   Bytes image(std::begin(kNoteProgram), std::end(kNoteProgram));
@@ -72,8 +65,7 @@ Bytes LayOutIssue(std::span<const Bytes> streams) {
       file.insert(file.end(), streams[slot].begin(), streams[slot].end());
       file.resize(file.size() + StreamPadding(streams[slot].size()), 0);
     }
-    PutWord(file, directory_at + 4 * slot, value & 0xFFFF);
-    PutWord(file, directory_at + 4 * slot + 2, value >> 16);
+    PutDoubleWord(file, directory_at + 4 * slot, value);
   }
   return file;
 }
@@ -112,11 +104,11 @@ std::string DescribeStatus(DecompressStatus status) {
 ReadIssue ReadIssueFile(std::span<const uint8_t> file) {
   ReadIssue issue;
   if (file.size() < kDirectoryPositionOffset + 2 ||
-      Word(file, kTestWordOffset) != kOverlayTestWord) {
+      ReadWord(file, kTestWordOffset) != kOverlayTestWord) {
     issue.fault = "test word 1995 not found at offset 28";
     return issue;
   }
-  issue.directory_at = Word(file, kDirectoryPositionOffset);
+  issue.directory_at = ReadWord(file, kDirectoryPositionOffset);
   if (file.size() < size_t{issue.directory_at} + kDirectorySize) {
     issue.fault =
         "directory at " + std::to_string(issue.directory_at) + " runs past the end of the file";
@@ -124,7 +116,7 @@ ReadIssue ReadIssueFile(std::span<const uint8_t> file) {
   }
   for (int slot = 0; slot < kDirectorySlots; ++slot) {
     const size_t at = issue.directory_at + 4 * slot;
-    issue.directory.push_back(Word(file, at) | (Word(file, at + 2) << 16));
+    issue.directory.push_back(ReadDoubleWord(file, at));
   }
   Bytes output(kBufferSize);
   for (int i = 0; i < kIssueEntryCount; ++i) {

@@ -2,6 +2,8 @@
 // 8 bits a pixel, rows from the top).
 #include "tools/issue/tga.h"
 
+#include "overlay/format/little_endian.h"
+
 namespace pelko::issue {
 namespace {
 
@@ -9,14 +11,6 @@ constexpr uint8_t kColourMapped = 1;
 constexpr uint8_t kColourMapBits = 24;
 constexpr uint8_t kPixelBits = 8;
 constexpr uint8_t kTopToBottom = 0x20;
-
-void PutWord(std::vector<uint8_t>& out, size_t at, uint16_t value) {
-  out[at] = value & 0xFF;
-  out[at + 1] = value >> 8;
-}
-uint16_t Word(std::span<const uint8_t> in, size_t at) {
-  return in[at] | (in[at + 1] << 8);
-}
 
 // The header as every picture of the issue has it.
 std::vector<uint8_t> Header(int width, int height) {
@@ -61,7 +55,7 @@ std::vector<uint8_t> MakeTga(const Picture& picture) {
 
 TgaReading ReadTga(std::span<const uint8_t> entry) {
   if (entry.size() < kTgaPixelOffset) return {{}, "shorter than a TGA header and colour map"};
-  const int width = Word(entry, 12), height = Word(entry, 14);
+  const int width = ReadWord(entry, 12), height = ReadWord(entry, 14);
   const std::vector<uint8_t> expected = Header(width, height);
   if (!std::equal(expected.begin(), expected.end(), entry.begin())) {
     return {{}, "its TGA header is not that of an issue picture"};
