@@ -66,6 +66,6 @@ add_custom_target(page_files ALL DEPENDS ${copied})
 # The page in headless Chromium against the native headless shots (npm ci in tests/browser
 # first).
 enable_testing()
-add_test(NAME browser.web_page COMMAND node ${CMAKE_SOURCE_DIR}/tests/browser/web_page.test.mjs)
+add_test(NAME browser.web_page COMMAND ${PELKO_NODE} ${CMAKE_SOURCE_DIR}/tests/browser/web_page.test.mjs)
 set_tests_properties(browser.web_page PROPERTIES TIMEOUT 600 ENVIRONMENT
   "PELKO_PAGE_DIR=${PELKO_PAGE_DIR};PELKO_NATIVE_BUILD_DIR=${PELKO_NATIVE_BUILD_DIR}")
