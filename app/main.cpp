@@ -13,6 +13,7 @@
 #include "emu/headless/headless.h"
 #include "emu/pc.h"
 #include "emu/window/window_backend.h"
+#include "overlay/format/file_kind.h"
 #include "shell/shell.h"
 
 namespace {
@@ -47,7 +48,8 @@ emu::PcConfig MakeConfig(const app::CommandLine& command_line, const std::string
 }
 
 // The magazine on one PC after another, its console echoed to standard output. A run that
-// fails is told again on standard error, in one plain line that names the issue file.
+// fails is told again on standard error, in one plain line that names the issue file: what a
+// file that plainly is no issue is, else the magazine's own last line.
 class Runs {
  public:
   explicit Runs(const app::CommandLine& command_line) : command_line_(command_line) {}
@@ -62,7 +64,11 @@ class Runs {
       RunMagazine(pc);
     } catch (const emu::ProgramExit& exit) {
       if (exit.code != 0) {
-        std::cerr << "pelko: " << issue_path_ << ": " << echo_.last_line() << '\n';
+        const std::string kind = PlainFileKindOf(issue_path_);
+        std::cerr << "pelko: "
+                  << (kind.empty() ? issue_path_ + ": " + echo_.last_line()
+                                   : NotAnIssueFile(issue_path_, kind))
+                  << '\n';
       }
       throw;
     }

@@ -1,5 +1,6 @@
 // A run that cannot start is told again on standard error: one plain line naming the issue
-// file and giving the program's own message, decoded from the issue's code page.
+// file and giving the program's own message, decoded from the issue's code page, or what a file
+// that plainly is no issue is.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,7 +17,10 @@ const std::filesystem::path kPelko = PELKO_BINARY_DIR "/app/pelko";
 TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
   if (!std::filesystem::exists(kPelko)) GTEST_SKIP() << "pelko is not built";
   const std::string sound = test::TestIssuePath().string();
-  const std::string no_issue = test::WriteTempFile(test::Bytes(64, 0x55), "plain.exe").string();
+  const std::string no_issue = test::WriteTempFile(test::Bytes(64, 0x00), "plain.exe").string();
+  const std::string png =
+      test::WriteTempFile({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, "a.png").string();
+  const std::string folder = std::filesystem::path(png).parent_path().string();
   struct Case {
     std::string arguments;
     std::string line;
@@ -24,6 +28,8 @@ TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
   const Case cases[] = {
       {"--issue /no/such.exe", "pelko: /no/such.exe: Overlay hiba #0. (exe file cannot open)\n"},
       {"--issue " + no_issue, "pelko: " + no_issue + ": Overlay hiba #1. (test word not found)\n"},
+      {"--issue " + png, "pelko: " + png + ": a PNG picture, not an issue file\n"},
+      {"--issue " + folder, "pelko: " + folder + ": a folder, not an issue file\n"},
       {"--no-mouse --issue " + sound,
        "pelko: " + sound + ": Egér (és persze egérdriver) kell a futtatáshoz.\n"},
   };

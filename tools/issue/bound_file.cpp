@@ -1,11 +1,16 @@
 // Binding an issue to the program and reading it back out of a bound file.
 #include "tools/issue/bound_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
+#include <sstream>
 
 #include "overlay/format/bound_trailer.h"
+#include "overlay/format/file_kind.h"
 #include "tools/issue/files.h"
 #include "tools/issue/issue_checks.h"
 #include "tools/issue/issue_file.h"
@@ -43,10 +48,12 @@ TrailerReading ReadTrailerOf(const std::filesystem::path& path, uint64_t size) {
 }  // namespace
 
 std::vector<uint8_t> ReadIssueBytes(const std::filesystem::path& path) {
+  const std::string kind = PlainFileKindOf(path);
+  if (!kind.empty()) throw IssueError(NotAnIssueFile(path, kind));
   std::error_code error;
   const bool regular = std::filesystem::is_regular_file(path, error);
   const uint64_t size = regular ? std::filesystem::file_size(path, error) : 0;
-  if (!regular || error) {  // a device, a pipe, a folder or nothing: no trailer to look for
+  if (!regular || error) {  // a device, a pipe or nothing: no trailer to look for
     return ReadFileUpTo(path, kLargestIssueFileSize, "an issue file");
   }
   const TrailerReading reading = ReadTrailerOf(path, size);
@@ -58,9 +65,6 @@ std::vector<uint8_t> ReadIssueBytes(const std::filesystem::path& path) {
                        " an issue file has");
     }
     return ReadFileRange(path, reading.issue->start, reading.issue->length);
-  }
-  if (IsNativeExecutable(ReadFileRange(path, 0, std::min<uint64_t>(size, kElfMagic.size())))) {
-    throw IssueError(path.string() + ": a program that carries no issue");
   }
   return ReadFileUpTo(path, kLargestIssueFileSize, "an issue file");
 }
@@ -100,10 +104,34 @@ void BindFiles(const std::filesystem::path& issue_path, const std::filesystem::p
   if (error) throw IssueError(output.string() + ": cannot make it executable");
 }
 
-std::filesystem::path ProgramBesideTool() {
+namespace {
+
+bool IsProgramFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+std::filesystem::path FindProgram() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::current_path() : self.parent_path()) / "pelko";
+  const std::filesystem::path tools = error ? std::filesystem::current_path() : self.parent_path();
+  // Installed, pelko shares the tool's folder; in the build tree it is app/pelko beside
+  // tools/issue/.
+  for (const std::filesystem::path& beside :
+       {tools / "pelko", tools / ".." / ".." / "app" / "pelko"}) {
+    if (IsProgramFile(beside)) return beside.lexically_normal();
+  }
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (!folder.empty() && IsProgramFile(std::filesystem::path(folder) / "pelko")) {
+      return std::filesystem::path(folder) / "pelko";
+    }
+  }
+  throw IssueError("no pelko to bind: none beside pelko-issue in " + tools.string() +
+                   " nor on PATH; name one with --program FILE");
 }
 
 }  // namespace pelko::issue

@@ -20,7 +20,9 @@ std::vector<uint8_t> BindIssue(std::span<const uint8_t> program, std::span<const
 void BindFiles(const std::filesystem::path& issue, const std::filesystem::path& program,
                const std::filesystem::path& output);
 
-// The `pelko` beside this tool's own executable.
-std::filesystem::path ProgramBesideTool();
+// The `pelko` to bind: the one beside this tool's own executable (installed, the same folder;
+// in the build tree, app/ beside tools/), else the first on PATH. Throws IssueError when there
+// is none, naming --program.
+std::filesystem::path FindProgram();
 
 }  // namespace pelko::issue

@@ -1,5 +1,6 @@
 // pelko-issue: build issue files from their sources, list, take apart and verify them.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 
@@ -31,9 +32,38 @@ struct Verb {
 
 struct Arguments {
   std::string file, folder, manifest, output;
-  std::string program = ProgramBesideTool().string();
+  std::string program;  // empty: the one FindProgram finds
   bool raw = false;
+  bool quiet = false;
 };
+
+// The one line that says what a verb wrote, unless --quiet.
+void AddQuietFlag(CLI::App& verb, Arguments& a) {
+  verb.add_flag("-q,--quiet", a.quiet, "say nothing on success");
+}
+
+void Wrote(const Arguments& a, const std::filesystem::path& what, const std::string& summary) {
+  if (!a.quiet) std::cout << "wrote " << what.string() << ": " << summary << "\n";
+}
+
+std::string FileSize(const std::filesystem::path& file) {
+  return Grouped(std::filesystem::file_size(file)) + " bytes";
+}
+
+// How many files a folder holds, how many of them are NAME.EXTENSION, and their bytes.
+struct FolderCount {
+  size_t files = 0, of_extension = 0, bytes = 0;
+};
+FolderCount CountFolder(const std::filesystem::path& folder, const std::string& extension) {
+  FolderCount count;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!file.is_regular_file()) continue;
+    ++count.files;
+    count.of_extension += file.path().extension() == extension;
+    count.bytes += file.file_size();
+  }
+  return count;
+}
 
 CLI::App* AddIssueVerb(CLI::App& app, const char* name, const char* what, Arguments& a) {
   CLI::App* verb = app.add_subcommand(name, what);
@@ -54,8 +84,13 @@ Verb ExtractVerb(CLI::App& app, Arguments& a) {
       AddIssueVerb(app, "extract", "every entry as a source file, with a manifest", a);
   extract->add_option("DIR", a.folder, "the folder to write into")->required();
   extract->add_flag("--raw", a.raw, "every expanded entry as DIR/NNN.bin");
+  AddQuietFlag(*extract, a);
   return {extract, [&a] {
             ExtractIssue(ReadIssueBytes(a.file), a.file, a.folder, a.raw);
+            const FolderCount count = CountFolder(a.folder, ".toml");
+            Wrote(a, a.folder,
+                  "manifest.toml and " + Grouped(count.files - 1) + " sources, " +
+                      Grouped(count.bytes) + " bytes");
             return kDone;
           }};
 }
@@ -79,8 +114,11 @@ Verb BuildVerb(CLI::App& app, Arguments& a) {
   CLI::App* build = app.add_subcommand("build", "an issue file from its manifest");
   build->add_option("MANIFEST", a.manifest, "the TOML manifest")->required();
   build->add_option("-o", a.output, "the issue file to write")->required();
+  AddQuietFlag(*build, a);
   return {build, [&a] {
             WriteFileAtomically(a.output, BuildIssueFromManifest(a.manifest));
+            Wrote(a, a.output,
+                  std::to_string(pelko::kIssueEntryCount) + " entries, " + FileSize(a.output));
             return kDone;
           }};
 }
@@ -91,9 +129,14 @@ Verb BindVerb(CLI::App& app, Arguments& a) {
   bind->add_option("ISSUE", a.file, "the issue file")->required();
   bind->add_option("-o", a.output, "the executable to write")->required();
   bind->add_option("--program", a.program,
-                   "the pelko to carry it (default: the one beside this tool)");
+                   "the pelko to carry it (default: the one beside this tool, else on PATH)");
+  AddQuietFlag(*bind, a);
   return {bind, [&a] {
-            BindFiles(a.file, a.program, a.output);
+            const std::filesystem::path program =
+                a.program.empty() ? FindProgram() : std::filesystem::path(a.program);
+            BindFiles(a.file, program, a.output);
+            Wrote(a, a.output,
+                  program.string() + " carrying " + a.file + ", " + FileSize(a.output));
             return kDone;
           }};
 }
@@ -102,11 +145,16 @@ Verb HtmlVerb(CLI::App& app, Arguments& a) {
   CLI::App* html =
       AddIssueVerb(app, "html", "a static web edition of the issue (index.html first)", a);
   html->add_option("DIR", a.folder, "the folder to make, missing or empty")->required();
+  AddQuietFlag(*html, a);
   return {html, [&a] {
             // A damaged file gets the findings of verify, and no edition.
             const std::vector<uint8_t> issue = ReadIssueBytes(a.file);
             if (!IsSound(a.file, issue)) return kBadInput;
             WriteHtmlEdition(issue, a.folder);
+            const FolderCount count = CountFolder(a.folder, ".html");
+            Wrote(a, a.folder,
+                  Grouped(count.of_extension) + " pages in " + Grouped(count.files) + " files, " +
+                      Grouped(count.bytes) + " bytes");
             return kDone;
           }};
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "tests/support/shell_command.h"
 #include "tests/support/test_issue.h"
 #include "tools/issue/bound_file.h"
 #include "tools/issue/files.h"
@@ -42,9 +43,16 @@ TEST_F(Cli, VerbsAndExitStatuses) {
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 61);
 
   const std::filesystem::path folder = test::WriteTempFile({}, "x").parent_path() / "parts";
-  EXPECT_EQ(RunTool("extract " + issue + " " + folder.string()), 0);
+  EXPECT_EQ(RunTool("extract " + issue + " " + folder.string(), &out), 0);
+  EXPECT_EQ(out.rfind("wrote " + folder.string() + ": manifest.toml and ", 0), 0u) << out;
   const std::filesystem::path rebuilt = folder.parent_path() / "rebuilt.exe";
-  EXPECT_EQ(RunTool("build " + (folder / "manifest.toml").string() + " -o " + rebuilt.string()), 0);
+  const std::string build =
+      "build " + (folder / "manifest.toml").string() + " -o " + rebuilt.string();
+  EXPECT_EQ(RunTool(build, &out), 0);
+  EXPECT_EQ(out, "wrote " + rebuilt.string() + ": 61 entries, " +
+                     issue::Grouped(std::filesystem::file_size(rebuilt)) + " bytes\n");
+  EXPECT_EQ(RunTool(build + " --quiet", &out), 0);
+  EXPECT_EQ(out, "");
   EXPECT_EQ(RunTool("verify " + rebuilt.string()), 0);
   EXPECT_EQ(
       RunTool("build " + (folder / "manifest.toml").string() + " -o " + folder.string(), &out), 1);
@@ -83,7 +91,11 @@ TEST_F(Cli, BadInputIsOneLineNamingTheFile) {
   const std::filesystem::path folder = test::WriteTempFile({}, "x").parent_path() / "a folder";
   std::filesystem::create_directories(folder);
   const std::string f = "'" + folder.string() + "'";
-  const std::filesystem::path text = test::WriteTempFile({'h', 'i'}, "text.exe");
+  const std::filesystem::path text = test::WriteTempFile({'h', 0, 'i'}, "text.exe");
+  const std::filesystem::path png =
+      test::WriteTempFile({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, "a.png");
+  const std::filesystem::path empty = test::WriteTempFile({}, "empty.exe");
+  const std::string readme = PELKO_SOURCE_DIR "/README.md";
   std::string zeros;
   for (int i = 0; i < 61; ++i) {
     zeros +=
@@ -98,15 +110,18 @@ TEST_F(Cli, BadInputIsOneLineNamingTheFile) {
       {"verify /no/such/file", "/no/such/file: cannot open"},
       {"verify /dev/zero", "/dev/zero: more than 4,033,864 bytes, the most an issue file has"},
       {"list /dev/zero", "/dev/zero: more than 4,033,864 bytes, the most an issue file has"},
-      {"list " + f, folder.string() + ": is a folder"},
-      {"extract " + f + " out", folder.string() + ": is a folder"},
-      {"verify " + f, folder.string() + ": is a folder"},
-      {"html " + f + " out", folder.string() + ": is a folder"},
+      {"list " + f, folder.string() + ": a folder, not an issue file"},
+      {"extract " + f + " out", folder.string() + ": a folder, not an issue file"},
+      {"verify " + f, folder.string() + ": a folder, not an issue file"},
+      {"html " + f + " out", folder.string() + ": a folder, not an issue file"},
       {"html /dev/zero out", "/dev/zero: more than 4,033,864 bytes, the most an issue file has"},
       {"build " + f + " -o " + out_file, folder.string() + ": is a folder, not a manifest"},
       {"list " + text.string(), text.string() + ": test word 1995 not found at offset 28"},
       {"extract " + text.string() + " " + f,
        text.string() + ": test word 1995 not found at offset 28"},
+      {"verify " + png.string(), png.string() + ": a PNG picture, not an issue file"},
+      {"html " + empty.string() + " out", empty.string() + ": an empty file, not an issue file"},
+      {"bind " + readme + " -o " + out_file, readme + ": a text file, not an issue file"},
       {"bind " + test::TestIssuePath().string() + " -o " + out_file + " --program /dev/zero",
        "/dev/zero: more than 268,435,456 bytes, the most a program to bind has"},
       {"build " + zero_manifest.string() + " -o " + out_file,
@@ -155,13 +170,43 @@ TEST_F(Cli, BindCarriesTheIssueThatListAndVerifyReadBack) {
        issue + ": not a native executable"},
       {"bind " + issue + " -o " + bound + "2 --program " + bound,
        bound + ": already carries an issue"},
-      {"verify " + pelko, pelko + ": a program that carries no issue"},
+      {"verify " + pelko, pelko + ": a program with no issue bound to it, not an issue file"},
   };
   for (const auto& refusal : refusals) {
     EXPECT_EQ(RunTool(refusal.arguments, &out), 1) << refusal.arguments;
     EXPECT_EQ(out.rfind("pelko-issue: " + refusal.message, 0), 0u) << out;
   }
   EXPECT_FALSE(std::filesystem::exists(bound + "2"));
+}
+
+// Without --program, bind takes the pelko beside the tool (here the build tree's app/), else the
+// first on PATH, and says which; with none it names --program.
+TEST_F(Cli, BindFindsThePelkoBesideItElseOnPath) {
+  const std::string issue = test::TestIssuePath().string();
+  const std::filesystem::path folder = test::FreshFolder();
+  const std::filesystem::path lone = folder / "lone", on_path = folder / "on-path";
+  std::filesystem::create_directories(lone);
+  std::filesystem::create_directories(on_path);
+  std::filesystem::copy_file(kTool, lone / "pelko-issue");
+  const std::filesystem::path pelko = PELKO_BINARY_DIR "/app/pelko";
+  std::filesystem::create_symlink(pelko, on_path / "pelko");
+  const std::string bound = (folder / "bound").string();
+  const auto wrote = [&](const std::filesystem::path& program) {
+    return "wrote " + bound + ": " + program.string() + " carrying " + issue + ", " +
+           issue::Grouped(std::filesystem::file_size(bound)) + " bytes\n";
+  };
+  std::string out;
+  ASSERT_EQ(RunTool("bind " + issue + " -o " + bound, &out), 0) << out;
+  EXPECT_EQ(out, wrote(pelko.lexically_normal()));
+
+  const std::string alone = "PATH=" + on_path.string() + " " + (lone / "pelko-issue").string() +
+                            " bind " + issue + " -o " + bound;
+  EXPECT_EQ(test::RunShellCommand(folder, alone, &out), 0) << out;
+  EXPECT_EQ(out, wrote(on_path / "pelko"));
+  std::filesystem::remove(on_path / "pelko");
+  EXPECT_EQ(test::RunShellCommand(folder, alone, &out), 1);
+  EXPECT_EQ(out, "pelko-issue: no pelko to bind: none beside pelko-issue in " + lone.string() +
+                     " nor on PATH; name one with --program FILE\n");
 }
 
 std::set<std::string> FilesIn(const std::filesystem::path& folder) {
