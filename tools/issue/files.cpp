@@ -1,15 +1,29 @@
 // Bounded reads, and whole-file writes through a temporary file and a rename.
 #include "tools/issue/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <random>
 
 namespace pelko::issue {
 namespace {
 
 constexpr size_t kReadChunk = 65536;
+
+bool WriteAll(int descriptor, std::span<const uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes = bytes.subspan(static_cast<size_t>(written));
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -45,27 +59,41 @@ std::vector<uint8_t> ReadFileRange(const std::filesystem::path& path, uint64_t o
   return bytes;
 }
 
+std::filesystem::path UnusedNameBeside(
+    const std::filesystem::path& path,
+    const std::function<bool(const std::filesystem::path&)>& make) {
+  static std::random_device source;
+  constexpr int kTries = 16;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".tmp-%08x%08x", source(), source());
+    const std::filesystem::path candidate = path.string() + suffix;
+    errno = 0;
+    if (make(candidate)) return candidate;
+    if (errno != EEXIST) break;
+  }
+  return {};
+}
+
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored))
     throw IssueError(path.string() + ": is a folder");
+  // Created exclusively under a name no one can guess, so that nothing placed there beforehand
+  // (a link to another file) is written through.
+  int descriptor = -1;
   const std::filesystem::path temporary =
-      path.string() + ".tmp-" + std::to_string(static_cast<long>(getpid()));
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      throw IssueError(path.string() + ": cannot write");
-    }
-  }
+      UnusedNameBeside(path, [&descriptor](const std::filesystem::path& name) {
+        descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return descriptor >= 0;
+      });
+  if (temporary.empty()) throw IssueError(path.string() + ": cannot write");
+  const bool written = WriteAll(descriptor, bytes);
+  const bool closed = close(descriptor) == 0;
   std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
+  if (written && closed) std::filesystem::rename(temporary, path, error);
+  if (!written || !closed || error) {
+    std::filesystem::remove(temporary, ignored);
     throw IssueError(path.string() + ": cannot write");
   }
 }

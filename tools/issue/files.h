@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,12 @@ std::vector<uint8_t> ReadFileUpTo(const std::filesystem::path& path, size_t limi
 // Count bytes of a regular file from offset on. Throws IssueError naming the file if it has fewer.
 std::vector<uint8_t> ReadFileRange(const std::filesystem::path& path, uint64_t offset,
                                    size_t count);
+
+// A fresh name beside path (path.tmp-RANDOM) that make created exclusively: make returns false
+// with errno EEXIST when the name is taken, and another is tried. Empty when none could be made.
+std::filesystem::path UnusedNameBeside(
+    const std::filesystem::path& path,
+    const std::function<bool(const std::filesystem::path&)>& make);
 
 // Writes to a temporary file beside the target and renames it into place.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);

@@ -2,7 +2,7 @@
 // an image map of its hotspots, each label leading where it leads in the magazine.
 #include "tools/issue/html_edition.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -251,6 +251,7 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
 
 void WriteHtmlEdition(std::span<const uint8_t> file, const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
+  if (folder.empty()) throw IssueError(": cannot make the folder");  // as extract says
   const fs::path target = fs::absolute(folder).lexically_normal();
   const fs::path place = target.has_filename() ? target : target.parent_path();
   std::error_code error;
@@ -259,10 +260,13 @@ void WriteHtmlEdition(std::span<const uint8_t> file, const std::filesystem::path
   }
   const std::vector<EditionFile> files = MakeHtmlEdition(file);
 
-  const fs::path temporary = place.parent_path() / ("." + place.filename().string() + ".tmp-" +
-                                                    std::to_string(static_cast<long>(getpid())));
-  fs::create_directories(temporary, error);
-  if (error) throw IssueError(folder.string() + ": cannot make the folder");
+  fs::create_directories(place.parent_path(), error);
+  // Made exclusively under a name no one can guess: a folder placed there beforehand is not
+  // written into.
+  const fs::path temporary =
+      UnusedNameBeside(place.parent_path() / ("." + place.filename().string()),
+                       [](const fs::path& name) { return mkdir(name.c_str(), 0777) == 0; });
+  if (temporary.empty()) throw IssueError(folder.string() + ": cannot make the folder");
   const bool written = WriteFiles(temporary, files);
   if (written) fs::rename(temporary, place, error);
   if (!written || error) {

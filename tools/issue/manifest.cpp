@@ -3,6 +3,7 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -13,11 +14,15 @@
 #include "tools/issue/files.h"
 #include "tools/issue/font_source.h"
 #include "tools/issue/issue_file.h"
-#include "tools/issue/key_depth.h"
 #include "tools/issue/picture_source.h"
 
 namespace pelko::issue {
 namespace {
+
+// toml++ recurses once for each part of a dotted key, and 50,000 parts overflow the stack. Counting
+// every dot, in strings and comments too, bounds that depth however the text quotes its strings.
+// A manifest has about one dot a source (61 entries), a few more in paths and comments.
+constexpr long kMostDotsInAManifest = 4096;
 
 constexpr std::array<SourceKind, 5> kSourceKinds = {SourceKind::kPicture, SourceKind::kButtonBar,
                                                     SourceKind::kFont, SourceKind::kArticle,
@@ -39,7 +44,7 @@ bool KindFitsEntry(SourceKind kind, int index) {
 
 ManifestEntry ReadEntryTable(const toml::table& table, size_t number, const std::string& where) {
   const std::string entry = where + ": [[entry]] number " + std::to_string(number);
-  const std::optional<int64_t> index = table["index"].value<int64_t>();
+  const std::optional<int64_t> index = table["index"].value_exact<int64_t>();  // 5.0 is no index
   const std::optional<std::string> kind_name = table["kind"].value<std::string>();
   const std::optional<std::string> source = table["source"].value<std::string>();
   if (!index) throw IssueError(entry + ": no integer \"index\"");
@@ -58,6 +63,9 @@ ManifestEntry ReadEntryTable(const toml::table& table, size_t number, const std:
                      std::string(EntryKindName(KindOfEntry(i))) + ", not a " + *kind_name);
   }
   if (!source || source->empty()) throw IssueError(entry + ": no \"source\"");
+  if (source->find('\0') != std::string::npos) {  // the file system would read it up to there
+    throw IssueError(entry + ": the source's name holds a NUL character");
+  }
   return {i, *kind, *source};
 }
 
@@ -154,9 +162,9 @@ std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& manifest) {
   }
   const std::vector<uint8_t> bytes = ReadFileUpTo(manifest, kLargestManifestSize, "a manifest");
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (const std::optional<size_t> line = LineWithTooManyDots(text)) {
-    throw IssueError(where + ":" + std::to_string(*line) + ": more than " +
-                     std::to_string(kMostDotsOnALine) + " dots outside strings on one line");
+  if (std::count(text.begin(), text.end(), '.') > kMostDotsInAManifest) {
+    throw IssueError(where + ": more than " + Grouped(kMostDotsInAManifest) +
+                     " dots, far more than a manifest needs");
   }
   toml::table table;
   try {

@@ -115,6 +115,8 @@ TEST_F(Cli, BadInputIsOneLineNamingTheFile) {
       {"verify " + f, folder.string() + ": a folder, not an issue file"},
       {"html " + f + " out", folder.string() + ": a folder, not an issue file"},
       {"html /dev/zero out", "/dev/zero: more than 4,033,864 bytes, the most an issue file has"},
+      {"html " + test::TestIssuePath().string() + " ''", ": cannot make the folder"},
+      {"extract " + test::TestIssuePath().string() + " ''", ": cannot make the folder"},
       {"build " + f + " -o " + out_file, folder.string() + ": is a folder, not a manifest"},
       {"list " + text.string(), text.string() + ": test word 1995 not found at offset 28"},
       {"extract " + text.string() + " " + f,

@@ -223,9 +223,19 @@ TEST(Manifest, ErrorsNameTheManifestAndTheFault) {
        "m.toml: [[entry]] number 1: index 61 is not one of 0-60"},
       {"[[entry]]\nindex = 1\nkind = \"raw\"\n", "m.toml: [[entry]] number 1: no \"source\""},
       {"title = 1\n", "m.toml: no [[entry]] tables"},
-      // Keys deep enough to overflow the parser's recursion.
-      {"[" + Repeated("a.", 50000) + "b]\n", "m.toml:1: more than 64 dots outside strings"},
-      {"x = 1\ny" + Repeated(".y", 50000) + " = 1\n", "m.toml:2: more than 64 dots outside"},
+      {"[[entry]]\nindex = 5.0\nkind = \"raw\"\nsource = \"y\"\n",
+       "m.toml: [[entry]] number 1: no integer \"index\""},
+      {"[[entry]]\nindex = 5\nkind = \"raw\"\nsource = \"x.bin\\u0000.txt\"\n",
+       "m.toml: [[entry]] number 1: the source's name holds a NUL character"},
+      // Keys deep enough to overflow the parser's recursion, however the strings before them
+      // end: a multi-line string whose text ends in its quote once stopped a guard that
+      // skipped strings, and the key reached the parser.
+      {"[" + Repeated("a.", 50000) + "b]\n", "m.toml: more than 4,096 dots"},
+      {"s = '''a''''\nx" + Repeated(".x", 50000) + " = 1\n", "m.toml: more than 4,096 dots"},
+      {"s = \"\"\"a\"\"\"\"\nx" + Repeated(".x", 50000) + " = 1\n", "m.toml: more than 4,096"},
+      {"# " + Repeated(".", 4097) + "\n", "m.toml: more than 4,096 dots"},
+      // As deep as the guard lets a key be: the parser takes it, and the manifest is refused.
+      {"[" + Repeated("a.", 4096) + "b]\n", "m.toml: no [[entry]] tables"},
   };
   const std::filesystem::path folder = Folder();
   for (const auto& [text, message] : cases) {
@@ -234,7 +244,7 @@ TEST(Manifest, ErrorsNameTheManifestAndTheFault) {
     EXPECT_EQ(error.substr(0, error.find("m.toml")), (folder / "").string()) << message;
     EXPECT_EQ(error.substr(0, (folder / message).string().size()), (folder / message).string());
   }
-  all[5] = {"raw", Repeated(".", 100) + "x.bin"};  // dots in strings and comments are no keys
+  all[5] = {"raw", Repeated(".", 100) + "x.bin"};  // dots in names are allowed
   const std::string dots =
       "# " + Repeated(".", 100) + "\nnote = '''\n" + Repeated(".", 100) + "'''\n";
   WriteFileAtomically(folder / "m.toml", dots + ManifestFor(all));
