@@ -1,4 +1,4 @@
-// The open Overlay: its file, where the issue starts in it, and its directory of entries.
+// The open Overlay: its file, where the issue lies in it, and its directory of entries.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@ namespace pelko {
 struct OverlayState {
   std::optional<emu::FileHandle> file;
   uint32_t issue_start = 0;  // the issue's first byte in the file: 0 unless bound to a program
+  uint32_t issue_size = 0;   // its bytes from there: the whole file unless bound
   std::array<uint32_t, kDirectorySlots> directory{};
 };
 

@@ -154,13 +154,13 @@ bool Dos::Seek(FileHandle handle, uint32_t position) {
   return static_cast<bool>(found->second);
 }
 
-std::optional<uint32_t> Dos::SeekToEnd(FileHandle handle) {
+std::optional<uint64_t> Dos::SeekToEnd(FileHandle handle) {
   const auto found = files_.find(handle);
   if (found == files_.end()) return std::nullopt;
   found->second.clear();
   found->second.seekg(0, std::ios::end);
   if (!found->second) return std::nullopt;
-  return static_cast<uint32_t>(found->second.tellg());
+  return static_cast<uint64_t>(found->second.tellg());
 }
 
 void Dos::Close(FileHandle handle) {

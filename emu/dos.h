@@ -45,7 +45,8 @@ class Dos {
   std::optional<FileHandle> Open(const std::string& path);
   uint16_t Read(FileHandle handle, std::span<uint8_t> into);  // bytes read
   bool Seek(FileHandle handle, uint32_t position);
-  std::optional<uint32_t> SeekToEnd(FileHandle handle);  // the new position: the file's size
+  // The file's size, whole: a host file can be larger than DOS's 32-bit positions reach.
+  std::optional<uint64_t> SeekToEnd(FileHandle handle);
   void Close(FileHandle handle);
 
   // 4Ch and interrupt 20h: throw ProgramExit.

@@ -2,6 +2,7 @@
 // and loading an entry into the PictureBuffer.
 #include "overlay/overlay.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "context/program_exit.h"
 #include "overlay/format/bound_trailer.h"
 #include "overlay/format/decompress.h"
-#include "overlay/format/entry_kinds.h"
+#include "overlay/format/entry_check.h"
 #include "overlay/format/little_endian.h"
 
 namespace pelko {
@@ -35,29 +36,29 @@ void PrintPathLine(Magazine& m, const std::string& path) {
 }
 
 // A file of its own holds the issue from its first byte; a bound program's trailer, in its
-// last bytes, says where the issue starts behind the program.
-uint32_t FindIssueStart(Magazine& m) {
+// last bytes, says where the issue lies behind the program.
+void LocateIssue(Magazine& m) {
   emu::Dos& dos = m.pc.dos();
-  const std::optional<uint32_t> size = dos.SeekToEnd(*m.overlay.file);
-  BoundTrailer trailer{};
-  if (!size || *size < trailer.size()) return 0;
-  dos.Seek(*m.overlay.file, *size - trailer.size());
-  if (dos.Read(*m.overlay.file, trailer) != trailer.size()) return 0;
-  const TrailerReading reading = ReadBoundTrailer(trailer, *size);
+  const uint64_t size = dos.SeekToEnd(*m.overlay.file).value_or(0);
+  BoundTrailer last{};
+  const size_t tail = static_cast<size_t>(std::min<uint64_t>(size, last.size()));
+  // A file too large for a 32-bit position is refused, whatever its last bytes say.
+  const bool read = size <= UINT32_MAX &&
+                    dos.Seek(*m.overlay.file, static_cast<uint32_t>(size - tail)) &&
+                    dos.Read(*m.overlay.file, std::span(last).first(tail)) == tail;
+  const TrailerReading reading = FindIssue(std::span(last).first(read ? tail : 0), size);
   if (!reading.fault.empty()) ReportDamage(m, reading.fault);
-  return reading.issue ? reading.issue->start : 0;
-}
-
-uint32_t EntryPosition(const Magazine& m, EntryIndex i) {
-  return m.overlay.issue_start + m.overlay.directory[i];
+  m.overlay.issue_start = reading.issue->start;
+  m.overlay.issue_size = reading.issue->length;
 }
 
 void ReadDirectory(Magazine& m, std::span<const uint8_t> header) {
   emu::Dos& dos = m.pc.dos();
   std::array<uint8_t, kDirectorySize> bytes{};
-  const uint32_t position = m.overlay.issue_start + ReadWord(header, kDirectoryPositionOffset);
-  const bool moved = dos.Seek(*m.overlay.file, position);
-  if (!moved || dos.Read(*m.overlay.file, bytes) != kDirectorySize) {
+  const uint16_t at = ReadWord(header, kDirectoryPositionOffset);
+  const bool within = uint32_t{at} + kDirectorySize <= m.overlay.issue_size;
+  if (!within || !dos.Seek(*m.overlay.file, m.overlay.issue_start + at) ||
+      dos.Read(*m.overlay.file, bytes) != kDirectorySize) {
     ReportDamage(m, "directory shorter than 2048 bytes");
   }
   for (int slot = 0; slot < kDirectorySlots; ++slot) {
@@ -65,50 +66,24 @@ void ReadDirectory(Magazine& m, std::span<const uint8_t> header) {
   }
 }
 
-std::string SizeFault(EntryKind kind, uint32_t size) {
-  const std::string expanded = "expands to " + std::to_string(size) + " bytes, ";
-  switch (kind) {
-    case EntryKind::kPicture:
-      return expanded + "a picture has " + std::to_string(kPictureEntrySize);
-    case EntryKind::kButtonBar:
-      return expanded + "the button bar has " + std::to_string(kButtonBarEntrySize);
-    case EntryKind::kFont:
-      return expanded + "the font has " + std::to_string(kFontEntrySize);
-    case EntryKind::kArticle:
-      break;
-  }
-  return expanded + "an article has at most " + std::to_string(kLargestArticleSize);
-}
-
-// What is wrong with one entry, or nothing. Scratch holds the compressed and the expanded bytes.
-std::string EntryFault(Magazine& m, EntryIndex i, std::span<uint8_t> load,
-                       std::span<uint8_t> output) {
-  emu::Dos& dos = m.pc.dos();
-  if (!dos.Seek(*m.overlay.file, EntryPosition(m, i))) return "its offset cannot be reached";
-  const uint16_t read = dos.Read(*m.overlay.file, load);
-  const DecompressResult result = Decompress(load.first(read), output);
-  switch (result.status) {
-    case DecompressStatus::kOk:
-      break;
-    case DecompressStatus::kSourceOverrun:
-      return read < load.size() ? "stream runs past the end of the file"
-                                : "stream runs past 65,000 bytes";
-    case DecompressStatus::kOutputOverflow:
-      return "expands past 65,536 bytes";
-    case DecompressStatus::kReferenceBeforeStart:
-      return "refers back before the start of its output";
-  }
-  const EntryKind kind = KindOfEntry(i);
-  if (!SizeFitsKind(kind, result.output_size)) return SizeFault(kind, result.output_size);
-  return {};
+// Reads the bytes the program takes for entry i's stream, no further than the issue's end;
+// how many arrived.
+uint16_t ReadStream(Magazine& m, EntryIndex i, std::span<uint8_t> into) {
+  const uint32_t offset = m.overlay.directory[i];
+  const uint32_t wanted = EntryReadSize(offset, m.overlay.issue_size);
+  // Within the issue, so the sum stays below the file's size, which fits 32 bits.
+  if (wanted == 0 || !m.pc.dos().Seek(*m.overlay.file, m.overlay.issue_start + offset)) return 0;
+  return m.pc.dos().Read(*m.overlay.file, into.first(wanted));
 }
 
 // Expands every entry that the program names into scratch of its own, freed on return.
 void CheckEntries(Magazine& m) {
   std::vector<uint8_t> load(kLoadRequestSize), output(kBufferSize);
   for (EntryIndex i = 0; i < kIssueEntryCount; ++i) {
-    const std::string fault = EntryFault(m, i, load, output);
-    if (!fault.empty()) ReportDamage(m, "entry " + std::to_string(i) + ": " + fault);
+    const uint16_t read = ReadStream(m, i, load);
+    const CheckedEntry entry = CheckEntry(i, m.overlay.directory[i], m.overlay.issue_size,
+                                          std::span(load).first(read), output);
+    if (!entry.damage.empty()) ReportDamage(m, "entry " + std::to_string(i) + ": " + entry.damage);
   }
 }
 
@@ -133,7 +108,7 @@ void OpenOverlay(Magazine& m) {
   PrintPathLine(m, path);
   m.overlay.file = dos.Open(path);
   if (!m.overlay.file) PrintAndExit(m, kCannotOpenMessage);
-  m.overlay.issue_start = FindIssueStart(m);
+  LocateIssue(m);
   dos.Seek(*m.overlay.file, m.overlay.issue_start);
   std::array<uint8_t, kHeaderBlockSize> header{};
   dos.Read(*m.overlay.file, header);
@@ -144,9 +119,7 @@ void OpenOverlay(Magazine& m) {
 
 void LoadEntry(Magazine& m, EntryIndex i) {
   if (i >= kDirectorySlots) return;
-  emu::Dos& dos = m.pc.dos();
-  dos.Seek(*m.overlay.file, EntryPosition(m, i));
-  const uint16_t read = dos.Read(*m.overlay.file, m.load_buffer.first(kLoadRequestSize));
+  const uint16_t read = ReadStream(m, i, m.load_buffer.first(kLoadRequestSize));
   Decompress(m.load_buffer.first(read), m.picture_buffer);
 }
 

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "overlay/format/overlay_layout.h"
+
 namespace pelko {
 
 // Issue start (32 bits), issue length (32 bits), both little-endian, then the mark.
@@ -16,6 +18,13 @@ inline constexpr std::array<uint8_t, 8> kBoundTrailerMark = {'P', 'E', 'L', 'K',
                                                              'O', 'B', 'N', 'D'};
 
 using BoundTrailer = std::array<uint8_t, kBoundTrailerSize>;
+
+// The program that carries an issue is a few MB; what binds it reads no more than this.
+inline constexpr size_t kLargestBoundProgramSize = size_t{256} << 20;
+// So no bound file is larger than this, and every position in one fits the trailer's 32 bits.
+inline constexpr uint64_t kLargestBoundFileSize =
+    kLargestBoundProgramSize + kLargestIssueFileSize + kBoundTrailerSize;
+static_assert(kLargestBoundFileSize <= UINT32_MAX);
 
 // Where the issue lies in the file, counted in bytes from the file's first byte.
 struct BoundIssue {
@@ -32,6 +41,11 @@ struct TrailerReading {
 
 TrailerReading ReadBoundTrailer(std::span<const uint8_t, kBoundTrailerSize> trailer,
                                 uint64_t file_size);
+
+// Where the issue lies in a file of file_size bytes whose last bytes are `last` (16, or all of
+// a shorter file): the part that a sound trailer names, else the whole file; or, in fault, why
+// the file cannot hold one (a trailer's fault, or more bytes than an issue file has).
+TrailerReading FindIssue(std::span<const uint8_t> last, uint64_t file_size);
 
 BoundTrailer MakeBoundTrailer(BoundIssue issue);
 

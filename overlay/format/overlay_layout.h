@@ -2,7 +2,9 @@
 // executable's header, and the directory's slots of entry offsets.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace pelko {
 
@@ -15,5 +17,15 @@ inline constexpr int kDirectorySize = 4 * kDirectorySlots;  // 2048 bytes
 inline constexpr uint16_t kLoadRequestSize = 65000;         // compressed bytes read for an entry
 inline constexpr int kIssueEntryCount = 61;                 // entries 0-60
 inline constexpr uint32_t kUnusedSlotValue = 47;
+
+// Every stream is followed by zeros up to a multiple of 16 bytes from its own start, then six more.
+inline constexpr size_t kStreamAlignment = 16;
+inline constexpr size_t kStreamTrailingZeros = 6;
+
+// The largest file that can be an issue: the directory starts within the first 64 KB, and each
+// of the 61 streams is one the program can read whole (65,000 bytes) with its padding behind it.
+inline constexpr size_t kLargestIssueFileSize =
+    std::numeric_limits<uint16_t>::max() + kDirectorySize +
+    kIssueEntryCount * (kLoadRequestSize + kStreamAlignment - 1 + kStreamTrailingZeros);
 
 }  // namespace pelko

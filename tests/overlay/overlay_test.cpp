@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "context/magazine.h"
 #include "overlay/format/bound_trailer.h"
 #include "overlay/format/entry_kinds.h"
+#include "overlay/format/little_endian.h"
 #include "tests/support/test_issue.h"
 #include "tests/support/test_pc.h"
 #include "tools/issue/bound_file.h"
@@ -32,8 +34,8 @@ struct Opening {
   int exit_code = -1;  // -1: OpenOverlay returned
 };
 
-Opening Open(const Bytes& file) {
-  test::TestPc bench(ConfigFor(test::WriteTempFile(file)));
+Opening Open(const std::filesystem::path& path) {
+  test::TestPc bench(ConfigFor(path));
   Opening opening;
   try {
     OpenOverlay(bench.m);
@@ -42,6 +44,10 @@ Opening Open(const Bytes& file) {
   }
   opening.console = bench.console.str();
   return opening;
+}
+
+Opening Open(const Bytes& file) {
+  return Open(test::WriteTempFile(file));
 }
 
 std::string DamageLine(Opening& opening) {
@@ -113,7 +119,7 @@ TEST(OpenOverlay, DamagedEntriesEndTheRunNamingTheFault) {
       {3, issue::EncodeGreedy({}), "entry 3: expands to 0 bytes, the font has 4096"},
       {7, article_too_long, "entry 7: expands to 65536 bytes, an article has at most 65535"},
       {59, StreamPastTheOutput(), "entry 59: expands past 65,536 bytes"},
-      {60, {0xFF, 0xFF, 'a'}, "entry 60: stream runs past the end of the file"},
+      {60, {0xFF, 0xFF, 'a'}, "entry 60: stream runs past the end of the issue"},
   };
   for (const Case& c : cases) {
     Bytes file = IssueWithStream(c.index, c.stream);
@@ -183,6 +189,65 @@ TEST(OpenOverlay, ABoundFileWithoutASoundTrailerIsRefused) {
     EXPECT_EQ(opening.exit_code, 1) << c.at;
     EXPECT_EQ(DamageLine(opening), c.message);
   }
+}
+
+// A slot whose sum with the issue's start wraps past 2^32 lands on the program's bytes before
+// the issue; one that names bytes past the issue's end lands on the trailer. Either is refused
+// as the tools refuse it, though the bytes there hold a sound stream.
+TEST(OpenOverlay, AnEntryOutsideTheIssuesOwnBytesIsDamage) {
+  const Bytes bound = BoundTestIssue();
+  const Bytes issue(bound.begin() + 3001, bound.end() - kBoundTrailerSize);
+  const size_t directory_at = ReadWord(issue, kDirectoryPositionOffset) + 3001;
+  const uint32_t slot_7 = ReadDoubleWord(bound, directory_at + 4 * 7);
+  const uint32_t slot_8 = ReadDoubleWord(bound, directory_at + 4 * 8);
+  const Bytes article_stream(issue.begin() + slot_7, issue.begin() + slot_8);
+  ASSERT_LT(article_stream.size(), 2900u);
+  const struct {
+    uint32_t slot;
+    std::string message;
+  } cases[] = {
+      {static_cast<uint32_t>((uint64_t{1} << 32) - 3001 + 100),
+       "its offset " + std::to_string((uint64_t{1} << 32) - 2901) + " lies outside the issue's " +
+           std::to_string(issue.size()) + " bytes"},
+      {static_cast<uint32_t>(issue.size()), "its offset " + std::to_string(issue.size()) +
+                                                " lies outside the issue's " +
+                                                std::to_string(issue.size()) + " bytes"},
+      {static_cast<uint32_t>(issue.size() - 2), "stream runs past the end of the issue"},
+  };
+  for (const auto& [slot, message] : cases) {
+    Bytes file = bound;
+    std::copy(article_stream.begin(), article_stream.end(), file.begin() + 100);  // sound there
+    PutDoubleWord(file, directory_at + 4 * 7, slot);
+    Opening opening = Open(file);
+    EXPECT_EQ(opening.exit_code, 1) << message;
+    EXPECT_EQ(DamageLine(opening), "Overlay hiba #2. (entry 7: " + message + ")\n");
+  }
+}
+
+// A sparse file of more than 4 GiB: its size taken modulo 2^32 made it look like the issue
+// before it with a trailer. Whole, it is larger than any bound program.
+TEST(OpenOverlay, AFileLargerThanABoundProgramCanBeIsRefused) {
+  const Bytes issue = test::BuildIssueFile(test::MakeTestEntries());
+  const std::filesystem::path path = test::WriteTempFile(issue, "sparse");
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>((uint64_t{1} << 32) + issue.size()));
+    const BoundTrailer trailer = MakeBoundTrailer({0, static_cast<uint32_t>(issue.size())});
+    out.write(reinterpret_cast<const char*>(trailer.data()), trailer.size());
+    ASSERT_TRUE(out) << "the file system cannot hold a sparse file of 4 GiB";
+  }
+  Opening opening = Open(path);
+  std::filesystem::remove(path);
+  EXPECT_EQ(opening.exit_code, 1);
+  EXPECT_EQ(DamageLine(opening),
+            "Overlay hiba #2. (more than 272,469,336 bytes, the most a bound program has)\n");
+
+  // A file of its own holds no more than an issue file can.
+  Bytes long_file = issue;
+  long_file.resize(4033865);
+  Opening too_long = Open(long_file);
+  EXPECT_EQ(DamageLine(too_long),
+            "Overlay hiba #2. (more than 4,033,864 bytes, the most an issue file has)\n");
 }
 
 }  // namespace

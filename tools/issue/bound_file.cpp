@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <limits>
 #include <sstream>
 
 #include "overlay/format/bound_trailer.h"
@@ -17,9 +16,6 @@
 
 namespace pelko::issue {
 namespace {
-
-// The program is a few MB; a bound file must stay below 4 GB in any case.
-constexpr size_t kLargestProgramSize = size_t{256} << 20;
 
 constexpr std::array<uint8_t, 4> kElfMagic = {0x7F, 'E', 'L', 'F'};
 constexpr auto kExecutable =
@@ -59,11 +55,6 @@ std::vector<uint8_t> ReadIssueBytes(const std::filesystem::path& path) {
   const TrailerReading reading = ReadTrailerOf(path, size);
   if (!reading.fault.empty()) throw IssueError(path.string() + ": " + reading.fault);
   if (reading.issue) {
-    if (reading.issue->length > kLargestIssueFileSize) {
-      throw IssueError(path.string() + ": carries " + Grouped(reading.issue->length) +
-                       " bytes, more than the " + Grouped(kLargestIssueFileSize) +
-                       " an issue file has");
-    }
     return ReadFileRange(path, reading.issue->start, reading.issue->length);
   }
   return ReadFileUpTo(path, kLargestIssueFileSize, "an issue file");
@@ -86,17 +77,13 @@ void BindFiles(const std::filesystem::path& issue_path, const std::filesystem::p
     throw IssueError(issue_path.string() + ": not a sound issue: " + problems.front());
   }
   const std::vector<uint8_t> program =
-      ReadFileUpTo(program_path, kLargestProgramSize, "a program to bind");
+      ReadFileUpTo(program_path, kLargestBoundProgramSize, "a program to bind");
   if (!IsNativeExecutable(program)) {
     throw IssueError(program_path.string() + ": not a native executable");
   }
   const TrailerReading reading = ReadTrailer(program);
   if (reading.issue || !reading.fault.empty()) {
     throw IssueError(program_path.string() + ": already carries an issue");
-  }
-  constexpr size_t kLargest = std::numeric_limits<uint32_t>::max() - kBoundTrailerSize;
-  if (program.size() + issue.size() > kLargest) {
-    throw IssueError(output.string() + ": a bound file must stay below 4 GB");
   }
   WriteFileAtomically(output, BindIssue(program, issue));
   std::error_code error;

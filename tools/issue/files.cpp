@@ -102,11 +102,4 @@ void WriteFileAtomically(const std::filesystem::path& path, const std::string& t
   WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-std::string Grouped(size_t count) {
-  std::string digits = std::to_string(count);
-  constexpr size_t kGroup = 3;
-  for (size_t at = digits.size(); at > kGroup; at -= kGroup) digits.insert(at - kGroup, ",");
-  return digits;
-}
-
 }  // namespace pelko::issue

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "overlay/format/grouped.h"  // Grouped, for the messages
+
 namespace pelko::issue {
 
 // Bad input to the tool: the message says which file and what is wrong.
@@ -36,8 +38,5 @@ std::filesystem::path UnusedNameBeside(
 // Writes to a temporary file beside the target and renames it into place.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& text);
-
-// A count as people read it in messages: 65536 -> "65,536".
-std::string Grouped(size_t count);
 
 }  // namespace pelko::issue

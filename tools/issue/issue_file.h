@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,20 +14,11 @@ namespace pelko::issue {
 
 using Bytes = std::vector<uint8_t>;
 
-inline constexpr size_t kStreamAlignment = 16;
-inline constexpr size_t kStreamTrailingZeros = 6;
-
 // The zero bytes that follow a stream of this length.
 inline constexpr size_t StreamPadding(size_t stream_size) {
   return (kStreamAlignment - stream_size % kStreamAlignment) % kStreamAlignment +
          kStreamTrailingZeros;
 }
-
-// The largest file that can be an issue: the directory starts within the first 64 KB, and each
-// of the 61 streams is one the program can read whole (65,000 bytes) with its padding behind it.
-inline constexpr size_t kLargestIssueFileSize =
-    std::numeric_limits<uint16_t>::max() + kDirectorySize +
-    kIssueEntryCount * (kLoadRequestSize + kStreamAlignment - 1 + kStreamTrailingZeros);
 
 // The executable's header and load image: a program that prints a note and exits.
 Bytes ExecutablePart();
