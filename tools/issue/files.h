@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "overlay/format/grouped.h"  // Grouped, for the messages
+#include "overlay/format/grouped.h"
 
 namespace pelko::issue {
+
+using ::pelko::Grouped;  // counts in the messages: 65536 -> "65,536"
 
 // Bad input to the tool: the message says which file and what is wrong.
 struct IssueError : std::runtime_error {
