@@ -1,12 +1,17 @@
-// The HotspotTable of the menu on the screen and how deep the open menus go.
+// The HotspotTable of the menu on the screen, how deep the open menus go, and the tree and the
+// farewell text that the issue is served with.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "overlay/format/built_in_issue.h"
+#include "overlay/format/menu_records.h"
 
 namespace pelko {
 
-inline constexpr int kHotspotSlots = 20;
+inline constexpr int kHotspotSlots = menutree::kHotspotSlots;
 
 struct HotspotTable {
   uint8_t count = 0;
@@ -21,6 +26,10 @@ struct HotspotTable {
 struct MenuState {
   HotspotTable hotspots;
   uint8_t depth = 0;  // MenuDepth
+  // The MenuTree block and the FarewellText: the issue's own once it is open and carries them,
+  // else the built-in ones.
+  std::vector<uint8_t> tree{menutree::BuiltInMenuTree().begin(), menutree::BuiltInMenuTree().end()};
+  std::vector<uint8_t> farewell_text{kFarewellText.begin(), kFarewellText.end()};
 };
 
 }  // namespace pelko

@@ -3,6 +3,8 @@
 #include "overlay/overlay.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "overlay/format/decompress.h"
 #include "overlay/format/entry_check.h"
 #include "overlay/format/little_endian.h"
+#include "overlay/format/menu_tree_check.h"
 
 namespace pelko {
 namespace {
@@ -76,15 +79,72 @@ uint16_t ReadStream(Magazine& m, EntryIndex i, std::span<uint8_t> into) {
   return m.pc.dos().Read(*m.overlay.file, into.first(wanted));
 }
 
-// Expands every entry that the program names into scratch of its own, freed on return.
-void CheckEntries(Magazine& m) {
-  std::vector<uint8_t> load(kLoadRequestSize), output(kBufferSize);
-  for (EntryIndex i = 0; i < kIssueEntryCount; ++i) {
-    const uint16_t read = ReadStream(m, i, load);
-    const CheckedEntry entry = CheckEntry(i, m.overlay.directory[i], m.overlay.issue_size,
-                                          std::span(load).first(read), output);
-    if (!entry.damage.empty()) ReportDamage(m, "entry " + std::to_string(i) + ": " + entry.damage);
+// Scratch of its own for checking the entries, freed when the checks are done.
+struct Scratch {
+  std::vector<uint8_t> load = std::vector<uint8_t>(kLoadRequestSize);
+  std::vector<uint8_t> output = std::vector<uint8_t>(kBufferSize);
+};
+
+// Entry i's stream checked alone, or with the kind the built-in tree gives its index; ends the
+// program naming the entry when it is damaged. The expansion stays in the scratch.
+uint32_t CheckedEntrySize(Magazine& m, EntryIndex i, Scratch& scratch, bool by_index) {
+  const uint16_t read = ReadStream(m, i, scratch.load);
+  const std::span<const uint8_t> stream = std::span(scratch.load).first(read);
+  const uint32_t offset = m.overlay.directory[i], size = m.overlay.issue_size;
+  const CheckedEntry entry = by_index ? CheckEntry(i, offset, size, stream, scratch.output)
+                                      : CheckStream(offset, size, stream, scratch.output);
+  if (!entry.damage.empty()) ReportDamage(m, "entry " + std::to_string(i) + ": " + entry.damage);
+  return entry.result.output_size;
+}
+
+// Every entry that the built-in tree names expands to its kind.
+void CheckEntries(Magazine& m, Scratch& scratch) {
+  for (EntryIndex i = 0; i < kIssueEntryCount; ++i) CheckedEntrySize(m, i, scratch, true);
+}
+
+bool SlotUsed(const Magazine& m, int slot) {
+  return m.overlay.directory[slot] != kUnusedSlotValue;
+}
+
+// The program's own entries: the intro's pictures, the font and the button bar.
+constexpr std::array<EntryIndex, 6> kProgramEntries = {0, 1, 2, 3, 4, 38};
+
+// An issue with a tree of its own: every entry it holds is sound, the program's own entries
+// have their kinds, and the tree opens only what is there, as it needs it.
+void CheckOwnTree(Magazine& m, Scratch& scratch) {
+  std::vector<std::optional<uint32_t>> sizes(kEntrySlots);
+  for (EntryIndex i = 0; i < kEntrySlots; ++i) {
+    if (SlotUsed(m, i)) sizes[i] = CheckedEntrySize(m, i, scratch, false);
   }
+  for (const EntryIndex i : kProgramEntries) {
+    if (!sizes[i]) ReportDamage(m, "entry " + std::to_string(i) + ": not in the issue");
+    const std::string fault = KindSizeFault(KindOfEntry(i), *sizes[i]);
+    if (!fault.empty()) ReportDamage(m, "entry " + std::to_string(i) + ": " + fault);
+  }
+  const std::string fault = menutree::MenuTreeFault(m.menu.tree, [&](uint16_t entry) {
+    return entry < sizes.size() ? sizes[entry] : std::nullopt;
+  });
+  if (!fault.empty()) ReportDamage(m, "menu tree: " + fault);
+}
+
+// The bytes of an entry, copied out of the scratch it was expanded into.
+std::vector<uint8_t> ReadWholeEntry(Magazine& m, EntryIndex i, Scratch& scratch) {
+  const uint32_t size = CheckedEntrySize(m, i, scratch, false);
+  return {scratch.output.begin(), scratch.output.begin() + size};
+}
+
+// Takes the issue's own tree and farewell text where it carries them, checked, or the built-in
+// ones; then checks every entry that the tree may open.
+void ReadMenusAndEntries(Magazine& m) {
+  Scratch scratch;
+  if (SlotUsed(m, kFarewellTextSlot)) {
+    m.menu.farewell_text = ReadWholeEntry(m, kFarewellTextSlot, scratch);
+    const std::string fault = menutree::FarewellTextFault(m.menu.farewell_text);
+    if (!fault.empty()) ReportDamage(m, "farewell text: " + fault);
+  }
+  if (!SlotUsed(m, kMenuTreeSlot)) return CheckEntries(m, scratch);
+  m.menu.tree = ReadWholeEntry(m, kMenuTreeSlot, scratch);
+  CheckOwnTree(m, scratch);
 }
 
 }  // namespace
@@ -114,7 +174,7 @@ void OpenOverlay(Magazine& m) {
   dos.Read(*m.overlay.file, header);
   if (ReadWord(header, kTestWordOffset) != kOverlayTestWord) PrintAndExit(m, kNoTestWordMessage);
   ReadDirectory(m, header);
-  CheckEntries(m);
+  ReadMenusAndEntries(m);
 }
 
 void LoadEntry(Magazine& m, EntryIndex i) {

@@ -3,56 +3,28 @@
 // or a picture returns, the menu rebuilds its whole screen from its record.
 #include "present/menu.h"
 
-#include <cstddef>
-#include <span>
+#include <string>
 
 #include "context/magazine.h"
 #include "display/font.h"
 #include "display/palette.h"
 #include "display/picture.h"
 #include "input/mouse.h"
-#include "present/menu_tree.h"
 #include "present/reader.h"
 
 namespace pelko {
 namespace {
 
-// Reads the packed fields of one record front to back; the built-in tree is trusted.
-class RecordReader {
- public:
-  explicit RecordReader(uint16_t position) : block_(MenuTreeBlock()), at_(position) {}
-
-  uint8_t Byte() { return block_[at_++]; }
-  uint16_t Word() {
-    const uint16_t low = Byte();
-    return static_cast<uint16_t>(low | (Byte() << 8));
-  }
-  // The text stays in the block; the reader moves past its NUL.
-  const uint8_t* Text() {
-    const uint8_t* text = &block_[at_];
-    while (Byte() != 0) {
-    }
-    return text;
-  }
-
- private:
-  std::span<const uint8_t> block_;
-  size_t at_;
-};
-
-void DrawAt(Magazine& m, uint16_t x, uint16_t y, const uint8_t* text) {
+void DrawAt(Magazine& m, uint16_t x, uint16_t y, const std::string& text) {
   m.draw.label_box.left = x;
   m.draw.label_box.top = y;
-  DrawLabel(m, text);
+  DrawLabel(m, reinterpret_cast<const uint8_t*>(text.c_str()));
 }
 
 // Draws one item framed and makes its frame the next hotspot.
-void AddItem(Magazine& m, RecordReader& record, uint16_t x) {
-  const uint16_t y = record.Word();
-  DrawAt(m, x, y, record.Text());
+void AddItem(Magazine& m, const menutree::ItemRecord& item) {
+  DrawAt(m, item.x, item.y, item.label);
   DrawFrame(m);
-  const uint8_t action = record.Byte();
-  const uint16_t argument = record.Word();
   HotspotTable& table = m.menu.hotspots;
   // A record with more items than slots draws them all but serves only the first 20.
   if (table.count >= kHotspotSlots) return;
@@ -62,22 +34,19 @@ void AddItem(Magazine& m, RecordReader& record, uint16_t x) {
   table.right[slot] = box.right;
   table.top[slot] = box.top;
   table.bottom[slot] = box.bottom;
-  table.action[slot] = action;
-  table.argument[slot] = argument;
+  table.action[slot] = item.action;
+  table.argument[slot] = item.argument;
 }
 
 // Steps 1-7: the screen is built while black, then the cursor shows and it fades in.
 void DisplayMenu(Magazine& m, uint16_t record_position) {
-  RecordReader record(record_position);
-  m.draw.text_colour = record.Byte();
-  const EntryIndex picture = record.Word();
+  const menutree::MenuRecord record = menutree::ReadMenuRecord(m.menu.tree, record_position);
+  m.draw.text_colour = record.text_colour;
   BlackOut(m);
-  ShowPicture(m, picture);
-  const uint16_t title_x = record.Word();
-  const uint16_t title_y = record.Word();
-  DrawAt(m, title_x, title_y, record.Text());
+  ShowPicture(m, record.picture);
+  DrawAt(m, record.title_x, record.title_y, record.title);
   m.menu.hotspots.count = 0;
-  for (uint16_t x = record.Word(); x != kMenuEndMark; x = record.Word()) AddItem(m, record, x);
+  for (const menutree::ItemRecord& item : record.items) AddItem(m, item);
   ShowCursor(m);
   FadeIn(m);
 }

@@ -4,20 +4,21 @@
 #include <cstdint>
 
 #include "context/menu_state.h"
+#include "overlay/format/menu_records.h"
 #include "overlay/overlay.h"
 
 namespace pelko {
 
-inline constexpr uint16_t kMenuEndMark = 0xFFFF;
+using menutree::kActionArticle;
+using menutree::kActionBack;
+using menutree::kActionPicture;
+using menutree::kActionSubMenu;
+using menutree::kMenuEndMark;
+using menutree::kTopMenuPosition;
+using menutree::MenuAction;
 
-enum MenuAction : uint8_t {
-  kActionBack = 0,
-  kActionSubMenu = 1,
-  kActionArticle = 2,
-  kActionPicture = 3
-};
-
-// Runs the record at this position of the MenuTree block until the user goes back from it.
+// Runs the record at this position of the MenuTree block until the user goes back from
+// it.
 void RunMenu(Magazine& m, uint16_t record_position);
 void ViewPicture(Magazine& m, EntryIndex entry);
 

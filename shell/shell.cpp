@@ -12,7 +12,6 @@
 #include "overlay/overlay.h"
 #include "present/intro.h"
 #include "present/menu.h"
-#include "present/menu_tree.h"
 #include "shell/run_steps.h"
 #include "shell/texts.h"
 

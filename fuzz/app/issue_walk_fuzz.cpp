@@ -14,10 +14,9 @@
 #include "emu/headless/headless.h"
 #include "emu/pc.h"
 #include "fuzz/scratch_folder.h"
+#include "overlay/format/built_in_issue.h"
 #include "present/menu.h"
-#include "present/menu_tree.h"
 #include "shell/shell.h"
-#include "tools/menutree/menu_tree_records.h"
 
 namespace {
 

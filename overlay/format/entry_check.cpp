@@ -9,21 +9,6 @@
 namespace pelko {
 namespace {
 
-std::string SizeFault(EntryKind kind, uint32_t size) {
-  const std::string expanded = "expands to " + std::to_string(size) + " bytes, ";
-  switch (kind) {
-    case EntryKind::kPicture:
-      return expanded + "a picture has " + std::to_string(kPictureEntrySize);
-    case EntryKind::kButtonBar:
-      return expanded + "the button bar has " + std::to_string(kButtonBarEntrySize);
-    case EntryKind::kFont:
-      return expanded + "the font has " + std::to_string(kFontEntrySize);
-    case EntryKind::kArticle:
-      break;
-  }
-  return expanded + "an article has at most " + std::to_string(kLargestArticleSize);
-}
-
 std::string StreamFault(const DecompressResult& result, uint32_t offset, uint32_t issue_size,
                         size_t read) {
   switch (result.status) {
@@ -51,13 +36,34 @@ uint32_t EntryReadSize(uint32_t offset, uint32_t issue_size) {
   return std::min<uint32_t>(kLoadRequestSize, issue_size - offset);
 }
 
-CheckedEntry CheckEntry(uint16_t index, uint32_t offset, uint32_t issue_size,
-                        std::span<const uint8_t> read, std::span<uint8_t> output) {
+std::string KindSizeFault(EntryKind kind, uint32_t size) {
+  if (SizeFitsKind(kind, size)) return {};
+  const std::string expanded = "expands to " + std::to_string(size) + " bytes, ";
+  switch (kind) {
+    case EntryKind::kPicture:
+      return expanded + "a picture has " + std::to_string(kPictureEntrySize);
+    case EntryKind::kButtonBar:
+      return expanded + "the button bar has " + std::to_string(kButtonBarEntrySize);
+    case EntryKind::kFont:
+      return expanded + "the font has " + std::to_string(kFontEntrySize);
+    case EntryKind::kArticle:
+      break;
+  }
+  return expanded + "an article has at most " + std::to_string(kLargestArticleSize);
+}
+
+CheckedEntry CheckStream(uint32_t offset, uint32_t issue_size, std::span<const uint8_t> read,
+                         std::span<uint8_t> output) {
   CheckedEntry checked{Decompress(read, output), {}};
   checked.damage = StreamFault(checked.result, offset, issue_size, read.size());
-  const EntryKind kind = KindOfEntry(index);
-  if (checked.damage.empty() && !SizeFitsKind(kind, checked.result.output_size)) {
-    checked.damage = SizeFault(kind, checked.result.output_size);
+  return checked;
+}
+
+CheckedEntry CheckEntry(uint16_t index, uint32_t offset, uint32_t issue_size,
+                        std::span<const uint8_t> read, std::span<uint8_t> output) {
+  CheckedEntry checked = CheckStream(offset, issue_size, read, output);
+  if (checked.damage.empty()) {
+    checked.damage = KindSizeFault(KindOfEntry(index), checked.result.output_size);
   }
   return checked;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "overlay/format/decompress.h"
+#include "overlay/format/entry_kinds.h"
 
 namespace pelko {
 
@@ -26,5 +27,14 @@ struct CheckedEntry {
 // the issue", "expands to 10 bytes, the font has 4096", ...).
 CheckedEntry CheckEntry(uint16_t index, uint32_t offset, uint32_t issue_size,
                         std::span<const uint8_t> read, std::span<uint8_t> output);
+
+// The same for an entry whose kind is not yet known (an issue's own menu tree says it): its
+// stream alone.
+CheckedEntry CheckStream(uint32_t offset, uint32_t issue_size, std::span<const uint8_t> read,
+                         std::span<uint8_t> output);
+
+// What is wrong with an expansion of this size for the kind ("expands to 10 bytes, the font has
+// 4096"), or empty.
+std::string KindSizeFault(EntryKind kind, uint32_t size);
 
 }  // namespace pelko

@@ -16,7 +16,14 @@ inline constexpr int kDirectorySlots = 512;
 inline constexpr int kDirectorySize = 4 * kDirectorySlots;  // 2048 bytes
 inline constexpr uint16_t kLoadRequestSize = 65000;         // compressed bytes read for an entry
 inline constexpr int kIssueEntryCount = 61;                 // entries 0-60
-inline constexpr uint32_t kUnusedSlotValue = 47;
+inline constexpr uint32_t kUnusedSlotValue =
+    47;  // never an entry's offset, which is past the directory
+
+// An issue may carry its own menu tree and farewell text in the directory's last two slots: the
+// built-in tree names entries 0-60 only, and an issue's own tree may name any slot below these.
+inline constexpr int kMenuTreeSlot = 511;
+inline constexpr int kFarewellTextSlot = 510;
+inline constexpr int kEntrySlots = kFarewellTextSlot;  // slots 0-509 may hold entries
 
 // Every stream is followed by zeros up to a multiple of 16 bytes from its own start, then six more.
 inline constexpr size_t kStreamAlignment = 16;

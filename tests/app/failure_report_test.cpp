@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "overlay/format/menu_records.h"
 #include "tests/support/test_issue.h"
 
 namespace pelko {
@@ -21,6 +22,9 @@ TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
   const std::string png =
       test::WriteTempFile({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, "a.png").string();
   const std::string folder = std::filesystem::path(png).parent_path().string();
+  menutree::MenuRecord top = {0, 15, test::kFarSlotPicture, 8, 5, "", {{300, 40, "Wide", 0, 0}}};
+  const std::string bad_tree =
+      test::WriteTempFile(test::OwnTreeIssue(menutree::PackMenuRecords({top}))).string();
   struct Case {
     std::string arguments;
     std::string line;
@@ -30,6 +34,9 @@ TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
       {"--issue " + no_issue, "pelko: " + no_issue + ": Overlay hiba #1. (test word not found)\n"},
       {"--issue " + png, "pelko: " + png + ": a PNG picture, not an issue file\n"},
       {"--issue " + folder, "pelko: " + folder + ": a folder, not an issue file\n"},
+      {"--issue " + bad_tree, "pelko: " + bad_tree +
+                                  ": Overlay hiba #2. (menu tree: record at 0, item 1: label runs "
+                                  "past column 319)\n"},
       {"--no-mouse --issue " + sound,
        "pelko: " + sound + ": Egér (és persze egérdriver) kell a futtatáshoz.\n"},
   };

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/menutree/menu_tree_records.h"
+#include "overlay/format/built_in_issue.h"
 
 namespace pelko::test {
 

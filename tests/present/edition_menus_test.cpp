@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "present/menu.h"
 #include "tests/present/menu_fixture.h"
 #include "tests/support/expected_screens.h"
 #include "tests/support/headless_run.h"

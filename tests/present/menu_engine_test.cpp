@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "present/menu.h"
-#include "present/menu_tree.h"
 #include "tests/present/menu_fixture.h"
 #include "tests/present/menu_walk.h"
 

@@ -1,6 +1,5 @@
 // The built-in tree read back from its packed block: every record's fields against the issue's
 // table of contents, the record positions of the sub-menu items, and the geometry of the frames.
-#include "present/menu_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +10,8 @@
 #include <vector>
 
 #include "charset/code_pages.h"
+#include "overlay/format/built_in_issue.h"
 #include "present/menu.h"
-#include "tools/menutree/menu_tree_records.h"
 
 namespace pelko::test {
 namespace {

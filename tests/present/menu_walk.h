@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tools/menutree/menu_tree_records.h"
+#include "overlay/format/built_in_issue.h"
 
 namespace pelko::test {
 

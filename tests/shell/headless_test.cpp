@@ -5,6 +5,7 @@
 #include <string>
 
 #include "charset/code_pages.h"
+#include "overlay/format/menu_records.h"
 #include "shell/texts.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/test_issue.h"
@@ -47,6 +48,21 @@ TEST(Headless, LeavingTheTopMenuShowsTheFarewellScreen) {
       test::RunHeadless(IssueConfig(), "click 260 178 left\nidle\ntext farewell\n");
   EXPECT_EQ(result.exit_status, 0) << result.errors;
   EXPECT_EQ(test::ReadText(result.shots / "farewell.txt"), FarewellDump());
+}
+
+TEST(Headless, AnIssueWithItsOwnTreeIsServedItAndEndsWithItsOwnFarewell) {
+  const menutree::MenuRecord top = {0, 15,     test::kFarSlotPicture,      8,
+                                    5, "Mine", {{100, 100, "Leave", 0, 0}}};
+  const test::Bytes farewell = {'S', 'o', ' ', 'l', 'o', 'n', 'g', 0x01, 'x', 0x00};
+  emu::PcConfig config;
+  config.own_path =
+      test::WriteTempFile(test::OwnTreeIssue(menutree::PackMenuRecords({top}), farewell)).string();
+  // The label's middle: x 100 + 4 * 5 = 120 (240 in the script's 640 columns), y 108.
+  const test::HeadlessResult result =
+      test::RunHeadless(config, "click 240 108 left\nidle\ntext farewell\n");
+  EXPECT_EQ(result.exit_status, 0) << result.errors;
+  EXPECT_EQ(test::ReadText(result.shots / "farewell.txt").substr(0, 10), "So long\nx\n");
+  EXPECT_NE(result.console.find("So long\nx"), std::string::npos) << result.console;
 }
 
 }  // namespace

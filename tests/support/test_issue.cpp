@@ -10,8 +10,10 @@
 #include <string>
 
 #include "overlay/format/entry_kinds.h"
+#include "overlay/format/overlay_layout.h"
 #include "overlay/overlay.h"
 #include "tools/issue/issue_file.h"
+#include "tools/issue/lz91_encoder.h"
 #include "tools/issue/tga.h"
 
 namespace pelko::test {
@@ -109,6 +111,17 @@ std::vector<Bytes> MakeTestEntries() {
 
 Bytes BuildIssueFile(const std::vector<Bytes>& entries) {
   return issue::BuildIssue(entries);
+}
+
+Bytes OwnTreeIssue(const Bytes& tree, const Bytes& farewell) {
+  const std::vector<Bytes> entries = MakeTestEntries();
+  std::vector<Bytes> streams(kDirectorySlots);
+  for (const int i : {0, 1, 2, 3, 4, 38}) streams[i] = issue::EncodeGreedy(entries[i]);
+  streams[kFarSlotArticle] = issue::EncodeGreedy(entries[7]);
+  streams[kFarSlotPicture] = issue::EncodeGreedy(entries[5]);
+  streams[kMenuTreeSlot] = issue::EncodeGreedy(tree);
+  if (!farewell.empty()) streams[kFarewellTextSlot] = issue::EncodeGreedy(farewell);
+  return issue::LayOutIssue(streams);
 }
 
 std::filesystem::path WriteTempFile(const Bytes& bytes, const char* name) {

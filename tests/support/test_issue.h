@@ -21,6 +21,12 @@ std::vector<Bytes> MakeTestEntries();
 // The issue file for these entries: executable header, directory, streams, as pelko-issue builds.
 Bytes BuildIssueFile(const std::vector<Bytes>& entries);
 
+// An issue with its own menu tree (and farewell text, unless empty): the program's own entries
+// 0-4 and 38, the test entry 7 as an article far past entry 60 and the test entry 5 as a picture
+// there too; entries 5-60 unused.
+inline constexpr uint16_t kFarSlotArticle = 200, kFarSlotPicture = 300;
+Bytes OwnTreeIssue(const Bytes& tree, const Bytes& farewell = {});
+
 // Writes the bytes to a fresh file in a temporary folder that lives until the test program ends.
 std::filesystem::path WriteTempFile(const Bytes& bytes, const char* name = "issue.exe");
 

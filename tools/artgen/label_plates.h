@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "overlay/format/built_in_issue.h"
 #include "tools/artgen/canvas.h"
-#include "tools/menutree/menu_tree_records.h"
 
 namespace pelko::artgen {
 

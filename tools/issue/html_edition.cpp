@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 
+#include "overlay/format/built_in_issue.h"
 #include "overlay/format/entry_kinds.h"
 #include "overlay/format/overlay_layout.h"
 #include "tools/issue/files.h"
@@ -21,7 +22,6 @@
 #include "tools/issue/html_style.h"
 #include "tools/issue/issue_file.h"
 #include "tools/issue/png_files.h"
-#include "tools/menutree/built_in_texts.h"
 
 namespace pelko::issue {
 namespace {

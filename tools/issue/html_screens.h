@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "overlay/format/built_in_issue.h"
 #include "tools/issue/tga.h"
-#include "tools/menutree/menu_tree_records.h"
 
 namespace pelko::issue {
 

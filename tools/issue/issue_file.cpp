@@ -60,7 +60,7 @@ Bytes LayOutIssue(std::span<const Bytes> streams) {
   file.resize(directory_at + kDirectorySize, 0);
   for (int slot = 0; slot < kDirectorySlots; ++slot) {
     uint32_t value = kUnusedSlotValue;
-    if (slot < static_cast<int>(streams.size())) {
+    if (slot < static_cast<int>(streams.size()) && !streams[slot].empty()) {
       value = static_cast<uint32_t>(file.size());
       file.insert(file.end(), streams[slot].begin(), streams[slot].end());
       file.resize(file.size() + StreamPadding(streams[slot].size()), 0);

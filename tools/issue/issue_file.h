@@ -23,7 +23,8 @@ inline constexpr size_t StreamPadding(size_t stream_size) {
 // The executable's header and load image: a program that prints a note and exits.
 Bytes ExecutablePart();
 
-// The file for the issue's 61 streams, in index order.
+// The file for the issue's streams, one a directory slot in slot order; a slot past the streams
+// or with an empty stream (a stream holds at least its end code) stays unused.
 Bytes LayOutIssue(std::span<const Bytes> streams);
 
 // Encodes the 61 expanded entries with the optimal parse and lays them out. Throws IssueError

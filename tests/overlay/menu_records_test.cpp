@@ -1,9 +1,14 @@
-// Reading a packed menu block back: every way a block can end inside a record is caught.
-#include "tools/menutree/menu_tree_records.h"
+// The packed menu block read back and written again: every way a block can end inside a record
+// is caught, and the built-in tree packed by the writer is the program's tree byte for byte.
+#include "overlay/format/menu_records.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <vector>
+
+#include "overlay/format/built_in_issue.h"
 
 namespace pelko::test {
 namespace {
@@ -53,6 +58,26 @@ TEST(MenuTreeRecords, ABlockEndingInsideARecordIsMalformed) {
     EXPECT_THROW(menutree::ReadMenuRecords(cut), menutree::MalformedMenuTree);
   }
   EXPECT_NO_THROW(menutree::ReadMenuRecords(record));
+}
+
+TEST(MenuTreeRecords, ReadingThenWritingGivesBackTheBlock) {
+  std::vector<uint8_t> block = RecordWithATitle();
+  const std::vector<uint8_t> second = RecordWithOneItem();
+  block.insert(block.end(), second.begin(), second.end());
+  const std::vector<menutree::MenuRecord> records = menutree::ReadMenuRecords(block);
+  EXPECT_EQ(menutree::PackMenuRecords(records), block);
+  EXPECT_EQ(menutree::PackedPositions(records), (std::vector<uint16_t>{0, 11}));
+}
+
+// The bytes of the tree as the program carried it when its labels were written as escapes.
+TEST(MenuTreeRecords, TheBuiltInTreeIsTheProgramsTreeByteForByte) {
+  std::ifstream in(PELKO_SOURCE_DIR "/tests/overlay/fixtures/built_in_menu_tree.bin",
+                   std::ios::binary);
+  const std::vector<uint8_t> expected{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_EQ(expected.size(), 1459u);
+  const std::span<const uint8_t> block = menutree::BuiltInMenuTree();
+  EXPECT_EQ(std::vector<uint8_t>(block.begin(), block.end()), expected);
+  EXPECT_EQ(menutree::PackMenuRecords(menutree::ReadMenuRecords(block)), expected);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace pelko::issue_text {
 
@@ -23,7 +25,7 @@ constexpr CodePoint DecodeUtf8(const char8_t* at) {
   throw "a character outside the issue's texts";
 }
 
-// The letters beyond ASCII that the shell's texts use, as the issue's code page stores them.
+// The letters beyond ASCII that the program's own texts use, as the issue's code page stores them.
 constexpr uint8_t EncodeChar(char32_t c) {
   if (c < 0x80) return static_cast<uint8_t>(c);
   switch (c) {
@@ -45,10 +47,12 @@ constexpr uint8_t EncodeChar(char32_t c) {
       return 0x93;
     case U'ű':
       return 0x96;
+    case U'Á':
+      return 0x8F;
     case U'═':
       return 0xCD;
     default:
-      throw "a character that the shell's texts do not use";
+      throw "a character that the program's own texts do not use";
   }
 }
 
@@ -81,6 +85,17 @@ struct Utf8Literal {
   }
   char8_t text[N];
 };
+
+// The same encoding while the program runs, for texts kept in tables.
+inline std::string Encode(std::u8string_view utf8) {
+  std::string bytes;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const CodePoint c = DecodeUtf8(utf8.data() + at);
+    bytes.push_back(static_cast<char>(EncodeChar(c.value)));
+    at += c.length;
+  }
+  return bytes;
+}
 
 }  // namespace pelko::issue_text
 

@@ -1,0 +1,176 @@
+// Checking a MenuTree block front to back, then its sub-menus from the top record down.
+#include "overlay/format/menu_tree_check.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "overlay/format/built_in_issue.h"
+#include "overlay/format/entry_kinds.h"
+#include "overlay/format/menu_records.h"
+
+namespace pelko::menutree {
+namespace {
+
+constexpr int kMostItems = kHotspotSlots;
+constexpr int kCellWidth = 8;
+constexpr int kFrameMargin = 2;
+constexpr int kLastItemColumn = 319, kLastItemRow = 183;
+constexpr int kTitleEndColumn = 320, kLastTitleRow = 184;
+constexpr int kTextRows = 25, kTextColumns = 80;
+
+// The fewest bytes that read as a record: header, empty title, end mark. Fewer bytes behind the
+// last record are not one.
+constexpr size_t kSmallestRecord = 7 + 1 + 2;
+
+int TextEnd(uint16_t x, const std::string& text) {
+  return x + kCellWidth * static_cast<int>(text.size());
+}
+
+std::string TitleFault(const MenuRecord& record) {
+  if (TextEnd(record.title_x, record.title) > kTitleEndColumn) {
+    return "title runs past column " + std::to_string(kTitleEndColumn);
+  }
+  if (record.title_y > kLastTitleRow) return "title below row " + std::to_string(kLastTitleRow);
+  return {};
+}
+
+std::string LabelFault(const ItemRecord& item) {
+  if (item.x < kFrameMargin) return "label left of column " + std::to_string(kFrameMargin);
+  if (item.y < kFrameMargin) return "label above row " + std::to_string(kFrameMargin);
+  if (TextEnd(item.x, item.label) > kLastItemColumn) {
+    return "label runs past column " + std::to_string(kLastItemColumn);
+  }
+  if (item.y > kLastItemRow) return "label below row " + std::to_string(kLastItemRow);
+  return {};
+}
+
+std::string EntryFault(const char* kind_name, EntryKind kind, uint16_t entry,
+                       const EntrySizes& entry_sizes) {
+  const std::string name = std::string(kind_name) + " entry " + std::to_string(entry);
+  const std::optional<uint32_t> size = entry_sizes(entry);
+  if (!size) return name + " is not in the issue";
+  if (SizeFitsKind(kind, *size)) return {};
+  if (kind == EntryKind::kPicture) {
+    return name + " expands to " + std::to_string(*size) + " bytes, a picture has " +
+           std::to_string(kPictureEntrySize);
+  }
+  return name + " expands to " + std::to_string(*size) + " bytes, an article has at most " +
+         std::to_string(kLargestArticleSize);
+}
+
+std::string ActionFault(const ItemRecord& item, const std::map<uint16_t, size_t>& starts,
+                        const EntrySizes& entry_sizes) {
+  switch (item.action) {
+    case kActionBack:
+      return {};
+    case kActionSubMenu:
+      if (starts.count(item.argument) == 0) {
+        return "sub-menu at " + std::to_string(item.argument) + " is no record's start";
+      }
+      return {};
+    case kActionPicture:
+      return EntryFault("picture", EntryKind::kPicture, item.argument, entry_sizes);
+    default:
+      return EntryFault("article", EntryKind::kArticle, item.argument, entry_sizes);
+  }
+}
+
+std::string RecordFault(const MenuRecord& record, const std::map<uint16_t, size_t>& starts,
+                        const EntrySizes& entry_sizes) {
+  const std::string where = PlaceInTree(record.position, 0) + ": ";
+  const size_t items = record.items.size();
+  if (items == 0) return where + "no items";
+  if (items > kMostItems) {
+    return where + std::to_string(items) + " items, at most " + std::to_string(kMostItems);
+  }
+  std::string fault = EntryFault("picture", EntryKind::kPicture, record.picture, entry_sizes);
+  if (fault.empty()) fault = TitleFault(record);
+  if (!fault.empty()) return where + fault;
+  for (size_t i = 0; i < items; ++i) {
+    fault = LabelFault(record.items[i]);
+    if (fault.empty()) fault = ActionFault(record.items[i], starts, entry_sizes);
+    if (!fault.empty()) return PlaceInTree(record.position, i + 1) + ": " + fault;
+  }
+  return {};
+}
+
+// Follows the sub-menus from the top record, depth first, with the menus open above each.
+class PathCheck {
+ public:
+  PathCheck(const std::vector<MenuRecord>& records, const std::map<uint16_t, size_t>& starts)
+      : records_(records), starts_(starts) {}
+
+  std::string Fault() {
+    Visit(0);
+    return fault_;
+  }
+
+ private:
+  void Visit(size_t record) {
+    open_.push_back(record);
+    const MenuRecord& menu = records_[record];
+    for (size_t i = 0; i < menu.items.size() && fault_.empty(); ++i) {
+      if (menu.items[i].action != kActionSubMenu) continue;
+      const size_t target = starts_.at(menu.items[i].argument);
+      const std::string where = PlaceInTree(menu.position, i + 1) + ": ";
+      if (std::find(open_.begin(), open_.end(), target) != open_.end()) {
+        fault_ = where + "sub-menu at " + std::to_string(records_[target].position) +
+                 " is already open above it";
+      } else if (open_.size() == kDeepestMenuPath) {
+        fault_ = where + "sub-menu would be menu " + std::to_string(kDeepestMenuPath + 1) +
+                 " open at once, at most " + std::to_string(kDeepestMenuPath);
+      } else {
+        Visit(target);
+      }
+    }
+    open_.pop_back();
+  }
+
+  const std::vector<MenuRecord>& records_;
+  const std::map<uint16_t, size_t>& starts_;
+  std::vector<size_t> open_;
+  std::string fault_;
+};
+
+}  // namespace
+
+std::string MenuTreeFault(std::span<const uint8_t> block, const EntrySizes& entry_sizes) {
+  if (block.empty()) return "no records";
+  std::vector<MenuRecord> records;
+  std::map<uint16_t, size_t> starts;  // record position to its number in block order
+  for (size_t at = 0; at < block.size();) {
+    if (at > 0 && block.size() - at < kSmallestRecord) {
+      return std::to_string(block.size() - at) + " bytes after the last record";
+    }
+    RecordReading reading = ReadRecordAt(block, at);
+    if (!reading.fault.empty()) return PlaceInTree(at, reading.item) + ": " + reading.fault;
+    starts[reading.record.position] = records.size();
+    records.push_back(std::move(reading.record));
+    at = reading.end;
+  }
+  for (const MenuRecord& record : records) {
+    const std::string fault = RecordFault(record, starts, entry_sizes);
+    if (!fault.empty()) return fault;
+  }
+  return PathCheck(records, starts).Fault();
+}
+
+std::string FarewellTextFault(std::span<const uint8_t> text) {
+  int row = 0, column = 0;
+  for (const uint8_t byte : text) {
+    if (byte == kFarewellEnd) return {};
+    if (byte == kFarewellNextRow) {
+      column = 0;
+      if (++row == kTextRows) return "more than " + std::to_string(kTextRows) + " rows";
+      continue;
+    }
+    if (++column > kTextColumns) {
+      return "row " + std::to_string(row) + " longer than " + std::to_string(kTextColumns) +
+             " characters";
+    }
+  }
+  return "no NUL inside the entry";
+}
+
+}  // namespace pelko::menutree

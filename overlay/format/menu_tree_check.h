@@ -1,0 +1,30 @@
+// The checks that an issue's own menu tree and farewell text pass before the program serves
+// them: everything that would draw off the screen, read past the block, open what is not there
+// or nest without end. The program refuses an issue that fails them and the issue tool never
+// writes one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace pelko::menutree {
+
+// The most menus open at once, the top one included: MenuDepth counts up to 15 and the nested
+// menus' stack stays small.
+inline constexpr int kDeepestMenuPath = 16;
+
+// The expanded size of the sound entry in a slot, or nothing for a slot that holds none.
+using EntrySizes = std::function<std::optional<uint32_t>(uint16_t entry)>;
+
+// The first fault of the block, as "record at 120, item 3: label runs past column 319", or
+// empty for a tree that the menu engine serves safely.
+std::string MenuTreeFault(std::span<const uint8_t> block, const EntrySizes& entry_sizes);
+
+// The first fault of a farewell text (its NUL inside the entry, at most 25 rows of at most 80
+// characters), or empty.
+std::string FarewellTextFault(std::span<const uint8_t> text);
+
+}  // namespace pelko::menutree
