@@ -13,13 +13,13 @@ foreach(made IN ITEMS ${pc_font_source} ${demo_issue})
 endforeach()
 
 # Exceptions carry the program's exit (ProgramExit) and the page's stop out of the run. Only
-# RunToExit and RunInPage catch them: every other function is built without landing pads,
+# Run and RunInPage catch them: every other function is built without landing pads,
 # which keeps the page some 60 KB smaller. The frames they unwind run no destructors, which costs nothing: the
 # run's whole PC, and all the program holds, is dropped after it. Link-time optimisation takes
 # another 60 KB off.
 add_compile_options(-fexceptions -flto)
 add_link_options(-fexceptions -flto)
-set(catching "'_ZN5pelko3emu9RunToExitERNS0_2PcERKNSt3__28functionIFvS2_EEE'"
+set(catching "'_ZN5pelko3emu3RunERNS0_2PcERNS0_7RunHostERKNSt3__28functionIFvS2_EEE'"
   "'_ZN5pelko3emu9RunInPageERNS0_2PcERKNSt3__28functionIFvS2_EEE'")
 list(JOIN catching "," catching)
 include_directories(${CMAKE_SOURCE_DIR})

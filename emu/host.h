@@ -7,7 +7,8 @@ class Pc;
 
 // The program is single-threaded and waits by polling. When a poll sees nothing new,
 // the PC hands control to the host, which lets time pass or input arrive and returns;
-// the poll then looks again. A host may also end the run by throwing.
+// the poll then looks again. A host may also end the run by throwing (a backend's HostStop,
+// which only the backends' run entry catches).
 class Host {
  public:
   virtual ~Host() = default;

@@ -183,15 +183,6 @@ bool Pc::TakeDisplayChanged() {
   return video_changed || cursors_moved;
 }
 
-int RunToExit(Pc& pc, const std::function<void(Pc&)>& program) {
-  try {
-    program(pc);
-  } catch (const ProgramExit& exit) {
-    return exit.code;
-  }
-  return pc.ended() ? pc.exit_code() : 0;
-}
-
 bool Pc::DisplayChangePending() const {
   return vga_.changed() || !(CurrentCursors() == drawn_cursors_) ||
          vga_.DisplayStart() != vga_.LatchedDisplayStart();

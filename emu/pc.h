@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -95,22 +94,6 @@ class Pc {
   uint8_t last_input_status_ = 0;
   bool polling_status_ = false;  // the last port access was a read of 3DAh
   VisibleCursors drawn_cursors_;
-};
-
-// Runs program on pc until it returns or ends by the DOS terminate call; returns its exit
-// status. Whatever else the program or the host throws goes on to the caller.
-int RunToExit(Pc& pc, const std::function<void(Pc&)>& program);
-
-// Connects a host to the PC for the length of a run, and disconnects it however the run ends.
-class HostAttachment {
- public:
-  HostAttachment(Pc& pc, Host& host) : pc_(pc) { pc_.SetHost(&host); }
-  ~HostAttachment() { pc_.SetHost(nullptr); }
-  HostAttachment(const HostAttachment&) = delete;
-  HostAttachment& operator=(const HostAttachment&) = delete;
-
- private:
-  Pc& pc_;
 };
 
 }  // namespace pelko::emu

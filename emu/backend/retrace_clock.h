@@ -23,6 +23,7 @@ class RetraceClock {
   void SetSpeed(Clock::time_point now, int speed);
 
   Clock::time_point next_due() const { return next_due_; }
+  int speed() const { return speed_; }
 
  private:
   Clock::time_point next_due_;

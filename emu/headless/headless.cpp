@@ -7,21 +7,9 @@
 namespace pelko::emu {
 
 int RunHeadless(Pc& pc, const Script& script, const std::filesystem::path& shots_dir,
-                const std::function<void(Pc&)>& program, std::ostream& out, std::ostream& err) {
+                const Program& program, std::ostream& out, std::ostream& err) {
   HeadlessHost host(script, shots_dir, out, err);
-  HostAttachment attachment(pc, host);
-  int status = 0;
-  try {
-    status = RunToExit(pc, program);
-  } catch (const HeadlessStop& stop) {
-    return stop.status;
-  }
-  try {
-    host.RunRemaining(pc);
-  } catch (const HeadlessStop& stop) {
-    return stop.status;
-  }
-  return status;
+  return Run(pc, host, program).status();
 }
 
 }  // namespace pelko::emu

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <iosfwd>
 
+#include "emu/backend/run.h"
 #include "emu/headless/script.h"
 #include "emu/pc.h"
 
@@ -17,6 +17,6 @@ inline constexpr int kHeadlessInputExhausted = 3;  // the program waits for inpu
 // Runs program on pc under the script. Returns the program's exit status, or one of the
 // harness's own; "frames N" goes to out, the harness's messages to err.
 int RunHeadless(Pc& pc, const Script& script, const std::filesystem::path& shots_dir,
-                const std::function<void(Pc&)>& program, std::ostream& out, std::ostream& err);
+                const Program& program, std::ostream& out, std::ostream& err);
 
 }  // namespace pelko::emu

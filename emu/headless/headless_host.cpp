@@ -152,7 +152,7 @@ void HeadlessHost::Text(Pc& pc, const ScriptCommand& command) {
   if (!file.flush()) Stop(kHeadlessUsageError, &command, "cannot write " + path.string());
 }
 
-void HeadlessHost::RunRemaining(Pc& pc) {
+void HeadlessHost::ProgramEnded(Pc& pc, int /*exit_code*/) {
   for (; next_ < script_.commands.size(); ++next_) Record(pc, script_.commands[next_]);
 }
 
@@ -160,7 +160,7 @@ void HeadlessHost::Stop(int status, const ScriptCommand* command, const std::str
   err_ << "pelko: ";
   if (command != nullptr) err_ << "script line " << command->line << ": ";
   err_ << message << '\n' << std::flush;
-  throw HeadlessStop{status};
+  throw HostStop(StopReason::kInterrupted, status);
 }
 
 }  // namespace pelko::emu

@@ -7,18 +7,16 @@
 #include <iosfwd>
 #include <string>
 
+#include "emu/backend/run.h"
 #include "emu/headless/script.h"
 #include "emu/host.h"
 #include "emu/pc.h"
 
 namespace pelko::emu {
 
-// Thrown from the host to end a run with a harness status.
-struct HeadlessStop {
-  int status;
-};
-
-class HeadlessHost : public Host {
+// Ends a run with a harness status (HostStop, interrupted) when the script fails or runs out
+// while the program waits for the mouse.
+class HeadlessHost : public RunHost {
  public:
   HeadlessHost(const Script& script, const std::filesystem::path& shots_dir, std::ostream& out,
                std::ostream& err);
@@ -27,7 +25,7 @@ class HeadlessHost : public Host {
   void WaitForMouse(Pc& pc) override;
 
   // After the program has ended: the remaining `shot`, `text` and `frames` lines.
-  void RunRemaining(Pc& pc);
+  void ProgramEnded(Pc& pc, int exit_code) override;
 
  private:
   enum class Blocked { kOnRetrace, kOnMouse };

@@ -6,19 +6,12 @@
 
 namespace pelko::emu {
 
-int RunInPage(Pc& pc, const std::function<void(Pc&)>& program) {
+int RunInPage(Pc& pc, const Program& program) {
   ClearStopRequest();
   PointerInput input;
   WebHost host(input);
-  HostAttachment attachment(pc, host);
-  int status = 0;
-  try {
-    status = RunToExit(pc, program);
-  } catch (const RunStopped&) {
-    return kRunStoppedStatus;
-  }
-  host.ShowFinalScreen(pc);
-  return status;
+  const RunOutcome outcome = Run(pc, host, program);
+  return outcome.fresh_start() ? kRunStoppedStatus : outcome.status();
 }
 
 void StopRunInPage() {

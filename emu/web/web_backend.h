@@ -2,8 +2,7 @@
 // canvas, with the page's mouse and touch driving the emulated mouse.
 #pragma once
 
-#include <functional>
-
+#include "emu/backend/run.h"
 #include "emu/pc.h"
 
 namespace pelko::emu {
@@ -13,7 +12,7 @@ inline constexpr int kRunStoppedStatus = -1;
 
 // Runs program on pc until it ends, sleeping in the page whenever it waits; the screen it
 // leaves stays on the canvas. Returns the exit status, or kRunStoppedStatus.
-int RunInPage(Pc& pc, const std::function<void(Pc&)>& program);
+int RunInPage(Pc& pc, const Program& program);
 
 // Ends the run in progress at its next wait, so that another can begin.
 void StopRunInPage();

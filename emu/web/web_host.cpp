@@ -26,33 +26,29 @@ void ClearStopRequest() {
 WebHost::WebHost(PointerInput& input) : input_(input), clock_(RetraceClock::Clock::now()) {}
 
 void WebHost::WaitForRetrace(Pc& pc) {
-  PassTime(pc, Until::kRetrace);
+  PassTime(pc, WaitFor::kRetrace);
 }
 
 void WebHost::WaitForMouse(Pc& pc) {
-  PassTime(pc, Until::kRetraceOrInput);
+  PassTime(pc, WaitFor::kRetraceOrInput);
 }
 
 // Sleeps in the page until the next retrace is due, then begins it (and any the page slept
 // through: background tabs run timers late). A wait for the mouse also ends at pointer
-// input, and while the display stands still it sets no timer at all: the retraces it sleeps
-// through are counted when it wakes.
-void WebHost::PassTime(Pc& pc, Until until) {
+// input, and at rest it sleeps until the text cursor's blink or sets no timer at all: the
+// retraces it sleeps through are counted when it wakes.
+void WebHost::PassTime(Pc& pc, WaitFor wait_for) {
   for (;;) {
-    if (stop_requested) throw RunStopped{};
+    if (stop_requested) throw HostStop(StopReason::kFreshStart);
     const bool input = input_.Deliver(pc);
     if (BeginDueRetraces(pc)) return;
-    if (input && until == Until::kRetraceOrInput) {
+    if (input && wait_for == WaitFor::kRetraceOrInput) {
       PresentIfChanged(pc);  // the cursor follows the pointer at once
       return;
     }
-    if (until == Until::kRetraceOrInput && !pc.DisplayBlinks()) {
-      // What the program drew since the last retrace must not wait for the next input.
-      PresentIfChanged(pc);
-      pelko_sleep(kUntilWoken);
-    } else {
-      pelko_sleep(MillisecondsToNextRetrace());
-    }
+    // What the program drew since the last retrace must not wait for the next input.
+    if (wait_for == WaitFor::kRetraceOrInput) PresentIfChanged(pc);
+    pelko_sleep(SleepMilliseconds(pc, wait_for));
   }
 }
 
@@ -64,8 +60,15 @@ bool WebHost::BeginDueRetraces(Pc& pc) {
   return true;
 }
 
-int WebHost::MillisecondsToNextRetrace() const {
-  const auto left = clock_.next_due() - RetraceClock::Clock::now();
+int WebHost::SleepMilliseconds(const Pc& pc, WaitFor wait_for) const {
+  const Wake wake = WakeTime({.wait_for = wait_for,
+                              .display_pending = pc.DisplayChangePending(),
+                              .retraces_until_blink = pc.RetracesUntilBlink(),
+                              .next_retrace = clock_.next_due(),
+                              .retrace_period_seconds = pc.RetracePeriodSeconds(),
+                              .speed = clock_.speed()});
+  if (!wake.at) return kUntilWoken;
+  const auto left = *wake.at - RetraceClock::Clock::now();
   return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
 }
 
@@ -73,7 +76,7 @@ void WebHost::PresentIfChanged(Pc& pc) {
   if (pc.TakeDisplayChanged()) Show(pc, /*with_cursors=*/true);
 }
 
-void WebHost::ShowFinalScreen(Pc& pc) {
+void WebHost::ProgramEnded(Pc& pc, int /*exit_code*/) {
   Show(pc, /*with_cursors=*/false);
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "emu/backend/retrace_clock.h"
+#include "emu/backend/run.h"
+#include "emu/backend/wake_time.h"
 #include "emu/frame.h"
 #include "emu/host.h"
 #include "emu/pc.h"
@@ -14,10 +16,8 @@
 
 namespace pelko::emu {
 
-// Thrown from the host's waits when the page asks for a fresh start.
-struct RunStopped {};
-
-class WebHost : public Host {
+// Asks for a fresh start (HostStop) at the first wait after the page's picker called for one.
+class WebHost : public RunHost {
  public:
   explicit WebHost(PointerInput& input);
 
@@ -25,16 +25,14 @@ class WebHost : public Host {
   void WaitForMouse(Pc& pc) override;
 
   // Draws the screen the program left, as it stands, without either cursor.
-  void ShowFinalScreen(Pc& pc);
+  void ProgramEnded(Pc& pc, int exit_code) override;
 
  private:
-  enum class Until { kRetrace, kRetraceOrInput };
-
-  void PassTime(Pc& pc, Until until);
+  void PassTime(Pc& pc, WaitFor wait_for);
   bool BeginDueRetraces(Pc& pc);
   void PresentIfChanged(Pc& pc);
   void Show(Pc& pc, bool with_cursors);
-  int MillisecondsToNextRetrace() const;
+  int SleepMilliseconds(const Pc& pc, WaitFor wait_for) const;
 
   PointerInput& input_;
   RetraceClock clock_;
@@ -42,7 +40,7 @@ class WebHost : public Host {
   std::vector<uint8_t> rgba_;
 };
 
-// Asks the run in progress to stop at its next wait (it then throws RunStopped).
+// Asks the run in progress to stop at its next wait.
 void RequestStop();
 // Called when a run begins: forgets a request meant for the run before.
 void ClearStopRequest();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "emu/backend/run.h"
 #include "emu/window/renderer_choice.h"
 #include "emu/window/window_host.h"
 
@@ -32,31 +33,23 @@ class SdlVideo {
 }  // namespace
 
 int RunInWindow(const WindowOptions& options, const std::string& issue_path, const PcMaker& make_pc,
-                const std::function<void(Pc&)>& program) {
+                const Program& program) {
   const RendererSupport support = ProbeRendererSupport();
   if (support == RendererSupport::kNoDisplay) throw std::runtime_error(kNoDisplayMessage);
   SdlVideo video;
   if (VideoDriverShowsNothing()) throw std::runtime_error(kNoDisplayMessage);
   WindowHost host(options, support == RendererSupport::kHardware);
   std::string path = issue_path;
-  int status = 0;
-  for (bool again = true; again;) {
-    again = false;
+  for (;;) {
     const std::unique_ptr<Pc> pc = make_pc(path);
     host.Attach(*pc);
-    HostAttachment attachment(*pc, host);
-    status = 0;  // a program cut short by the window's close reports a plain 0
-    try {
-      status = RunToExit(*pc, program);
-      host.ShowUntilClosed(*pc, status);
-    } catch (const WindowClosed&) {
-    } catch (const IssueDropped& dropped) {
-      path = dropped.path;
-      again = true;
+    const RunOutcome outcome = Run(*pc, host, program);
+    if (!outcome.fresh_start()) {
+      host.WriteCaptureIfAsked();
+      return outcome.status();
     }
+    path = outcome.stop->issue_path;
   }
-  host.WriteCaptureIfAsked();
-  return status;
 }
 
 }  // namespace pelko::emu

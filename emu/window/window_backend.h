@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "emu/backend/run.h"
 #include "emu/pc.h"
 
 namespace pelko::emu {
@@ -23,6 +24,6 @@ using PcMaker = std::function<std::unique_ptr<Pc>(const std::string& issue_path)
 // the window starts program afresh on a new PC for that file. Returns the exit status of
 // the last run. Throws std::runtime_error when no window can be opened.
 int RunInWindow(const WindowOptions& options, const std::string& issue_path, const PcMaker& make_pc,
-                const std::function<void(Pc&)>& program);
+                const Program& program);
 
 }  // namespace pelko::emu

@@ -75,11 +75,6 @@ int CoarseMillisecondsUntil(Clock::time_point deadline) {
   return static_cast<int>(std::chrono::floor<std::chrono::milliseconds>(left).count());
 }
 
-Clock::duration Retraces(uint64_t count, double period_seconds) {
-  return std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(period_seconds * static_cast<double>(count)));
-}
-
 // The host display's refresh rate, 0 where it does not say (virtual displays).
 int DisplayRefreshRate(SDL_Window* window) {
   SDL_DisplayMode mode;
@@ -122,11 +117,11 @@ WindowHost::~WindowHost() {
 }
 
 void WindowHost::WaitForRetrace(Pc& pc) {
-  PassTime(pc, Until::kRetrace);
+  PassTime(pc, WaitFor::kRetrace);
 }
 
 void WindowHost::WaitForMouse(Pc& pc) {
-  PassTime(pc, Until::kRetraceOrInput);
+  PassTime(pc, WaitFor::kRetraceOrInput);
 }
 
 void WindowHost::Attach(Pc& pc) {
@@ -140,14 +135,15 @@ void WindowHost::Attach(Pc& pc) {
 // The screen stays as the program left it, without the blinking text cursor and with the
 // host's own pointer: nothing runs any more, so the host only waits for events, and shows
 // the picture again when the window asks for it.
-void WindowHost::ShowUntilClosed(Pc& pc, int exit_code) {
+void WindowHost::ProgramEnded(Pc& pc, int exit_code) {
   ended_ = true;
+  closed_ = false;
   SetFastForward(false);
   SDL_SetWindowTitle(window_, exit_code == 0 ? kEndedTitle : kFailedTitle);
   SDL_ShowCursor(SDL_ENABLE);
   pc.RenderDisplay(frame_, /*with_mouse_cursor=*/false);
   presenter_->Present(frame_, /*changed=*/true, /*exposed=*/false);
-  for (;;) {
+  while (!closed_) {
     SDL_Event event;
     if (SDL_WaitEvent(&event) != 0) HandleEvent(event, pc);
     if (refresh_pending_) presenter_->Present(frame_, /*changed=*/false, /*exposed=*/true);
@@ -158,11 +154,11 @@ void WindowHost::ShowUntilClosed(Pc& pc, int exit_code) {
 // Blocks on SDL events until the next retrace is due, then begins it (and any missed
 // ones); waiting for the mouse also ends at the first pointer input. Events already queued
 // are taken first, so a program that runs late still sees input and a quit at once.
-void WindowHost::PassTime(Pc& pc, Until until) {
+void WindowHost::PassTime(Pc& pc, WaitFor wait_for) {
   FollowDriverReset(pc);
   for (;;) {
     const bool input = HandlePendingEvents(pc);
-    if (input && until == Until::kRetraceOrInput) return;
+    if (input && wait_for == WaitFor::kRetraceOrInput) return;
     const Clock::time_point now = Clock::now();
     const int due = clock_.TakeDue(now, pc.RetracePeriodSeconds());
     if (due > 0) {
@@ -171,22 +167,21 @@ void WindowHost::PassTime(Pc& pc, Until until) {
       PresentIfChanged(pc, now);
       return;
     }
-    if (WaitForEvent(WakeTime(pc, until), pc) && until == Until::kRetraceOrInput) return;
+    if (WaitForEvent(Deadline(pc, wait_for), pc) && wait_for == WaitFor::kRetraceOrInput) return;
   }
 }
 
-// At rest, when the program only polls the mouse and nothing shown would change, no retrace
-// needs to begin: the wait ends with the next event, or with the text cursor's next blink
-// (a frame-counting program never rests, it waits for retraces). The retraces that passed
-// meanwhile are counted when the program next waits for one.
-std::optional<Clock::time_point> WindowHost::WakeTime(const Pc& pc, Until until) const {
-  if (until == Until::kRetrace || refresh_pending_ || pc.DisplayChangePending()) {
-    return clock_.next_due();
-  }
-  const uint64_t blink = pc.RetracesUntilBlink();
-  if (blink == 0) return std::nullopt;
-  // Late by the fine margin, so that one coarse wait covers it: a blink needs no precision.
-  return clock_.next_due() + Retraces(blink - 1, pc.RetracePeriodSeconds()) + kFineWaitMargin;
+// A wake that need not be on time comes late by the fine margin, so that one coarse wait
+// covers it.
+std::optional<Clock::time_point> WindowHost::Deadline(const Pc& pc, WaitFor wait_for) const {
+  const Wake wake = WakeTime({.wait_for = wait_for,
+                              .display_pending = refresh_pending_ || pc.DisplayChangePending(),
+                              .retraces_until_blink = pc.RetracesUntilBlink(),
+                              .next_retrace = clock_.next_due(),
+                              .retrace_period_seconds = pc.RetracePeriodSeconds(),
+                              .speed = clock_.speed()});
+  if (!wake.at || wake.on_time) return wake.at;
+  return *wake.at + kFineWaitMargin;
 }
 
 // Waits for one event until deadline (for ever without one) and handles it; true for mouse
@@ -216,7 +211,8 @@ bool WindowHost::HandlePendingEvents(Pc& pc) {
 bool WindowHost::HandleEvent(const SDL_Event& event, Pc& pc) {
   switch (event.type) {
     case SDL_QUIT:
-      throw WindowClosed{};
+      Close();
+      return false;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -251,7 +247,7 @@ bool WindowHost::HandleEvent(const SDL_Event& event, Pc& pc) {
 // tap between two polls is still seen as a press and then a release.
 void WindowHost::HandleMouse(const SDL_Event& event, Pc& pc) {
   if (ended_) {
-    if (event.type == SDL_MOUSEBUTTONDOWN) throw WindowClosed{};
+    if (event.type == SDL_MOUSEBUTTONDOWN) Close();
     return;
   }
   if (event.type == SDL_MOUSEMOTION) {
@@ -310,7 +306,7 @@ void WindowHost::HandleKey(const SDL_KeyboardEvent& key, Pc& pc) {
       SaveScreenshot(pc);
       return;
     default:
-      if (ended_ && ClosesEndedWindow(key.keysym)) throw WindowClosed{};
+      if (ended_ && ClosesEndedWindow(key.keysym)) Close();
   }
 }
 
@@ -326,7 +322,13 @@ void WindowHost::HandleDrop(const SDL_DropEvent& drop) {
   if (drop.type == SDL_DROPCOMPLETE) skipping_drops_ = false;
   if (file.empty() || skipping_drops_) return;
   skipping_drops_ = true;
-  throw IssueDropped{file};
+  throw HostStop(StopReason::kFreshStart, 0, file);
+}
+
+// A close while the program runs cuts it short; on the screen it left, it ends the wait there.
+void WindowHost::Close() {
+  if (!ended_) throw HostStop(StopReason::kClosed);
+  closed_ = true;
 }
 
 // The emulated display at its own size, without the cursors.

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "emu/backend/retrace_clock.h"
+#include "emu/backend/run.h"
+#include "emu/backend/wake_time.h"
 #include "emu/frame.h"
 #include "emu/host.h"
 #include "emu/pc.h"
@@ -21,17 +23,9 @@
 
 namespace pelko::emu {
 
-// Thrown from the host callbacks when the user closes the window or presses Ctrl+C, or
-// closes the screen left after the program's end with a key or a click.
-struct WindowClosed {};
-
-// Thrown from the host callbacks when a file is dropped on the window: the run so far is
-// abandoned and the magazine starts afresh on that file.
-struct IssueDropped {
-  std::string path;
-};
-
-class WindowHost : public Host {
+// Stops the run (HostStop) when the user closes the window or presses Ctrl+C, and asks for a
+// fresh start when a file is dropped on the window.
+class WindowHost : public RunHost {
  public:
   using Clock = RetraceClock::Clock;
 
@@ -48,17 +42,15 @@ class WindowHost : public Host {
   void Attach(Pc& pc);
   // Keeps the screen the program left in view, still, with a title that says the program
   // ended (exit_code 0) or failed, until the window is closed or any key or click closes it.
-  [[noreturn]] void ShowUntilClosed(Pc& pc, int exit_code);
+  void ProgramEnded(Pc& pc, int exit_code) override;
   // Draws the current picture and writes it to the file PELKO_WINDOW_CAPTURE names, if set.
   void WriteCaptureIfAsked();
   // When the latest retrace began on the host clock (before its frame was presented).
   Clock::time_point last_retrace_at() const { return last_retrace_at_; }
 
  private:
-  enum class Until { kRetrace, kRetraceOrInput };
-
-  void PassTime(Pc& pc, Until until);
-  std::optional<Clock::time_point> WakeTime(const Pc& pc, Until until) const;
+  void PassTime(Pc& pc, WaitFor wait_for);
+  std::optional<Clock::time_point> Deadline(const Pc& pc, WaitFor wait_for) const;
   bool WaitForEvent(std::optional<Clock::time_point> deadline, Pc& pc);
   bool HandlePendingEvents(Pc& pc);                  // true if any was mouse input
   bool HandleEvent(const SDL_Event& event, Pc& pc);  // true for mouse input
@@ -68,6 +60,7 @@ class WindowHost : public Host {
   void SetFastForward(bool held);
   void FollowDriverReset(Pc& pc);
   void SaveScreenshot(const Pc& pc);
+  void Close();
   void HandleWindowEvent(const SDL_WindowEvent& window_event);
   void MovePointer(int window_x, int window_y, Pc& pc);
   void PresentIfChanged(Pc& pc, Clock::time_point now);
@@ -84,6 +77,7 @@ class WindowHost : public Host {
   std::optional<SDL_Point> pointer_;  // the host pointer's latest position in the window
   uint32_t driver_resets_seen_ = 0;
   bool ended_ = false;           // the program has ended; its last screen is shown
+  bool closed_ = false;          // the user closed that last screen
   bool skipping_drops_ = false;  // the rest of a drop whose first file restarted the run
   Clock::time_point last_retrace_at_{};
   bool fast_forward_ = false;  // the fast-forward key is held
