@@ -1,13 +1,16 @@
 // The whole magazine, headless and in-process, on an arbitrary issue file: start-up, then a walk
 // through a sub-menu, an article (a page forward and back), a picture and back out of the top
 // menu. Whatever the file holds, the run either refuses it at start-up (status 1) or completes
-// the walk (status 0); the sanitizers and the time limit catch everything else.
+// the walk (status 0); the sanitizers and the time limit catch everything else. pelko-issue
+// holds to the same rule: it finds damage in every file the start-up refuses, and none in a
+// file the magazine plays.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -15,8 +18,14 @@
 #include "emu/pc.h"
 #include "fuzz/scratch_folder.h"
 #include "overlay/format/built_in_issue.h"
+#include "overlay/format/file_kind.h"
+#include "overlay/format/overlay_layout.h"
 #include "present/menu.h"
 #include "shell/shell.h"
+#include "tools/issue/bound_file.h"
+#include "tools/issue/files.h"
+#include "tools/issue/issue_checks.h"
+#include "tools/issue/issue_file.h"
 
 namespace {
 
@@ -75,6 +84,22 @@ const std::filesystem::path& IssuePath() {
   return path;
 }
 
+// Whether pelko-issue finds damage in the file, or refuses to read it at all; nothing for a
+// file that carries its own menu tree or farewell text, which the tool does not check yet.
+std::optional<bool> ToolFindsDamage(const std::filesystem::path& path) {
+  try {
+    const std::vector<uint8_t> bytes = issue::ReadIssueBytes(path);
+    const issue::ReadIssue read = issue::ReadIssueFile(bytes);
+    if (read.fault.empty() && (read.directory[kMenuTreeSlot] != kUnusedSlotValue ||
+                               read.directory[kFarewellTextSlot] != kUnusedSlotValue)) {
+      return std::nullopt;
+    }
+    return !issue::VerifyIssue(bytes).damage.empty();
+  } catch (const issue::IssueError&) {
+    return true;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -89,5 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   emu::Pc pc(config, console);
   const int status = emu::RunHeadless(pc, Walk(), IssuePath().parent_path(), RunMagazine, out, err);
   if (status != 0 && status != kRefused) std::abort();
+  // The program's command line refuses a file that is plainly something else before start-up.
+  if (PlainFileKindOf(IssuePath()).empty()) {
+    const std::optional<bool> damage = ToolFindsDamage(IssuePath());
+    if (damage && *damage != (status == kRefused)) std::abort();
+  }
   return 0;
 }

@@ -1,20 +1,22 @@
-// verify on arbitrary files: every check runs to its end on any bytes. A file that verify calls
-// sound must also list, with one line for each entry.
+// verify on arbitrary files: every check runs to its end on any bytes. A file in which verify
+// finds no damage must also list, with one line for each entry, and make a web edition.
 #include <algorithm>
 #include <cstdint>
 
 #include "fuzz/issue_tool/fuzz_support.h"
 #include "overlay/format/overlay_layout.h"
+#include "tools/issue/html_edition.h"
 #include "tools/issue/issue_checks.h"
 
 using namespace pelko;
 using namespace pelko::issue;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::vector<std::string> problems = VerifyIssue(fuzz::Input(data, size));
-  if (problems.empty()) {
+  const Findings findings = VerifyIssue(fuzz::Input(data, size));
+  if (findings.damage.empty()) {
     const std::string listing = ListIssue(fuzz::Input(data, size), "f.exe");
     fuzz::Expect(std::count(listing.begin(), listing.end(), '\n') == kIssueEntryCount);
+    fuzz::Expect(!MakeHtmlEdition(fuzz::Input(data, size)).empty());
   }
   return 0;
 }

@@ -73,6 +73,20 @@ TEST(OpenOverlay, ReadsTheDirectoryAndLoadsEntries) {
                          bench.m.picture_buffer.begin() + kFontEntrySize));
 }
 
+// Streams that build never writes (markers elsewhere or none, other end-code bits, a short
+// length in the extra byte) and texts that break the authoring rules load exactly.
+TEST(OpenOverlay, AnIssueMadeElsewhereLoadsEveryEntryExactly) {
+  const std::vector<Bytes> entries = test::MakeEntriesMadeElsewhere();
+  test::TestPc bench(
+      ConfigFor(test::WriteTempFile(test::BuildIssueMadeElsewhere(entries), "elsewhere.exe")));
+  OpenOverlay(bench.m);
+  for (EntryIndex i = 0; i < kIssueEntryCount; ++i) {
+    LoadEntry(bench.m, i);
+    EXPECT_TRUE(std::equal(entries[i].begin(), entries[i].end(), bench.m.picture_buffer.begin()))
+        << i;
+  }
+}
+
 TEST(OpenOverlay, ShortDirectoryEndsTheRun) {
   Bytes file = test::BuildIssueFile(test::MakeTestEntries());
   const size_t directory_at = file[30] | (file[31] << 8);

@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -14,6 +16,7 @@
 #include "overlay/overlay.h"
 #include "tools/issue/issue_file.h"
 #include "tools/issue/lz91_encoder.h"
+#include "tools/issue/lz91_writer.h"
 #include "tools/issue/tga.h"
 
 namespace pelko::test {
@@ -80,6 +83,28 @@ std::filesystem::path TempFolder() {
   return folder.path;
 }
 
+// Literals, but for the first run of 5 bytes that repeats bytes already written: a long match
+// whose length takes the extra byte, where the 3-bit field would do.
+Bytes StreamWithShortExtraMatch(const Bytes& data) {
+  constexpr size_t kLength = 5;
+  issue::StreamWriter writer;
+  bool matched = false;
+  for (size_t at = 0; at < data.size();) {
+    for (size_t distance = 1; !matched && distance <= at && at + kLength <= data.size();
+         ++distance) {
+      if (!std::equal(data.begin() + at, data.begin() + at + kLength,
+                      data.begin() + at - distance)) {
+        continue;
+      }
+      writer.Put({issue::TokenKind::kExtraMatch, kLength, static_cast<uint16_t>(distance)}, 0);
+      matched = true;
+      at += kLength;
+    }
+    if (at < data.size()) writer.Put({issue::TokenKind::kLiteral, 1, 0}, data[at++]);
+  }
+  return writer.Finish();
+}
+
 }  // namespace
 
 Bytes MakePictureEntry(int width, int height, uint8_t (*pixel)(int x, int y)) {
@@ -121,6 +146,28 @@ Bytes OwnTreeIssue(const Bytes& tree, const Bytes& farewell) {
   streams[kFarSlotPicture] = issue::EncodeGreedy(entries[5]);
   streams[kMenuTreeSlot] = issue::EncodeGreedy(tree);
   if (!farewell.empty()) streams[kFarewellTextSlot] = issue::EncodeGreedy(farewell);
+  return issue::LayOutIssue(streams);
+}
+
+std::vector<Bytes> MakeEntriesMadeElsewhere() {
+  std::vector<Bytes> entries = MakeTestEntries();
+  const auto text = [](const std::string& t) { return Bytes(t.begin(), t.end()); };
+  entries[11] = text("|A title that goes on\r\ninto the next line.\r\n");
+  entries[12] = text("ab\rXcd\r\nnext\r\n");
+  entries[13] = text("ab\nYcd\r\nnext\r\n");
+  return entries;
+}
+
+Bytes BuildIssueMadeElsewhere(const std::vector<Bytes>& entries) {
+  std::vector<Bytes> streams;
+  for (const Bytes& entry : entries) streams.push_back(issue::EncodeGreedy(entry));
+  streams[0] = issue::EncodeGreedy(entries[0], 100);
+  streams[1] = issue::EncodeGreedy(entries[1], UINT32_MAX);
+  streams[7] = issue::EncodeGreedy(entries[7], 10);
+  Bytes& end_code = streams[8];
+  end_code[end_code.size() - 3] = 0x34;  // offset bits the decoder ignores
+  end_code[end_code.size() - 2] = 0x58;  // the length field, its low 3 bits, stays 0
+  streams[9] = StreamWithShortExtraMatch(entries[9]);
   return issue::LayOutIssue(streams);
 }
 

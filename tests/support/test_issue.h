@@ -27,6 +27,17 @@ Bytes BuildIssueFile(const std::vector<Bytes>& entries);
 inline constexpr uint16_t kFarSlotArticle = 200, kFarSlotPicture = 300;
 Bytes OwnTreeIssue(const Bytes& tree, const Bytes& farewell = {});
 
+// The test entries with texts that break the authoring rules, each as the reader takes it:
+// entry 11 starts double height with a lone "|", entry 12 holds a CR without its LF ("ab\rXcd":
+// the reader passes over the X), entry 13 an LF without a CR ("ab\nYcd").
+std::vector<Bytes> MakeEntriesMadeElsewhere();
+
+// An issue file as another maker might write it, with streams the decoder takes though build
+// never writes them: entry 0's marker after 100 bytes, none in entry 1, one in the small entry
+// 7, entry 8's end code with other offset bits, entry 9 in literals but for a match of 5 bytes
+// that takes the extra byte.
+Bytes BuildIssueMadeElsewhere(const std::vector<Bytes>& entries);
+
 // Writes the bytes to a fresh file in a temporary folder that lives until the test program ends.
 std::filesystem::path WriteTempFile(const Bytes& bytes, const char* name = "issue.exe");
 

@@ -72,9 +72,9 @@ std::vector<uint8_t> BindIssue(std::span<const uint8_t> program, std::span<const
 void BindFiles(const std::filesystem::path& issue_path, const std::filesystem::path& program_path,
                const std::filesystem::path& output) {
   const std::vector<uint8_t> issue = ReadIssueBytes(issue_path);
-  const std::vector<std::string> problems = VerifyIssue(issue);
-  if (!problems.empty()) {
-    throw IssueError(issue_path.string() + ": not a sound issue: " + problems.front());
+  const std::vector<std::string> damage = VerifyIssue(issue).damage;
+  if (!damage.empty()) {
+    throw IssueError(issue_path.string() + ": not a sound issue: " + damage.front());
   }
   const std::vector<uint8_t> program =
       ReadFileUpTo(program_path, kLargestBoundProgramSize, "a program to bind");

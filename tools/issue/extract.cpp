@@ -94,14 +94,7 @@ ExtractedFiles ExtractedFilesOf(const ReadIssue& issue, bool raw) {
 
 void ExtractIssue(std::span<const uint8_t> file, const std::string& name,
                   const std::filesystem::path& folder, bool raw) {
-  const ReadIssue issue = ReadIssueFile(file);
-  if (!issue.fault.empty()) throw IssueError(name + ": " + issue.fault);
-  for (int i = 0; i < kIssueEntryCount; ++i) {
-    if (issue.entries[i].result.status != DecompressStatus::kOk) {
-      throw IssueError(name + ": entry " + std::to_string(i) + ": " +
-                       DescribeStatus(issue.entries[i].result.status));
-    }
-  }
+  const ReadIssue issue = ReadPlayableIssue(file, name);
   const ExtractedFiles files = ExtractedFilesOf(issue, raw);
   std::error_code error;
   std::filesystem::create_directories(folder, error);

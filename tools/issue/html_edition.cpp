@@ -219,14 +219,7 @@ bool WriteFiles(const std::filesystem::path& folder, const std::vector<EditionFi
 }  // namespace
 
 std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
-  const ReadIssue issue = ReadIssueFile(file);
-  if (!issue.fault.empty()) throw IssueError(issue.fault);
-  for (size_t i = 0; i < issue.entries.size(); ++i) {
-    if (issue.entries[i].result.status != DecompressStatus::kOk) {
-      throw IssueError("entry " + std::to_string(i) + ": " +
-                       DescribeStatus(issue.entries[i].result.status));
-    }
-  }
+  const ReadIssue issue = ReadPlayableIssue(file, "");
   TreePlan plan;
   plan.records = menutree::ReadBuiltInMenuTree();
   const std::vector<uint8_t>& font = FontEntry(issue);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <future>
 
+#include "overlay/format/entry_check.h"
 #include "overlay/format/entry_kinds.h"
 #include "overlay/format/little_endian.h"
 #include "overlay/format/overlay_layout.h"
@@ -87,20 +88,6 @@ Bytes BuildIssue(std::span<const Bytes> entries, std::span<const std::string> so
   return LayOutIssue(streams);
 }
 
-std::string DescribeStatus(DecompressStatus status) {
-  switch (status) {
-    case DecompressStatus::kOk:
-      return "sound";
-    case DecompressStatus::kSourceOverrun:
-      return "stream runs past the end of the bytes available";
-    case DecompressStatus::kOutputOverflow:
-      return "expands past 65,536 bytes";
-    case DecompressStatus::kReferenceBeforeStart:
-      return "refers back before the start of its output";
-  }
-  return "unknown";
-}
-
 ReadIssue ReadIssueFile(std::span<const uint8_t> file) {
   ReadIssue issue;
   if (file.size() < kDirectoryPositionOffset + 2 ||
@@ -119,15 +106,35 @@ ReadIssue ReadIssueFile(std::span<const uint8_t> file) {
     issue.directory.push_back(ReadDoubleWord(file, at));
   }
   Bytes output(kBufferSize);
+  const auto size = static_cast<uint32_t>(file.size());  // no more than an issue file holds
   for (int i = 0; i < kIssueEntryCount; ++i) {
     ReadEntry entry;
     entry.offset = issue.directory[i];
-    const size_t start = std::min<size_t>(entry.offset, file.size());
-    const size_t available = std::min<size_t>(kLoadRequestSize, file.size() - start);
-    entry.result = Decompress(file.subspan(start, available), output);
+    const std::span<const uint8_t> read =
+        file.subspan(std::min(entry.offset, size), EntryReadSize(entry.offset, size));
+    CheckedEntry checked = CheckEntry(static_cast<uint16_t>(i), entry.offset, size, read, output);
+    entry.result = checked.result;
+    entry.damage = std::move(checked.damage);
     entry.expanded.assign(output.begin(), output.begin() + entry.result.output_size);
     issue.entries.push_back(std::move(entry));
   }
+  return issue;
+}
+
+std::vector<std::string> IssueDamage(const ReadIssue& issue) {
+  if (!issue.fault.empty()) return {issue.fault};
+  std::vector<std::string> damage;
+  for (size_t i = 0; i < issue.entries.size(); ++i) {
+    if (!issue.entries[i].damage.empty())
+      damage.push_back("entry " + std::to_string(i) + ": " + issue.entries[i].damage);
+  }
+  return damage;
+}
+
+ReadIssue ReadPlayableIssue(std::span<const uint8_t> file, const std::string& name) {
+  ReadIssue issue = ReadIssueFile(file);
+  const std::vector<std::string> damage = IssueDamage(issue);
+  if (!damage.empty()) throw IssueError((name.empty() ? "" : name + ": ") + damage.front());
   return issue;
 }
 

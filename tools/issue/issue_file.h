@@ -36,6 +36,7 @@ struct ReadEntry {
   uint32_t offset = 0;
   DecompressResult result;  // source_size: the stream's bytes through the end code
   Bytes expanded;
+  std::string damage;  // why the program refuses the entry at start-up; empty if it takes it
 };
 
 // The directory and the 61 entries of a file, or the first reason it cannot be read so far.
@@ -47,6 +48,11 @@ struct ReadIssue {
 };
 ReadIssue ReadIssueFile(std::span<const uint8_t> file);
 
-std::string DescribeStatus(DecompressStatus status);
+// Why the program would refuse the issue at start-up: its fault, or "entry N: ..." for each
+// damaged entry. Empty when it plays the issue, whatever else differs from what build writes.
+std::vector<std::string> IssueDamage(const ReadIssue& issue);
+
+// The issue, when the program plays it. Throws IssueError "name: " (if any) and the first damage.
+ReadIssue ReadPlayableIssue(std::span<const uint8_t> file, const std::string& name);
 
 }  // namespace pelko::issue

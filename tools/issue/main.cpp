@@ -34,6 +34,7 @@ struct Arguments {
   std::string file, folder, manifest, output;
   std::string program;  // empty: the one FindProgram finds
   bool raw = false;
+  bool strict = false;
   bool quiet = false;
 };
 
@@ -95,17 +96,25 @@ Verb ExtractVerb(CLI::App& app, Arguments& a) {
           }};
 }
 
-// Every break of the rules on stderr, each naming the file; whether there were none.
-bool IsSound(const std::string& path, std::span<const uint8_t> issue) {
-  const std::vector<std::string> problems = VerifyIssue(issue);
-  for (const std::string& problem : problems) std::cerr << path << ": " << problem << "\n";
-  return problems.empty();
+// verify's findings, each naming the file: the damage on stderr, the notes on standard output,
+// or on stderr too when they count as faults.
+void PrintFindings(const std::string& path, const Findings& findings, bool notes_are_faults) {
+  for (const std::string& damage : findings.damage) std::cerr << path << ": " << damage << "\n";
+  std::ostream& notes = notes_are_faults ? std::cerr : std::cout;
+  for (const std::string& note : findings.notes) notes << path << ": note: " << note << "\n";
 }
 
 Verb VerifyVerb(CLI::App& app, Arguments& a) {
-  return {AddIssueVerb(app, "verify", "every structural and content check", a), [&a] {
-            if (!IsSound(a.file, ReadIssueBytes(a.file))) return kBadInput;
-            std::cout << a.file << ": sound\n";
+  CLI::App* verify = AddIssueVerb(app, "verify", "every structural and content check", a);
+  verify->add_flag("--strict", a.strict,
+                   "notes (where the file differs from what build writes) fail too");
+  return {verify, [&a] {
+            const Findings findings = VerifyIssue(ReadIssueBytes(a.file));
+            PrintFindings(a.file, findings, a.strict);
+            if (!findings.damage.empty() || (a.strict && !findings.notes.empty())) return kBadInput;
+            std::cout << a.file << ": sound";
+            if (!findings.notes.empty()) std::cout << ", " << findings.notes.size() << " notes";
+            std::cout << "\n";
             return kDone;
           }};
 }
@@ -149,7 +158,11 @@ Verb HtmlVerb(CLI::App& app, Arguments& a) {
   return {html, [&a] {
             // A damaged file gets the findings of verify, and no edition.
             const std::vector<uint8_t> issue = ReadIssueBytes(a.file);
-            if (!IsSound(a.file, issue)) return kBadInput;
+            const Findings findings = VerifyIssue(issue);
+            if (!findings.damage.empty()) {
+              PrintFindings(a.file, findings, false);
+              return kBadInput;
+            }
             WriteHtmlEdition(issue, a.folder);
             const FolderCount count = CountFolder(a.folder, ".html");
             Wrote(a, a.folder,

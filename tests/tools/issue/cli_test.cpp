@@ -10,6 +10,7 @@
 #include "tests/support/test_issue.h"
 #include "tools/issue/bound_file.h"
 #include "tools/issue/files.h"
+#include "tools/issue/issue_file.h"
 
 namespace pelko {
 namespace {
@@ -260,6 +261,53 @@ TEST_F(Cli, HtmlOfADamagedIssueTellsWhatVerifyTellsAndMakesNothing) {
     EXPECT_EQ(html_out, verify_out);
     EXPECT_EQ(FilesIn(issue.parent_path()), std::set<std::string>{"damaged.exe"});
   }
+}
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Streams and texts that build never writes but the program plays: verify notes them and
+// passes (unless --strict), and every verb takes the file, the edition showing the texts as
+// the reader does.
+TEST_F(Cli, AnIssueMadeElsewhereIsTakenByEveryVerb) {
+  const std::vector<uint8_t> made = test::BuildIssueMadeElsewhere(test::MakeEntriesMadeElsewhere());
+  const std::filesystem::path issue = test::WriteTempFile(made, "elsewhere.exe");
+  const std::filesystem::path folder = issue.parent_path();
+  const std::string name = issue.string();
+  std::string out;
+  EXPECT_EQ(RunTool("verify " + name, &out), 0);
+  EXPECT_NE(out.find(name + ": note: entry 12: line 1, column 3: CR without an LF after it\n"),
+            std::string::npos)
+      << out;
+  EXPECT_TRUE(out.ends_with(name + ": sound, 8 notes\n")) << out;
+  EXPECT_EQ(RunTool("verify --strict " + name, &out), 1);
+  EXPECT_EQ(out.find("sound"), std::string::npos) << out;
+  EXPECT_EQ(RunTool("list " + name, &out), 0);
+
+  ASSERT_EQ(RunTool("html " + name + " " + (folder / "edition").string(), &out), 0) << out;
+  for (const auto& [page, text] : {std::pair{"article-12.html", "ab\ncd\nnext"},
+                                   {"article-13.html", "ab\ncd\nnext"},
+                                   {"article-11.html", "<h2>into the next line.</h2>"}}) {
+    EXPECT_NE(Contents(folder / "edition" / page).find(text), std::string::npos) << page;
+  }
+  const std::string pelko = PELKO_BINARY_DIR "/app/pelko";
+  EXPECT_EQ(
+      RunTool("bind " + name + " -o " + (folder / "bound").string() + " --program " + pelko, &out),
+      0)
+      << out;
+
+  ASSERT_EQ(RunTool("extract " + name + " " + (folder / "parts").string(), &out), 0) << out;
+  const std::filesystem::path rebuilt = folder / "rebuilt.exe";
+  ASSERT_EQ(
+      RunTool("build " + (folder / "parts" / "manifest.toml").string() + " -o " + rebuilt.string(),
+              &out),
+      0)
+      << out;
+  const issue::ReadIssue back = issue::ReadIssueFile(issue::ReadIssueBytes(rebuilt));
+  const issue::ReadIssue original = issue::ReadIssueFile(made);
+  for (int i = 0; i < 61; ++i) EXPECT_EQ(back.entries[i].expanded, original.entries[i].expanded);
 }
 
 }  // namespace

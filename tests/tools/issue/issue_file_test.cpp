@@ -59,7 +59,8 @@ TEST(IssueFile, StreamsFollowTheDirectoryWithTheirPadding) {
     EXPECT_EQ(i < 60 ? Slot(file, i + 1) : file.size(), next) << i;
   }
   for (int slot = 61; slot < 512; ++slot) ASSERT_EQ(Slot(file, slot), 47u) << slot;
-  EXPECT_TRUE(VerifyIssue(file).empty());
+  const Findings findings = VerifyIssue(file);
+  EXPECT_TRUE(findings.damage.empty() && findings.notes.empty());
 }
 
 TEST(IssueFile, PaddingRunsFromSixToTwentyOneZeros) {
@@ -92,16 +93,21 @@ Bytes WithStream(int i, const Bytes& stream) {
   return LayOutIssue(streams);
 }
 
-TEST(Verify, FindsEveryKindOfDamage) {
+// Damage is what the program refuses at start-up; notes tell where a file it plays differs from
+// what build writes.
+TEST(Verify, TellsDamageFromNotes) {
   struct Case {
     const char* what;
     Bytes file;
-    const char* problem;
+    bool damage;
+    std::string finding;
   };
   Bytes no_test_word = SoundFile();
   no_test_word[28] = 0;
   Bytes bad_slot = SoundFile();
   bad_slot[Word(bad_slot, 30) + 4 * 100] = 48;
+  Bytes outside = SoundFile();
+  outside[Word(outside, 30) + 4 * 20 + 3] = 0x80;  // entry 20's slot past 2 GB
   Bytes dirty_padding = SoundFile();
   dirty_padding[Slot(dirty_padding, 1) - 1] = 1;
   Bytes maxalloc = SoundFile();
@@ -113,40 +119,62 @@ TEST(Verify, FindsEveryKindOfDamage) {
   bar_colours.back() = 16;
   Bytes tga_header = Entries()[0];
   tga_header[16] = 16;
+  Bytes end_code = EncodeGreedy(Entries()[9]);
+  end_code[end_code.size() - 3] = 0x12;
   const Case cases[] = {
-      {"test word", no_test_word, "test word 1995 not found at offset 28"},
-      {"slot", bad_slot, "slot 100 is not 47"},
-      {"padding", dirty_padding, "entry 0: the stream is not followed by its zero padding"},
-      {"max alloc", maxalloc, "header: maximum allocation is not FFFFh"},
-      {"truncated", truncated, "entry 60: stream runs past the end of the bytes available"},
-      {"no marker", WithStream(5, EncodeGreedy(Entries()[5], 1 << 20)),
+      {"test word", no_test_word, true, "test word 1995 not found at offset 28"},
+      {"truncated", truncated, true, "entry 60: stream runs past the end of the issue"},
+      {"picture size", WithStream(6, EncodeGreedy(Bytes(64000, 1))), true,
+       "entry 6: expands to 64000 bytes, a picture has 64786"},
+      {"outside", outside, true,
+       ("entry 20: its offset " + std::to_string(Slot(outside, 20)) + " lies outside the issue's " +
+        std::to_string(outside.size()) + " bytes")},
+      {"slot", bad_slot, false, "slot 100 is not 47"},
+      {"padding", dirty_padding, false, "entry 0: the stream is not followed by its zero padding"},
+      {"max alloc", maxalloc, false, "header: maximum allocation is not FFFFh"},
+      {"no marker", WithStream(5, EncodeGreedy(Entries()[5], 1 << 20)), false,
        "entry 5: the marker is not once, after the token that reaches 40,960 bytes"},
-      {"early marker", WithStream(5, EncodeGreedy(Entries()[5], 100)),
+      {"early marker", WithStream(5, EncodeGreedy(Entries()[5], 100)), false,
        "entry 5: the marker is not once, after the token that reaches 40,960 bytes"},
-      {"marker in a small entry", WithStream(7, EncodeGreedy(Entries()[7], 10)),
+      {"marker in a small entry", WithStream(7, EncodeGreedy(Entries()[7], 10)), false,
        "entry 7: a marker in a stream below 40,960 bytes"},
-      {"picture size", WithStream(6, EncodeGreedy(Bytes(64000, 1))),
-       "entry 6: 64000 bytes do not fit a picture"},
-      {"tga header", WithStream(0, EncodeGreedy(tga_header)),
+      {"end code", WithStream(9, end_code), false, "entry 9: the end code is not 00h F0h 00h"},
+      {"tga header", WithStream(0, EncodeGreedy(tga_header)), false,
        "entry 0: its TGA header is not that of an issue picture"},
-      {"bar colours", WithStream(4, EncodeGreedy(bar_colours)),
+      {"bar colours", WithStream(4, EncodeGreedy(bar_colours)), false,
        "entry 4: the button bar uses colours above 15"},
-      {"long line", WithStream(8, EncodeGreedy(long_line)),
+      {"long line", WithStream(8, EncodeGreedy(long_line)), false,
        "entry 8: line 1, column 81: line longer than 80 glyph cells"},
   };
   for (const Case& c : cases) {
-    const std::vector<std::string> problems = VerifyIssue(c.file);
-    EXPECT_NE(std::find(problems.begin(), problems.end(), c.problem), problems.end())
-        << c.what << ": " << (problems.empty() ? "none" : problems[0]);
+    const Findings findings = VerifyIssue(c.file);
+    const std::vector<std::string>& found = c.damage ? findings.damage : findings.notes;
+    EXPECT_NE(std::find(found.begin(), found.end(), c.finding), found.end())
+        << c.what << ": " << (found.empty() ? "none" : found[0]);
+    if (!c.damage) EXPECT_TRUE(findings.damage.empty()) << c.what << ": " << findings.damage[0];
   }
 }
 
-TEST(Verify, EndCodeWithOtherOffsetBitsIsNotTheIssuesOwn) {
-  Bytes stream = EncodeGreedy(Entries()[9]);
-  stream[stream.size() - 3] = 0x12;  // the decoder ignores it; the issue's streams never vary it
-  const std::vector<std::string> problems = VerifyIssue(WithStream(9, stream));
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0], "entry 9: the end code is not 00h F0h 00h");
+// The streams and texts another maker might write: every one is a note, and the entries read
+// back exactly.
+TEST(Verify, AnIssueMadeElsewhereHasNotesAndNoDamage) {
+  const std::vector<Bytes> entries = test::MakeEntriesMadeElsewhere();
+  const Bytes file = test::BuildIssueMadeElsewhere(entries);
+  const Findings findings = VerifyIssue(file);
+  EXPECT_TRUE(findings.damage.empty()) << findings.damage[0];
+  const std::vector<std::string> notes = {
+      "entry 0: the marker is not once, after the token that reaches 40,960 bytes",
+      "entry 1: the marker is not once, after the token that reaches 40,960 bytes",
+      "entry 7: a marker in a stream below 40,960 bytes",
+      "entry 8: the end code is not 00h F0h 00h",
+      "entry 9: a length below 10 takes the extra byte",
+      "entry 11: line 1, column 1: unpaired \"|\" on the line",
+      "entry 12: line 1, column 3: CR without an LF after it",
+      "entry 13: line 1, column 3: LF without a CR before it",
+  };
+  EXPECT_EQ(findings.notes, notes);
+  const ReadIssue issue = ReadIssueFile(file);
+  for (int i = 0; i < 61; ++i) EXPECT_EQ(issue.entries[i].expanded, entries[i]) << i;
 }
 
 }  // namespace

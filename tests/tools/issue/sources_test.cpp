@@ -374,7 +374,7 @@ TEST(Extract, RefusesADamagedFile) {
   const Bytes file(whole.begin(), whole.end() - 30);
   const std::filesystem::path folder = Folder() / "out";
   EXPECT_EQ(ErrorOf([&] { ExtractIssue(file, "i.exe", folder, false); }),
-            "i.exe: entry 60: stream runs past the end of the bytes available");
+            "i.exe: entry 60: stream runs past the end of the issue");
   EXPECT_FALSE(std::filesystem::exists(folder / "manifest.toml"));
 }
 
