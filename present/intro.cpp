@@ -7,6 +7,7 @@
 #include "display/picture.h"
 #include "display/vga_operations.h"
 #include "emu/vga.h"
+#include "overlay/format/entry_kinds.h"
 
 namespace pelko {
 namespace {
@@ -16,8 +17,9 @@ struct IntroPicture {
   uint16_t hold_frames;
 };
 
-constexpr IntroPicture kOpeningPictures[] = {{0, 60}, {38, 60}, {1, 80}};
-constexpr EntryIndex kTitlePicture = 2;
+constexpr IntroPicture kOpeningPictures[] = {
+    {kIntroPictures[0], 60}, {kIntroPictures[1], 60}, {kIntroPictures[2], 80}};
+constexpr EntryIndex kTitlePicture = kIntroPictures[3];
 constexpr uint16_t kTitleHoldFrames = 120;
 constexpr uint16_t kBounceRestFrames = 100;
 

@@ -1,6 +1,7 @@
 // What each entry of an issue holds, and the size its expansion must have.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -15,6 +16,9 @@ inline constexpr uint32_t kPictureEntrySize = 64786;
 inline constexpr uint32_t kButtonBarEntrySize = 31506;
 inline constexpr uint32_t kFontEntrySize = 4096;
 inline constexpr uint32_t kLargestArticleSize = 65535;
+
+// The pictures the intro shows, in its order: three opening pictures, then the title picture.
+inline constexpr std::array<uint16_t, 4> kIntroPictures = {0, 38, 1, 2};
 
 // The kind of entries 0-60 of an issue.
 EntryKind KindOfEntry(uint16_t index);

@@ -1,7 +1,8 @@
 // The web edition of the demo issue in headless Chromium, from file:// with no script: the
-// image maps clicked from the top menu to every page and back, each area's edges, no axe-core
-// violation on any page, every article's text read back from the page, the issue's own font,
-// pictures at 4:3.
+// cover, the image maps clicked from the top menu to every page and back, each area's edges,
+// the table of contents and the articles' sequence, no axe-core violation on any page, every
+// article's text read back from the page, the issue's own font, pictures at 4:3, paragraphs
+// that flow on a phone.
 //
 // Environment: PELKO_ISSUE_TOOL (pelko-issue), PELKO_DEMO_ISSUE (the issue file), CHROMIUM
 // (default /usr/bin/chromium). Exits 77, which CTest counts as skipped, without the browser or
@@ -53,6 +54,8 @@ after(async () => {
 });
 
 const pages = () => readdirSync(edition).filter((name) => name.endsWith('.html')).sort();
+const kTopMenu = 'menu-1.html';
+const isMenu = (name) => name.startsWith('menu-');
 
 // The areas of the menu's image map, coordinates as the page gives them.
 const areasOf = () =>
@@ -79,9 +82,26 @@ test('pages carry no script', () => {
   }
 });
 
+test('the cover shows the intro\'s pictures in order under the title and leads into the top menu',
+     async () => {
+  await page.goto(urlOf(kTopMenu));
+  const title = await page.title();
+  await page.goto(urlOf('index.html'));
+  assert.equal(await page.locator('h1').textContent(), title);
+  const pictures = await page.$$eval('.intro-pictures img', (imgs) => imgs.map((i) => {
+    const box = i.getBoundingClientRect();
+    return [i.getAttribute('src'), i.naturalWidth, Math.round(box.width / box.height * 3)];
+  }));
+  assert.deepEqual(pictures, ['00', '38', '01', '02'].map((n) => [`picture-${n}.png`, 320, 4]));
+  for (const target of [kTopMenu, 'contents.html']) {
+    await page.goto(urlOf('index.html'));
+    await clickTo(urlOf(target), () => page.click(`.ways-in a[href="${target}"]`));
+  }
+});
+
 test('clicking the image maps reaches every page from the top menu, and every page leads back',
      async () => {
-  const reached = new Set(['index.html']);
+  const reached = new Set([kTopMenu]);
   async function walk(menu) {
     await page.goto(urlOf(menu));
     for (const area of await areasOf()) {
@@ -90,24 +110,69 @@ test('clicking the image maps reaches every page from the top menu, and every pa
       const middle = await pagePoint(Math.floor((left + right) / 2), Math.floor((top + bottom) / 2));
       await clickTo(area.href, () => page.mouse.click(middle.x, middle.y));
       const target = nameOf(area.href);
-      const isMenu = target === 'index.html' || target.startsWith('menu-');
-      if (isMenu && !reached.has(target)) {
+      if (isMenu(target) && !reached.has(target)) {
         reached.add(target);
         await walk(target);
-      } else if (!isMenu) {
+      } else if (!isMenu(target)) {
         reached.add(target);
         assert.equal(await page.title(), area.alt, `${target} is titled by its label`);
-        await clickTo(urlOf(target === 'farewell.html' ? 'index.html' : menu),
-                      () => page.click('nav.back a'));
+        // As in the magazine, a click anywhere on a picture leaves it.
+        const back = target.startsWith('picture-') ? '.shown img' : 'nav.back a';
+        await clickTo(urlOf(menu), () => page.click(back));
       }
     }
   }
-  await walk('index.html');
-  assert.deepEqual([...reached].sort(), pages());
+  await walk(kTopMenu);
+  assert.deepEqual([...reached].sort(),
+                   pages().filter((name) => !['index.html', 'contents.html'].includes(name)));
+});
+
+test('the contents list every article once under the menu that opens it, in the tree\'s order, ' +
+     'and each article leads to the one before and after it', async () => {
+  await page.goto(urlOf('contents.html'));
+  const sections = await page.$$eval('main section', (all) => all.map((s) => ({
+    menu: s.querySelector('h2 a').href,
+    title: s.querySelector('h2').textContent,
+    articles: [...s.querySelectorAll('li a')].map((a) => a.href),
+  })));
+  const listed = sections.flatMap((s) => s.articles);
+  assert.equal(new Set(listed).size, 44);
+  assert.deepEqual([...listed].sort(), pages().filter((n) => n.startsWith('article-')).map(urlOf));
+  // Depth first from the top menu: each menu's articles in its labels' order, less those that
+  // an earlier menu lists, and the menus in the order the walk of their labels meets them.
+  const seen = new Set(), menus = [];
+  async function walk(menu) {
+    menus.push(urlOf(menu));
+    await page.goto(urlOf(menu));
+    const title = await page.title();
+    const hrefs = await page.$$eval('nav.labels a', (links) => links.map((a) => a.href));
+    const mine = hrefs.filter((h) => nameOf(h).startsWith('article-') && !seen.has(h));
+    mine.forEach((h) => seen.add(h));
+    const section = sections.find((s) => s.menu === urlOf(menu));
+    assert.deepEqual(section?.articles ?? [], mine, menu);
+    if (section) assert.equal(section.title, title, menu);
+    for (const h of hrefs) {
+      if (isMenu(nameOf(h)) && !menus.includes(h)) await walk(nameOf(h));
+    }
+  }
+  await walk(kTopMenu);
+  assert.deepEqual(sections.map((s) => s.menu), menus.filter((m) => sections.some((s) => s.menu === m)));
+
+  for (const [i, article] of listed.entries()) {
+    await page.goto(article);
+    const neighbours = await page.$$eval('nav.sequence a[rel]', (links) =>
+      links.map((a) => [a.rel, a.href]));
+    const expected = [];
+    if (i > 0) expected.push(['prev', listed[i - 1]]);
+    if (i + 1 < listed.length) expected.push(['next', listed[i + 1]]);
+    assert.deepEqual(neighbours, expected, nameOf(article));
+  }
+  await page.goto(listed[0]);
+  await clickTo(urlOf('contents.html'), () => page.click('nav.sequence .to-contents'));
 });
 
 test('each area holds its rectangle\'s edge pixels and nothing beyond them', async () => {
-  for (const menu of pages().filter((name) => name === 'index.html' || name.startsWith('menu-'))) {
+  for (const menu of pages().filter(isMenu)) {
     await page.goto(urlOf(menu));
     const misses = await page.evaluate(([width, height]) => {
       const box = document.querySelector('.screen img').getBoundingClientRect();
@@ -180,8 +245,63 @@ test('texts are drawn in the issue\'s own font, pixel for pixel', async () => {
   assert.deepEqual(drawn, expected);
 });
 
+test('a full-screen picture fits the window\'s height, or its width where that is the less',
+     async () => {
+  for (const [width, height] of [[1280, 800], [390, 844]]) {
+    await page.setViewportSize({ width, height });
+    await page.goto(urlOf('picture-34.html'));
+    const box = await page.locator('.shown img').boundingBox();
+    const fits = Math.min(height, width * 3 / 4);
+    assert.ok(Math.abs(box.height - fits) < 1, `${width}x${height}: ${box.width}x${box.height}`);
+    assert.ok(box.y >= 0 && box.y + box.height <= height + 0.5, `${width}x${height}: at ${box.y}`);
+  }
+  await page.setViewportSize({ width: 1280, height: 800 });
+});
+
+// Each paragraph's lines, as the browser lays them out: the characters of each.
+const shownLines = () => page.$$eval('.text p', (paragraphs) => paragraphs.map((p) => {
+  const lines = new Map();
+  const walker = document.createTreeWalker(p, NodeFilter.SHOW_TEXT);
+  const range = document.createRange();
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    for (let i = 0; i < node.length; ++i) {
+      range.setStart(node, i);
+      range.setEnd(node, i + 1);
+      const rect = range.getClientRects()[0];
+      if (!rect || rect.width === 0) continue;
+      const top = Math.round(rect.top);
+      lines.set(top, (lines.get(top) ?? '') + node.data[i]);
+    }
+  }
+  return { source: p.textContent.split('\n'), shown: [...lines.values()] };
+}));
+
+test('at full width a paragraph keeps the reader\'s lines; on a phone its lines flow together',
+     async () => {
+  const name = 'article-29.html';
+  await page.goto(urlOf(name));
+  for (const { source, shown } of await shownLines()) {
+    assert.deepEqual(shown.map((l) => l.trim()), source.map((l) => l.trim()).filter((l) => l));
+  }
+  const kPhoneWidth = 390, kGlyphWidth = 8;
+  await page.setViewportSize({ width: kPhoneWidth, height: 844 });
+  await page.goto(urlOf(name));
+  const columns = await page.$eval('.text', (t) => Math.floor(t.clientWidth / 8));
+  for (const { source, shown } of await shownLines()) {
+    // Every line but the last is full up to a word that did not fit.
+    const longestWord = Math.max(...source.join(' ').split(/\s+/).map((w) => w.length));
+    for (const line of shown.slice(0, -1)) {
+      assert.ok(line.trimEnd().length >= columns - longestWord - 1, `"${line}" of ${columns}`);
+    }
+    assert.equal(shown.join(' ').replace(/\s+/g, ' ').trim(),
+                 source.join(' ').replace(/\s+/g, ' ').trim());
+  }
+  assert.ok(kGlyphWidth * columns < 640, 'the phone is narrower than the reader');
+  await page.setViewportSize({ width: 1280, height: 800 });
+});
+
 test('screens and pictures show at 4:3, crisp', async () => {
-  for (const name of pages().filter((n) => n.startsWith('picture-') || n.startsWith('menu-'))) {
+  for (const name of pages().filter((n) => n.startsWith('picture-') || isMenu(n))) {
     await page.goto(urlOf(name));
     const img = page.locator(name.startsWith('menu-') ? '.screen img' : '.shown img');
     const box = await img.boundingBox();

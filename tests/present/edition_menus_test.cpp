@@ -49,7 +49,7 @@ std::vector<Area> AreasOf(const std::string& page) {
 }
 
 std::string PageOf(int record_number) {
-  return record_number == 1 ? "index" : "menu-" + std::to_string(record_number);
+  return "menu-" + std::to_string(record_number);
 }
 
 constexpr int kRecords = 8;

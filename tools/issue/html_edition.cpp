@@ -1,12 +1,12 @@
-// The edition follows the tree from the top menu: each menu a page with its screen as a PNG and
-// an image map of its hotspots, each label leading where it leads in the magazine.
+// The edition follows the tree from the top menu, depth first: each menu a page with its screen
+// as a PNG and an image map of its hotspots, each label leading where it leads in the magazine.
+// The articles in the order the walk first reaches them make the table of contents.
 #include "tools/issue/html_edition.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -16,6 +16,7 @@
 #include "overlay/format/overlay_layout.h"
 #include "tools/issue/files.h"
 #include "tools/issue/html_article.h"
+#include "tools/issue/html_contents.h"
 #include "tools/issue/html_font.h"
 #include "tools/issue/html_markup.h"
 #include "tools/issue/html_screens.h"
@@ -27,7 +28,6 @@ namespace pelko::issue {
 namespace {
 
 using EntryIndex = uint16_t;
-constexpr const char* kTopPage = "index.html";
 constexpr const char* kFarewellPage = "farewell.html";
 constexpr const char* kBackLink = "&lt;&lt; Vissza";
 
@@ -50,9 +50,11 @@ struct Opened {
 // Which menus, articles and pictures the tree reaches, each with the first label that opens it.
 struct TreePlan {
   std::vector<menutree::MenuRecord> records;
+  size_t top = 0;
   std::map<size_t, Opened> menus;  // by record index; the top menu has no back page
   std::map<EntryIndex, Opened> articles, pictures;
-  std::optional<Opened> farewell;  // opened by the top menu's back item
+  std::optional<Opened> farewell;         // opened by the top menu's back item
+  std::vector<ContentsSection> contents;  // each menu in the walk's order
 };
 
 size_t RecordAt(const std::vector<menutree::MenuRecord>& records, uint16_t position) {
@@ -63,16 +65,25 @@ size_t RecordAt(const std::vector<menutree::MenuRecord>& records, uint16_t posit
 }
 
 std::string MenuPage(size_t record) {
-  return record == 0 ? kTopPage : "menu-" + std::to_string(record + 1) + ".html";
+  return "menu-" + std::to_string(record + 1) + ".html";
+}
+
+std::string PicturePng(EntryIndex entry) {
+  return Numbered("picture", entry, ".png");
+}
+
+std::string ArticlePage(EntryIndex entry) {
+  return Numbered("article", entry, ".html");
 }
 
 std::string MenuPicture(size_t record) {
   return "menu-" + std::to_string(record + 1) + ".png";
 }
 
-// Where a hotspot of this menu leads; registers the page it opens.
+// Where a hotspot of this menu leads; registers the page it opens, the menus it opens first in
+// opened and the articles in the menu's section of the contents.
 std::string Target(TreePlan& plan, size_t record, const menutree::ItemRecord& item,
-                   std::deque<size_t>& to_visit) {
+                   std::vector<size_t>& opened_menus) {
   const Opened opened{MenuPage(record), IssueTextHtml(item.label)};
   switch (item.action) {
     case menutree::kActionBack:
@@ -81,15 +92,16 @@ std::string Target(TreePlan& plan, size_t record, const menutree::ItemRecord& it
       return kFarewellPage;
     case menutree::kActionSubMenu: {
       const size_t target = RecordAt(plan.records, item.argument);
-      if (plan.menus.emplace(target, opened).second) to_visit.push_back(target);
+      if (plan.menus.emplace(target, opened).second) opened_menus.push_back(target);
       return MenuPage(target);
     }
     case menutree::kActionPicture:
       plan.pictures.emplace(item.argument, opened);
       return Numbered("picture", item.argument, ".html");
     default:  // articles, and every action the engine does not know
-      plan.articles.emplace(item.argument, opened);
-      return Numbered("article", item.argument, ".html");
+      if (plan.articles.emplace(item.argument, opened).second)
+        plan.contents.back().articles.push_back({ArticlePage(item.argument), opened.label});
+      return ArticlePage(item.argument);
   }
 }
 
@@ -119,14 +131,15 @@ std::string AreaCoords(const menutree::TextBox& box) {
 
 // The menu's page: its screen with an image map, and the same labels as a list of links.
 std::string MenuPageHtml(TreePlan& plan, size_t record, const Picture& screen,
-                         std::deque<size_t>& to_visit) {
+                         std::vector<size_t>& opened_menus) {
   const menutree::MenuRecord& menu = plan.records[record];
   const std::string title =
       menu.title.empty() ? plan.menus.at(record).label : IssueTextHtml(menu.title);
+  plan.contents.push_back({{MenuPage(record), title}, {}});
   const std::vector<menutree::TextBox> hotspots = MenuHotspots(menu);
   std::string areas, links;
   for (size_t i = 0; i < hotspots.size(); ++i) {
-    const std::string href = Target(plan, record, menu.items[i], to_visit);
+    const std::string href = Target(plan, record, menu.items[i], opened_menus);
     const std::string label = IssueTextHtml(menu.items[i].label);
     areas += "<area shape=\"rect\" coords=\"" + AreaCoords(hotspots[i]) + "\" href=\"" + href +
              "\" alt=\"" + label + "\">\n";
@@ -147,23 +160,26 @@ std::string BackNav(const std::string& back) {
   return "<nav class=\"back\"><a href=\"" + back + "\">" + kBackLink + "</a></nav>\n";
 }
 
-std::string ArticlePageHtml(const Opened& opened, std::span<const uint8_t> text) {
+std::string ArticlePageHtml(const Opened& opened, std::span<const uint8_t> text,
+                            const std::string& sequence) {
   return HtmlPage({opened.label, "article",
                    "<header>\n" + BackNav(opened.back) + "<h1 class=\"c15\">" + opened.label +
-                       "</h1>\n</header>\n<main>\n" + ArticleSections(text) + "</main>\n"});
+                       "</h1>\n</header>\n<main>\n" + ArticleSections(text) + "</main>\n" +
+                       sequence});
 }
 
+// As in the magazine, where any click leaves the picture, the picture itself leads back.
 std::string PicturePageHtml(const Opened& opened, const std::string& png, const Picture& picture) {
   return HtmlPage({opened.label, "picture",
                    "<main>\n<h1 class=\"visually-hidden\">" + opened.label +
-                       "</h1>\n<div class=\"shown\"><img src=\"" + png + "\" width=\"" +
-                       std::to_string(picture.width) + "\" height=\"" +
+                       "</h1>\n<div class=\"shown\"><a href=\"" + opened.back + "\"><img src=\"" +
+                       png + "\" width=\"" + std::to_string(picture.width) + "\" height=\"" +
                        std::to_string(picture.height) + "\" alt=\"" + opened.label +
-                       "\"></div>\n</main>\n" + BackNav(opened.back)});
+                       "\"></a></div>\n</main>\n" + BackNav(opened.back)});
 }
 
 // The text screen the program leaves behind: each 01h byte starts a new row.
-std::string FarewellPageHtml(const std::string& label) {
+std::string FarewellPageHtml(const std::string& label, const std::string& top_menu) {
   std::string rows;
   for (const uint8_t byte : menutree::FarewellText()) {
     if (byte == menutree::kFarewellEnd) break;
@@ -174,7 +190,7 @@ std::string FarewellPageHtml(const std::string& label) {
   return HtmlPage({label, "farewell",
                    "<main>\n<h1 class=\"visually-hidden\">" + label +
                        "</h1>\n<div class=\"text-screen c15\">" + rows + "</div>\n</main>\n" +
-                       BackNav(kTopPage)});
+                       BackNav(top_menu)});
 }
 
 std::array<Rgb, kTextColourCount> ReaderColours(const ReadIssue& issue) {
@@ -190,18 +206,61 @@ const std::vector<uint8_t>& FontEntry(const ReadIssue& issue) {
   return font;
 }
 
+// Depth first, each menu's sub-menus in its order: the menus a page opens first are pushed
+// last to first, so that the first of them is written next.
 void AddMenus(const ReadIssue& issue, std::span<const uint8_t> font, TreePlan& plan,
               std::vector<EditionFile>& files) {
-  std::deque<size_t> to_visit = {RecordAt(plan.records, menutree::kTopMenuPosition)};
-  plan.menus.emplace(to_visit.front(), Opened{});
+  plan.menus.emplace(plan.top, Opened{});
+  std::vector<size_t> to_visit = {plan.top}, opened_menus;
   while (!to_visit.empty()) {
-    const size_t record = to_visit.front();
-    to_visit.pop_front();
+    const size_t record = to_visit.back();
+    to_visit.pop_back();
     const menutree::MenuRecord& menu = plan.records[record];
     const Picture screen = MenuScreen(PictureEntry(issue, menu.picture), font, menu);
-    files.push_back({MenuPage(record), TextBytes(MenuPageHtml(plan, record, screen, to_visit))});
+    opened_menus.clear();
+    files.push_back(
+        {MenuPage(record), TextBytes(MenuPageHtml(plan, record, screen, opened_menus))});
     files.push_back({MenuPicture(record), EncodeIndexedPng(screen)});
+    to_visit.insert(to_visit.end(), opened_menus.rbegin(), opened_menus.rend());
   }
+}
+
+// Each article's page, with links to its neighbours in the table of contents.
+void AddArticles(const ReadIssue& issue, const TreePlan& plan, std::vector<EditionFile>& files) {
+  std::vector<const PageLink*> order;
+  for (const ContentsSection& section : plan.contents) {
+    for (const PageLink& article : section.articles) order.push_back(&article);
+  }
+  for (const auto& [entry, opened] : plan.articles) {
+    const std::string page = ArticlePage(entry);
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [&](const PageLink* link) { return link->href == page; });
+    const PageLink* previous = at == order.begin() ? nullptr : *(at - 1);
+    const PageLink* next = at + 1 == order.end() ? nullptr : *(at + 1);
+    files.push_back({page, TextBytes(ArticlePageHtml(opened, Entry(issue, entry),
+                                                     SequenceNav(previous, next)))});
+  }
+}
+
+// The full-screen pictures' pages, and the PNG of every picture that a page shows whole.
+void AddPictures(const ReadIssue& issue, const TreePlan& plan,
+                 std::span<const EntryIndex> cover_pictures, std::vector<EditionFile>& files) {
+  std::map<EntryIndex, Picture> shown;
+  for (const auto& [entry, opened] : plan.pictures) {
+    const Picture& picture = shown.emplace(entry, PictureEntry(issue, entry)).first->second;
+    files.push_back({Numbered("picture", entry, ".html"),
+                     TextBytes(PicturePageHtml(opened, PicturePng(entry), picture))});
+  }
+  for (const EntryIndex entry : cover_pictures) shown.emplace(entry, PictureEntry(issue, entry));
+  for (const auto& [entry, picture] : shown)
+    files.push_back({PicturePng(entry), EncodeIndexedPng(picture)});
+}
+
+std::string CoverHtml(const TreePlan& plan, std::span<const EntryIndex> pictures) {
+  const std::string& title = plan.records[plan.top].title;
+  std::vector<std::string> pngs;
+  for (const EntryIndex entry : pictures) pngs.push_back(PicturePng(entry));
+  return CoverPageHtml(title.empty() ? "PELKO" : IssueTextHtml(title), pngs, MenuPage(plan.top));
 }
 
 // Every file into the folder, which exists; false if any could not be written whole.
@@ -223,21 +282,17 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
   TreePlan plan;
   plan.records = menutree::ReadBuiltInMenuTree();
   const std::vector<uint8_t>& font = FontEntry(issue);
-  std::vector<EditionFile> files;
+  const std::span<const EntryIndex> cover_pictures = kIntroPictures;
+  plan.top = RecordAt(plan.records, menutree::kTopMenuPosition);
+  std::vector<EditionFile> files = {{kCoverPage, TextBytes(CoverHtml(plan, cover_pictures))}};
   AddMenus(issue, font, plan, files);
-  for (const auto& [entry, opened] : plan.articles) {
-    files.push_back({Numbered("article", entry, ".html"),
-                     TextBytes(ArticlePageHtml(opened, Entry(issue, entry)))});
-  }
-  for (const auto& [entry, opened] : plan.pictures) {
-    const Picture picture = PictureEntry(issue, entry);
-    const std::string png = Numbered("picture", entry, ".png");
+  files.push_back({kContentsPage, TextBytes(ContentsPageHtml(plan.contents, MenuPage(plan.top)))});
+  AddArticles(issue, plan, files);
+  AddPictures(issue, plan, cover_pictures, files);
+  if (plan.farewell) {
     files.push_back(
-        {Numbered("picture", entry, ".html"), TextBytes(PicturePageHtml(opened, png, picture))});
-    files.push_back({png, EncodeIndexedPng(picture)});
+        {kFarewellPage, TextBytes(FarewellPageHtml(plan.farewell->label, MenuPage(plan.top)))});
   }
-  if (plan.farewell)
-    files.push_back({kFarewellPage, TextBytes(FarewellPageHtml(plan.farewell->label))});
   files.push_back({"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue), WebFont(font)))});
   return files;
 }

@@ -1,5 +1,6 @@
-// `html`: an issue as a static web edition, one page for every menu of the built-in tree, every
-// article and every picture that the tree opens, and the farewell screen.
+// `html`: an issue as a static web edition: a cover of the intro's pictures, one page for every
+// menu of the built-in tree, every article and every picture that the tree opens, a table of
+// contents and the farewell screen.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ struct EditionFile {
   std::vector<uint8_t> bytes;
 };
 
-// Every file of the edition of an issue file, index.html (the top menu) first. Throws
+// Every file of the edition of an issue file, index.html (the cover) first. Throws
 // IssueError on a damaged file.
 std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file);
 

@@ -1,5 +1,7 @@
 // The stylesheet: the reader's colours on black, menu screens and pictures kept crisp and at
-// 4:3 as the display shows 320x200, double-height lines drawn twice as tall, not wider.
+// 4:3 as the display shows 320x200, double-height lines drawn twice as tall, not wider. A
+// screen narrower than the reader's 80 columns (640 pixels and the page's margins) lets a
+// paragraph's lines flow together rather than breaking each where the reader broke it.
 #include "tools/issue/html_style.h"
 
 #include <cstdio>
@@ -18,7 +20,7 @@ constexpr int kTextColour = 7, kRuleColour = 8, kPageNumberColour = 3, kLinkColo
 constexpr const char* kLayout =
     R"(html { background: #000; font-family: "PELKO Issue", monospace, monospace; font-size: 16px; }
 body { margin: 0 auto; padding: 1rem; max-width: 82ch; }
-body.menu, body.picture { max-width: none; }
+body.menu, body.cover { max-width: none; }
 a:focus-visible, area:focus-visible { outline: 2px solid var(--focus); outline-offset: 2px; }
 .visually-hidden { position: absolute; width: 1px; height: 1px; overflow: hidden;
   clip-path: inset(50%); white-space: nowrap; }
@@ -36,10 +38,26 @@ a:focus-visible, area:focus-visible { outline: 2px solid var(--focus); outline-o
 .labels ul { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: 0.5rem 2ch;
   justify-content: center; }
 .labels a { color: inherit; }
-.shown { margin: 0 auto; max-width: 960px; }
-.shown img { display: block; width: 100%; height: auto; aspect-ratio: 4 / 3;
+.cover h1 { text-align: center; font-size: 2rem; margin: 1rem 0; }
+.ways-in ul { list-style: none; padding: 0; display: flex; flex-wrap: wrap; gap: 0.5rem 4ch;
+  justify-content: center; }
+.intro-pictures { display: grid; grid-template-columns: repeat(2, 1fr); gap: 1rem; max-width: 1600px;
+  margin: 0 auto; }
+@media (min-width: 1000px) { .intro-pictures { grid-template-columns: repeat(4, 1fr); } }
+.intro-pictures img, .shown img { display: block; width: 100%; height: auto; aspect-ratio: 4 / 3;
   image-rendering: pixelated; }
+body.picture { max-width: none; padding: 0; }
+.shown { margin: 0 auto; width: min(100vw, 100vh * 4 / 3); }
 .back { text-align: center; }
+.sequence { display: grid; grid-template-columns: 1fr auto 1fr; gap: 3ch;
+  border-top: 1px solid var(--rule); margin-top: 1rem; padding-top: 0.5rem; }
+.sequence [rel=prev] { grid-column: 1; }
+.sequence .to-contents { grid-column: 2; }
+.sequence [rel=next] { grid-column: 3; text-align: right; }
+.contents h2 { font-size: 1rem; margin: 1rem 0 0.25rem; }
+.contents h2 a { color: inherit; }
+.back a + a { margin-left: 2ch; }
+.contents ul { margin: 0; }
 header { display: flex; gap: 3ch; align-items: baseline; }
 header h1 { font-size: 1rem; margin: 0.5rem 0; }
 .page { border-top: 1px solid var(--rule); margin-top: 1rem; }
@@ -49,6 +67,9 @@ header h1 { font-size: 1rem; margin: 0.5rem 0; }
   font: inherit; margin: 0; }
 .text p, .text h2 { display: inline; margin: 0; font: inherit; }
 .text h2, .text .tall { display: inline-block; transform-origin: 0 0; transform: scaleY(2); }
+@media (max-width: 671px) {
+  .text p { white-space: normal; }
+}
 )";
 
 // The font travels inside the sheet, so that no browser refuses it as a file of another origin.

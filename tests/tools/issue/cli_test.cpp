@@ -223,8 +223,9 @@ TEST_F(Cli, HtmlMakesAnEditionWhoseEveryLinkLeadsToOneOfItsFiles) {
   const std::filesystem::path folder = test::WriteTempFile({}, "x").parent_path() / "edition";
   ASSERT_EQ(RunTool("html " + test::TestIssuePath().string() + " " + folder.string()), 0);
   const std::set<std::string> files = FilesIn(folder);
-  // 8 menus with their screens, 44 articles, 3 pictures with theirs, farewell, stylesheet.
-  EXPECT_EQ(files.size(), 8u * 2 + 44 + 3 * 2 + 1 + 1);
+  // The cover and its 4 pictures, 8 menus with their screens, 44 articles, the contents, 3
+  // pictures with theirs, farewell, stylesheet.
+  EXPECT_EQ(files.size(), 1u + 4 + 8 * 2 + 44 + 1 + 3 * 2 + 1 + 1);
   EXPECT_TRUE(files.contains("index.html"));
   for (const std::string& name : files) {
     if (!name.ends_with(".html")) continue;
