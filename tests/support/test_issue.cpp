@@ -155,6 +155,8 @@ std::vector<Bytes> MakeEntriesMadeElsewhere() {
   entries[11] = text("|A title that goes on\r\ninto the next line.\r\n");
   entries[12] = text("ab\rXcd\r\nnext\r\n");
   entries[13] = text("ab\nYcd\r\nnext\r\n");
+  entries[5][16] = 16;         // the header's pixel depth, which the program never reads
+  entries[4].back() = 16 + 7;  // the reader shows the low four bits
   return entries;
 }
 

@@ -29,7 +29,8 @@ Bytes OwnTreeIssue(const Bytes& tree, const Bytes& farewell = {});
 
 // The test entries with texts that break the authoring rules, each as the reader takes it:
 // entry 11 starts double height with a lone "|", entry 12 holds a CR without its LF ("ab\rXcd":
-// the reader passes over the X), entry 13 an LF without a CR ("ab\nYcd").
+// the reader passes over the X), entry 13 an LF without a CR ("ab\nYcd"); and pictures as the
+// program shows them: entry 5's header is not the issue's own, entry 4 uses a colour above 15.
 std::vector<Bytes> MakeEntriesMadeElsewhere();
 
 // An issue file as another maker might write it, with streams the decoder takes though build

@@ -117,10 +117,15 @@ const std::vector<uint8_t>& Entry(const ReadIssue& issue, EntryIndex entry) {
   return issue.entries[entry].expanded;
 }
 
+// As the program shows it, which reads the colours and pixels from their places whatever the
+// header says. The entry has the size of a picture or of the button bar.
 Picture PictureEntry(const ReadIssue& issue, EntryIndex entry) {
-  TgaReading tga = ReadTga(Entry(issue, entry));
-  if (!tga.picture) throw IssueError("entry " + std::to_string(entry) + ": " + tga.fault);
-  return AsShown(std::move(*tga.picture));
+  const std::vector<uint8_t>& bytes = Entry(issue, entry);
+  const bool bar = bytes.size() == kButtonBarEntrySize;
+  if (!bar && bytes.size() != kPictureEntrySize)
+    throw IssueError("entry " + std::to_string(entry) + ": not a picture");
+  return AsShown(
+      PictureAsStored(bytes, bar ? kBarWidth : kPictureWidth, bar ? kBarHeight : kPictureHeight));
 }
 
 std::string AreaCoords(const menutree::TextBox& box) {

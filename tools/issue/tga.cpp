@@ -63,12 +63,17 @@ TgaReading ReadTga(std::span<const uint8_t> entry) {
   if (entry.size() != kTgaPixelOffset + size_t(width) * height) {
     return {{}, "its size does not match its TGA header"};
   }
-  Picture picture{width, height, {}, {entry.begin() + kTgaPixelOffset, entry.end()}};
+  return {PictureAsStored(entry, width, height), {}};
+}
+
+Picture PictureAsStored(std::span<const uint8_t> entry, int width, int height) {
+  const auto pixels = entry.subspan(kTgaPixelOffset, size_t(width) * height);
+  Picture picture{width, height, {}, {pixels.begin(), pixels.end()}};
   for (size_t c = 0; c < kColourCount; ++c) {
     const uint8_t* bgr = &entry[kTgaHeaderSize + 3 * c];
     picture.palette[c] = {bgr[2], bgr[1], bgr[0]};
   }
-  return {std::move(picture), {}};
+  return picture;
 }
 
 }  // namespace pelko::issue

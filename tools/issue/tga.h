@@ -48,4 +48,8 @@ struct TgaReading {
 };
 TgaReading ReadTga(std::span<const uint8_t> entry);
 
+// The picture as the program takes it from an entry of width x height pixels, whatever its
+// header says: the colour map and the pixels from their fixed places.
+Picture PictureAsStored(std::span<const uint8_t> entry, int width, int height);
+
 }  // namespace pelko::issue

@@ -282,7 +282,7 @@ TEST_F(Cli, AnIssueMadeElsewhereIsTakenByEveryVerb) {
   EXPECT_NE(out.find(name + ": note: entry 12: line 1, column 3: CR without an LF after it\n"),
             std::string::npos)
       << out;
-  EXPECT_TRUE(out.ends_with(name + ": sound, 8 notes\n")) << out;
+  EXPECT_TRUE(out.ends_with(name + ": sound, 10 notes\n")) << out;
   EXPECT_EQ(RunTool("verify --strict " + name, &out), 1);
   EXPECT_EQ(out.find("sound"), std::string::npos) << out;
   EXPECT_EQ(RunTool("list " + name, &out), 0);

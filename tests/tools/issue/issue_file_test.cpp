@@ -165,6 +165,8 @@ TEST(Verify, AnIssueMadeElsewhereHasNotesAndNoDamage) {
   const std::vector<std::string> notes = {
       "entry 0: the marker is not once, after the token that reaches 40,960 bytes",
       "entry 1: the marker is not once, after the token that reaches 40,960 bytes",
+      "entry 4: the button bar uses colours above 15",
+      "entry 5: its TGA header is not that of an issue picture",
       "entry 7: a marker in a stream below 40,960 bytes",
       "entry 8: the end code is not 00h F0h 00h",
       "entry 9: a length below 10 takes the extra byte",
