@@ -14,6 +14,7 @@
 #include "emu/pc.h"
 #include "emu/window/window_backend.h"
 #include "overlay/format/file_kind.h"
+#include "platform/standard_streams.h"
 #include "shell/shell.h"
 
 namespace {
@@ -107,6 +108,7 @@ int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, Runs& runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::PrepareStandardStreams();
   app::CommandLine command_line;
   try {
     command_line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

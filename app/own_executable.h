@@ -8,7 +8,8 @@ namespace pelko::app {
 
 std::filesystem::path OwnExecutable(const char* argv0);
 
-// Whether the file goes on past the end of its ELF image: bytes a bound issue appended.
+// Whether the file goes on past the end of its native image (ELF, or PE on Windows): bytes a
+// bound issue appended.
 bool CarriesAppendedBytes(const std::filesystem::path& executable);
 
 }  // namespace pelko::app

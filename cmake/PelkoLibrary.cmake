@@ -1,12 +1,18 @@
 # pelko_library(NAME DIRS dir... [EXCLUDE file...] [DEPS target...]): a static library of every
 # .cpp in the folders (main.cpp and the excluded files, relative to the root, left out), or an
-# interface library while the folders hold none.
+# interface library while the folders hold none. A file named *_windows.cpp is built only for
+# Windows and *_posix.cpp only elsewhere: the one function that differs between the two.
 function(pelko_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
+    if(WIN32)
+      list(FILTER found EXCLUDE REGEX "_posix\\.cpp$")
+    else()
+      list(FILTER found EXCLUDE REGEX "_windows\\.cpp$")
+    endif()
     list(APPEND sources ${found})
   endforeach()
   foreach(file IN LISTS ARG_EXCLUDE)

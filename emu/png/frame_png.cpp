@@ -3,16 +3,12 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
 #include <vector>
+
+#include "platform/c_file.h"
 
 namespace pelko::emu {
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::vector<png_byte> RgbBytes(const Frame& frame) {
   std::vector<png_byte> bytes;
@@ -30,7 +26,7 @@ std::vector<png_byte> RgbBytes(const Frame& frame) {
 bool WritePng(const std::filesystem::path& path, const Frame& frame) {
   // Everything with a destructor exists before setjmp: libpng's errors jump back past none.
   std::vector<png_byte> rgb = RgbBytes(frame);
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  const platform::CFile file = platform::OpenCFile(path, "wb");
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -1,13 +1,12 @@
-// The screenshot's folder and name, from the XDG user directories and the local time, and
+// The screenshot's folder and name, from the user's pictures folder and the local time, and
 // the writing of it.
 #include "emu/window/screenshot_file.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "emu/png/frame_png.h"
+#include "platform/local_time.h"
 
 namespace pelko::emu {
 
@@ -16,11 +15,6 @@ namespace {
 constexpr std::string_view kPicturesKey = "XDG_PICTURES_DIR=";
 constexpr std::string_view kHomeVariable = "$HOME";
 constexpr size_t kLongestStamp = sizeof "pelko-9999-12-31-235959";
-
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 // The value of one "KEY=\"value\"" line, quotes removed; the file has no other escapes.
 std::string_view Unquote(std::string_view value) {
@@ -42,13 +36,6 @@ std::optional<std::filesystem::path> ExpandHome(std::string_view value,
   return home / rest;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> PicturesFolderFromUserDirs(const std::string& text,
@@ -64,14 +51,9 @@ std::optional<std::filesystem::path> PicturesFolderFromUserDirs(const std::strin
 }
 
 std::filesystem::path ScreenshotFolder() {
-  const std::filesystem::path home = Environment("HOME");
-  std::filesystem::path config = Environment("XDG_CONFIG_HOME");
-  if (config.empty() && !home.empty()) config = home / ".config";
-  if (!config.empty() && !home.empty()) {
-    const auto pictures = PicturesFolderFromUserDirs(ReadFile(config / "user-dirs.dirs"), home);
-    std::error_code error;
-    if (pictures && std::filesystem::is_directory(*pictures, error)) return *pictures;
-  }
+  const std::optional<std::filesystem::path> pictures = UserPicturesFolder();
+  std::error_code error;
+  if (pictures && std::filesystem::is_directory(*pictures, error)) return *pictures;
   return std::filesystem::current_path();
 }
 
@@ -88,14 +70,15 @@ std::filesystem::path NewScreenshotPath(const std::filesystem::path& folder, con
 
 void SaveScreenshotFile(const Frame& frame) {
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::filesystem::path path = NewScreenshotPath(ScreenshotFolder(), local);
+  const std::filesystem::path path =
+      NewScreenshotPath(ScreenshotFolder(), platform::LocalTime(now));
+  const std::u8string name = path.u8string();
+  const char* text = reinterpret_cast<const char*>(name.c_str());
   if (WritePng(path, frame)) {
-    std::printf("pelko: screenshot saved as %s\n", path.c_str());
+    std::printf("pelko: screenshot saved as %s\n", text);
     std::fflush(stdout);
   } else {
-    std::fprintf(stderr, "pelko: cannot write the screenshot %s\n", path.c_str());
+    std::fprintf(stderr, "pelko: cannot write the screenshot %s\n", text);
   }
 }
 

@@ -1,5 +1,6 @@
-// Where the screenshot key saves its pictures: the user's pictures folder as the XDG user
-// directories name it, else the current folder, under a name made of the date and time.
+// Where the screenshot key saves its pictures: the user's pictures folder (as the XDG user
+// directories name it; on Windows its known folder), else the current folder, under a name made
+// of the date and time.
 #pragma once
 
 #include <ctime>
@@ -15,6 +16,9 @@ namespace pelko::emu {
 // the text does not name it, or names the home folder itself (the folder is then not set).
 std::optional<std::filesystem::path> PicturesFolderFromUserDirs(const std::string& text,
                                                                 const std::filesystem::path& home);
+
+// The user's pictures folder as the system names it; nothing when it names none.
+std::optional<std::filesystem::path> UserPicturesFolder();
 
 // The folder for screenshots: the user's pictures folder when it is named and exists, else the
 // current folder.

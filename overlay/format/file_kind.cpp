@@ -34,12 +34,6 @@ bool CarriesTestWord(std::span<const uint8_t> head) {
   return head.size() >= kTestWordOffset + 2 && ReadWord(head, kTestWordOffset) == kOverlayTestWord;
 }
 
-// A DOS header whose word at 0x3C leads to the signature of a Windows program.
-bool IsWindowsProgram(std::span<const uint8_t> head) {
-  if (head.size() < kPeHeaderPositionOffset + 4) return false;
-  return StartsWith(head, kPeSignature, ReadDoubleWord(head, kPeHeaderPositionOffset));
-}
-
 // Letters, in any 8-bit code page, and the white space and end-of-file mark of text files.
 bool IsText(std::span<const uint8_t> head) {
   return std::all_of(head.begin(), head.end(), [](uint8_t b) {
@@ -49,6 +43,12 @@ bool IsText(std::span<const uint8_t> head) {
 }
 
 }  // namespace
+
+// A DOS header whose word at 0x3C leads to the signature of a Windows program.
+bool IsWindowsProgram(std::span<const uint8_t> head) {
+  if (!StartsWith(head, kDosMagic) || head.size() < kPeHeaderPositionOffset + 4) return false;
+  return StartsWith(head, kPeSignature, ReadDoubleWord(head, kPeHeaderPositionOffset));
+}
 
 std::string PlainFileKind(std::span<const uint8_t> head, uint64_t size) {
   if (size == 0) return "an empty file";

@@ -23,6 +23,10 @@ std::string PlainFileKind(std::span<const uint8_t> head, uint64_t size);
 // for what is no regular file and for a program that carries an issue in its trailer.
 std::string PlainFileKindOf(const std::filesystem::path& path);
 
+// Whether a file's first bytes (kFileKindHeadSize) are a Windows program's: an MZ header, as
+// every issue has too, whose word at 0x3C leads to the PE signature.
+bool IsWindowsProgram(std::span<const uint8_t> head);
+
 // "PATH: KIND, not an issue file".
 std::string NotAnIssueFile(const std::filesystem::path& path, const std::string& kind);
 

@@ -11,22 +11,26 @@
 namespace pelko {
 namespace {
 
-const std::filesystem::path kPelko = PELKO_BINARY_DIR "/app/pelko";
-const std::filesystem::path kTool = PELKO_BINARY_DIR "/tools/issue/pelko-issue";
+const std::filesystem::path kPelko = PELKO_BINARY_DIR "/app/pelko" PELKO_EXE_SUFFIX;
+const std::filesystem::path kTool = PELKO_BINARY_DIR "/tools/issue/pelko-issue" PELKO_EXE_SUFFIX;
 
 // The intro's last screen, the top menu, a sub-menu and the farewell screen.
 constexpr const char* kScript =
     "wait 700\nshot intro\nidle\nshot menu\nclick 60 60 left\nidle\nshot section\n"
     "click 0 0 right\nidle\nclick 260 178 left\nidle\ntext farewell\n";
+// The bound program's file name.
+const std::string kFriend = std::string("friend") + PELKO_EXE_SUFFIX;
 constexpr const char* kShots[] = {"intro.png", "menu.png", "section.png", "farewell.txt"};
 
-// The test issue bound to the built pelko, as FOLDER/friend.
+// The test issue bound to the built pelko, as FOLDER/friend (friend.exe on Windows), with an
+// empty script beside it.
 testing::AssertionResult BindTestIssue(const std::filesystem::path& folder) {
+  std::ofstream(folder / "empty-script");
   std::string out;
   const int status =
       test::RunShellCommand(folder,
-                            kTool.string() + " bind " + test::TestIssuePath().string() +
-                                " -o friend --program " + kPelko.string(),
+                            kTool.string() + " bind " + test::TestIssuePath().string() + " -o " +
+                                kFriend + " --program " + kPelko.string(),
                             &out);
   if (status == 0) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "bind ended with " << status << ": " << out;
@@ -53,8 +57,11 @@ TEST_F(BoundProgram, RunsItsIssueWithoutIssueOptionAsTheIssueFileDoes) {
                                   &out),
             0)
       << out;
-  ASSERT_EQ(test::RunShellCommand(bound, "./friend --headless --script script", &out), 0) << out;
-  EXPECT_NE(out.find("Overlay file : " + (bound / "friend").string() + "\n"), std::string::npos)
+  ASSERT_EQ(test::RunShellCommand(
+                bound, test::InThisFolder(kFriend) + " --headless --script script", &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("Overlay file : " + (bound / kFriend).string() + "\n"), std::string::npos)
       << out;
   for (const char* shot : kShots) {
     EXPECT_FALSE(test::ReadText(plain / shot).empty()) << shot;
@@ -66,17 +73,20 @@ TEST_F(BoundProgram, ADamagedTrailerIsRefusedByTheProgramAndTheTool) {
   const std::filesystem::path folder = test::FreshFolder();
   ASSERT_TRUE(BindTestIssue(folder));
   std::string out;
-  const uintmax_t size = std::filesystem::file_size(folder / "friend");
+  const uintmax_t size = std::filesystem::file_size(folder / kFriend);
   {
-    std::fstream file(folder / "friend", std::ios::binary | std::ios::in | std::ios::out);
+    std::fstream file(folder / kFriend, std::ios::binary | std::ios::in | std::ios::out);
     file.seekp(static_cast<std::streamoff>(size - 16));
     file.put('\x7F');  // the issue's start, no longer where the issue is
   }
-  EXPECT_EQ(test::RunShellCommand(folder, "./friend --headless --script /dev/null", &out), 1);
+  EXPECT_EQ(test::RunShellCommand(
+                folder, test::InThisFolder(kFriend) + " --headless --script empty-script", &out),
+            1);
   EXPECT_NE(out.find("Overlay hiba #2. (bound trailer places the issue at "), std::string::npos)
       << out;
-  EXPECT_EQ(test::RunShellCommand(folder, kTool.string() + " verify friend", &out), 1);
-  EXPECT_EQ(out.rfind("pelko-issue: friend: bound trailer places the issue at ", 0), 0u) << out;
+  EXPECT_EQ(test::RunShellCommand(folder, kTool.string() + " verify " + kFriend, &out), 1);
+  EXPECT_EQ(out.rfind("pelko-issue: " + kFriend + ": bound trailer places the issue at ", 0), 0u)
+      << out;
 }
 
 }  // namespace

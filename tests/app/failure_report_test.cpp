@@ -8,12 +8,13 @@
 #include <iterator>
 
 #include "overlay/format/menu_records.h"
+#include "tests/support/shell_command.h"
 #include "tests/support/test_issue.h"
 
 namespace pelko {
 namespace {
 
-const std::filesystem::path kPelko = PELKO_BINARY_DIR "/app/pelko";
+const std::filesystem::path kPelko = PELKO_BINARY_DIR "/app/pelko" PELKO_EXE_SUFFIX;
 
 TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
   if (!std::filesystem::exists(kPelko)) GTEST_SKIP() << "pelko is not built";
@@ -41,13 +42,15 @@ TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
        "pelko: " + sound + ": Egér (és persze egérdriver) kell a futtatáshoz.\n"},
   };
   const std::filesystem::path errors = test::WriteTempFile({}, "stderr.txt");
+  const std::filesystem::path output = test::WriteTempFile({}, "stdout.txt");
+  const std::filesystem::path empty = test::WriteTempFile({}, "empty-script");
   for (const Case& c : cases) {
-    const std::string command = kPelko.string() + " --headless --script /dev/null " + c.arguments +
-                                " >/dev/null 2>" + errors.string();
+    const std::string command = kPelko.string() + " --headless --script " + empty.string() + " " +
+                                c.arguments + " >" + output.string() + " 2>" + errors.string();
     const int status = std::system(command.c_str());
     std::ifstream in(errors);
     const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(WEXITSTATUS(status), 1) << c.arguments;
+    EXPECT_EQ(test::ExitStatus(status), 1) << c.arguments;
     EXPECT_EQ(said, c.line) << c.arguments;
   }
 }

@@ -11,6 +11,11 @@
 namespace pelko {
 namespace {
 
+#ifdef _WIN32
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
 constexpr const char* kMenuAndLeave = "idle\nshot menu\nclick 260 178 left\nidle\n";
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 constexpr size_t kPngWidthAt = 16;  // in the IHDR chunk, behind the signature
@@ -26,6 +31,7 @@ uint32_t PngWidth(const std::filesystem::path& path) {
 class Installed : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    if (kWindows) return;
     prefix_ = new std::filesystem::path(test::FreshFolder() / "prefix");
     std::string out;
     install_status_ = test::RunShellCommand(
@@ -33,7 +39,13 @@ class Installed : public testing::Test {
         "cmake --install '" PELKO_BINARY_DIR "' --prefix '" + prefix_->string() + "'", &out);
     install_output_ = new std::string(out);
   }
-  void SetUp() override { ASSERT_EQ(install_status_, 0) << *install_output_; }
+  void SetUp() override {
+    if (kWindows) {
+      GTEST_SKIP() << "the Windows build installs into the one folder of its zip, which the "
+                      "windows preset's packaging test runs";
+    }
+    ASSERT_EQ(install_status_, 0) << *install_output_;
+  }
 
   static std::filesystem::path Path(const std::string& relative) { return *prefix_ / relative; }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr uint32_t kSmallestArticle = 1500, kLargestArticle = 12 * 1024;
 
 TEST(DemoIssue, PassesTheIssueToolsVerify) {
-  const std::string tool = std::string(PELKO_BINARY_DIR) + "/tools/issue/pelko-issue";
+  const std::string tool = PELKO_BINARY_DIR "/tools/issue/pelko-issue" PELKO_EXE_SUFFIX;
   const std::string command = tool + " verify " + DemoIssuePath().string() + " >/dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "emu/headless/headless.h"
+#include "platform/c_file.h"
 #include "shell/shell.h"
 
 namespace pelko::test {
@@ -51,7 +52,8 @@ HeadlessResult RunHeadless(const emu::PcConfig& config, const std::string& scrip
 emu::Frame ReadPng(const std::filesystem::path& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+  const platform::CFile file = platform::OpenCFile(path, "rb");
+  if (!file || !png_image_begin_read_from_stdio(&image, file.get())) {
     throw std::runtime_error("cannot read " + path.string());
   }
   image.format = PNG_FORMAT_RGB;

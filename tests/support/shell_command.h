@@ -1,4 +1,5 @@
-// Running the built and installed programs as a user would, from a folder of their own.
+// Running the built and installed programs as a user would, from a folder of their own: in a
+// POSIX shell, or on Windows in its command interpreter.
 #pragma once
 
 #include <filesystem>
@@ -6,10 +7,19 @@
 
 namespace pelko::test {
 
+// The file in the folder that takes a command's standard output and error.
+constexpr const char* kOutputName = ".command-output";
+
 // A new empty folder in the tests' temporary folder.
 std::filesystem::path FreshFolder();
 
-// Runs a shell command in the folder: its exit status, its standard output and error in `out`.
+// How a command line names a program in its own folder: "./NAME", or ".\\NAME" on Windows.
+std::string InThisFolder(const std::string& program);
+
+// The exit status of a program that std::system ran; -1 when a signal ended it.
+int ExitStatus(int system_status);
+
+// Runs a command line in the folder: its exit status, its standard output and error in `out`.
 int RunShellCommand(const std::filesystem::path& folder, const std::string& command,
                     std::string* out);
 

@@ -1,8 +1,6 @@
 // Small, sound test issues made with the issue tool's own encoder and file layout.
 #include "tests/support/test_issue.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include "overlay/format/entry_kinds.h"
 #include "overlay/format/overlay_layout.h"
 #include "overlay/overlay.h"
+#include "platform/temporary_folder.h"
 #include "tools/issue/issue_file.h"
 #include "tools/issue/lz91_encoder.h"
 #include "tools/issue/lz91_writer.h"
@@ -68,11 +67,7 @@ uint8_t TestPicturePixel(int index, int x, int y) {
 
 std::filesystem::path TempFolder() {
   struct Folder {
-    Folder() {
-      std::string pattern = (std::filesystem::temp_directory_path() / "pelko-test-XXXXXX").string();
-      if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-      path = pattern;
-    }
+    Folder() : path(platform::NewTemporaryFolder("pelko-test")) {}
     ~Folder() {
       std::error_code ignored;
       std::filesystem::remove_all(path, ignored);

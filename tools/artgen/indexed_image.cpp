@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/c_file.h"
 #include "tools/artgen/canvas.h"
 
 namespace pelko::artgen {
@@ -42,7 +43,7 @@ const std::array<Colour8, kStandardColours>& StandardTextColours() {
 }
 
 void WriteIndexedPng(const IndexedImage& image, const std::filesystem::path& path) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  const platform::CFile file = platform::OpenCFile(path, "wb");
   if (!file) throw std::runtime_error("cannot write " + path.string());
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);

@@ -3,6 +3,7 @@
 //   issue-psf OUT.psf FONT...  the issue's 256 glyphs, in its code page, as a PSF2 font
 // The first font that has a character gives its glyph; our own glyphs fill the gaps.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -84,8 +85,9 @@ int Run(int argc, char** argv) {
     std::cerr << "fontgen: unknown mode " << mode << "\n";
     return 2;
   }
-  if (std::rename(temporary.c_str(), out.c_str()) != 0)
-    throw std::runtime_error("cannot rename to " + out);
+  std::error_code error;  // std::filesystem's rename replaces an older file on Windows too
+  std::filesystem::rename(temporary, out, error);
+  if (error) throw std::runtime_error("cannot rename to " + out);
   return 0;
 }
 

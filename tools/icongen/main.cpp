@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/c_file.h"
 #include "tools/icongen/icon_art.h"
 
 namespace pelko::icongen {
@@ -37,7 +38,8 @@ void WriteRgbaPng(const RgbaImage& icon, const std::filesystem::path& path) {
   image.height = static_cast<png_uint_32>(icon.size);
   image.format = PNG_FORMAT_RGBA;
   std::filesystem::create_directories(path.parent_path());
-  if (!png_image_write_to_file(&image, path.c_str(), 0, icon.rgba.data(), 0, nullptr)) {
+  const pelko::platform::CFile file = pelko::platform::OpenCFile(path, "wb");
+  if (!file || !png_image_write_to_stdio(&image, file.get(), 0, icon.rgba.data(), 0, nullptr)) {
     throw std::runtime_error(path.string() + ": cannot write");
   }
 }

@@ -1,8 +1,6 @@
 // Binding an issue to the program and reading it back out of a bound file.
 #include "tools/issue/bound_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 
 #include "overlay/format/bound_trailer.h"
 #include "overlay/format/file_kind.h"
+#include "platform/running_program.h"
 #include "tools/issue/files.h"
 #include "tools/issue/issue_checks.h"
 #include "tools/issue/issue_file.h"
@@ -23,9 +22,11 @@ constexpr auto kExecutable =
     std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
     std::filesystem::perms::others_exec;
 
+// A Linux (ELF) or a Windows (PE) program.
 bool IsNativeExecutable(std::span<const uint8_t> file) {
-  return file.size() >= kElfMagic.size() &&
-         std::equal(kElfMagic.begin(), kElfMagic.end(), file.begin());
+  return (file.size() >= kElfMagic.size() &&
+          std::equal(kElfMagic.begin(), kElfMagic.end(), file.begin())) ||
+         IsWindowsProgram(file.first(std::min(file.size(), kFileKindHeadSize)));
 }
 
 TrailerReading ReadTrailer(std::span<const uint8_t> file) {
@@ -91,30 +92,21 @@ void BindFiles(const std::filesystem::path& issue_path, const std::filesystem::p
   if (error) throw IssueError(output.string() + ": cannot make it executable");
 }
 
-namespace {
-
-bool IsProgramFile(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error) && access(path.c_str(), X_OK) == 0;
-}
-
-}  // namespace
-
 std::filesystem::path FindProgram() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path tools = error ? std::filesystem::current_path() : self.parent_path();
+  const std::filesystem::path self = platform::RunningProgram();
+  const std::filesystem::path tools =
+      self.empty() ? std::filesystem::current_path() : self.parent_path();
+  const std::filesystem::path pelko = platform::ProgramFileName("pelko");
   // Installed, pelko shares the tool's folder; in the build tree it is app/pelko beside
   // tools/issue/.
-  for (const std::filesystem::path& beside :
-       {tools / "pelko", tools / ".." / ".." / "app" / "pelko"}) {
-    if (IsProgramFile(beside)) return beside.lexically_normal();
+  for (const std::filesystem::path& beside : {tools / pelko, tools / ".." / ".." / "app" / pelko}) {
+    if (platform::IsProgramFile(beside)) return beside.lexically_normal();
   }
   const char* path = std::getenv("PATH");
   std::istringstream folders(path ? path : "");
-  for (std::string folder; std::getline(folders, folder, ':');) {
-    if (!folder.empty() && IsProgramFile(std::filesystem::path(folder) / "pelko")) {
-      return std::filesystem::path(folder) / "pelko";
+  for (std::string folder; std::getline(folders, folder, platform::kSearchPathSeparator);) {
+    if (!folder.empty() && platform::IsProgramFile(std::filesystem::path(folder) / pelko)) {
+      return std::filesystem::path(folder) / pelko;
     }
   }
   throw IssueError("no pelko to bind: none beside pelko-issue in " + tools.string() +

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iostream>
 
+#include "platform/standard_streams.h"
 #include "tools/issue/bound_file.h"
 #include "tools/issue/extract.h"
 #include "tools/issue/files.h"
@@ -205,7 +206,10 @@ int UsageError(const CLI::App& app, const std::vector<Verb>& verbs, const std::s
 }  // namespace
 
 int main(int argc, char** argv) {
+  pelko::platform::PrepareStandardStreams();
   CLI::App app{"Build, list, take apart and verify PELKO issue files.", kToolName};
+  // A path such as /tmp/issue.exe is a path, not a Windows-style option, on every system.
+  app.allow_windows_style_options(false);
   app.set_version_flag("--version", std::string(kToolName) + " " + PELKO_VERSION);
   app.require_subcommand(1);
   Arguments arguments;

@@ -205,6 +205,7 @@ void Soak(const std::string& issue, SoakHost& host, Figures& figures) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Soaks the magazine headless under seeded random clicks", "pelko-soak"};
+  app.allow_windows_style_options(false);  // a path such as /tmp/issue.exe is a path
   std::string issue;
   uint64_t clicks = 100000;
   uint32_t seed = 1995;

@@ -18,6 +18,7 @@
 
 #include "emu/pc.h"
 #include "emu/window/window_backend.h"
+#include "tests/support/host_system.h"
 
 namespace pelko::emu {
 namespace {
@@ -75,8 +76,8 @@ void PushMotion(int x, int y) {
 class WindowRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    test::SetVariable("SDL_VIDEODRIVER", "offscreen");
+    test::SetVariable("SDL_RENDER_DRIVER", "software");
   }
 
   int Run(const std::function<void(Pc&)>& program) {
@@ -213,7 +214,7 @@ TEST_F(WindowRun, MapsThePointerOntoTheDriversRanges) {
 TEST_F(WindowRun, KeepsTheFinalScreenUntilAKeyAndReturnsTheExitCode) {
   const auto capture = std::filesystem::temp_directory_path() / "pelko_window_run_test.png";
   std::filesystem::remove(capture);
-  setenv("PELKO_WINDOW_CAPTURE", capture.c_str(), 1);
+  test::SetVariable("PELKO_WINDOW_CAPTURE", capture.string());
   std::atomic<bool> run_over{false};
   std::atomic<int> keys_sent{0};
   std::thread typist([&] {
@@ -239,14 +240,15 @@ TEST_F(WindowRun, KeepsTheFinalScreenUntilAKeyAndReturnsTheExitCode) {
   const int status = Run([](Pc& p) { p.dos().Terminate(3); });
   run_over = true;
   typist.join();
-  unsetenv("PELKO_WINDOW_CAPTURE");
+  test::UnsetVariable("PELKO_WINDOW_CAPTURE");
 
   EXPECT_EQ(status, 3);
   EXPECT_GE(keys_sent, 3);  // neither the modifier nor the key typed with Alt closed it
   // A PNG of the window's 640x480 picture: the signature, then IHDR's big-endian size.
-  std::ifstream png(capture, std::ios::binary);
   std::vector<unsigned char> head(24);
-  ASSERT_TRUE(png.read(reinterpret_cast<char*>(head.data()), head.size()));
+  ASSERT_TRUE(
+      std::ifstream(capture, std::ios::binary)  // closed again: Windows removes no open file
+          .read(reinterpret_cast<char*>(head.data()), head.size()));
   EXPECT_EQ(head[1], 'P');
   EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], 640);
   EXPECT_EQ((head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23], 480);

@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <set>
+#include <vector>
 
+#include "tests/support/host_system.h"
 #include "tests/support/shell_command.h"
 #include "tests/support/test_issue.h"
 #include "tools/issue/bound_file.h"
@@ -15,7 +18,7 @@
 namespace pelko {
 namespace {
 
-const std::filesystem::path kTool = PELKO_BINARY_DIR "/tools/issue/pelko-issue";
+const std::filesystem::path kTool = PELKO_BINARY_DIR "/tools/issue/pelko-issue" PELKO_EXE_SUFFIX;
 
 // The command's exit status, its standard output and error in out.
 int RunTool(const std::string& arguments, std::string* out = nullptr) {
@@ -26,7 +29,7 @@ int RunTool(const std::string& arguments, std::string* out = nullptr) {
     std::ifstream in(captured);
     out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  return WEXITSTATUS(status);
+  return test::ExitStatus(status);
 }
 
 class Cli : public testing::Test {
@@ -91,33 +94,24 @@ TEST_F(Cli, UsageErrorsShowTheUsage) {
 TEST_F(Cli, BadInputIsOneLineNamingTheFile) {
   const std::filesystem::path folder = test::WriteTempFile({}, "x").parent_path() / "a folder";
   std::filesystem::create_directories(folder);
-  const std::string f = "'" + folder.string() + "'";
+  const std::string f = "\"" + folder.string() + "\"";  // quoted alike in sh and cmd
   const std::filesystem::path text = test::WriteTempFile({'h', 0, 'i'}, "text.exe");
   const std::filesystem::path png =
       test::WriteTempFile({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, "a.png");
   const std::filesystem::path empty = test::WriteTempFile({}, "empty.exe");
   const std::string readme = PELKO_SOURCE_DIR "/README.md";
-  std::string zeros;
-  for (int i = 0; i < 61; ++i) {
-    zeros +=
-        "[[entry]]\nindex = " + std::to_string(i) + "\nkind = \"raw\"\nsource = \"/dev/zero\"\n";
-  }
-  const std::filesystem::path zero_manifest =
-      test::WriteTempFile({zeros.begin(), zeros.end()}, "zero.toml");
   const std::string out_file = (folder.parent_path() / "out.exe").string();
-  const struct {
+  struct Case {
     std::string arguments, message;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"verify /no/such/file", "/no/such/file: cannot open"},
-      {"verify /dev/zero", "/dev/zero: more than 4,033,864 bytes, the most an issue file has"},
-      {"list /dev/zero", "/dev/zero: more than 4,033,864 bytes, the most an issue file has"},
       {"list " + f, folder.string() + ": a folder, not an issue file"},
       {"extract " + f + " out", folder.string() + ": a folder, not an issue file"},
       {"verify " + f, folder.string() + ": a folder, not an issue file"},
       {"html " + f + " out", folder.string() + ": a folder, not an issue file"},
-      {"html /dev/zero out", "/dev/zero: more than 4,033,864 bytes, the most an issue file has"},
-      {"html " + test::TestIssuePath().string() + " ''", ": cannot make the folder"},
-      {"extract " + test::TestIssuePath().string() + " ''", ": cannot make the folder"},
+      {"html " + test::TestIssuePath().string() + " \"\"", ": cannot make the folder"},
+      {"extract " + test::TestIssuePath().string() + " \"\"", ": cannot make the folder"},
       {"build " + f + " -o " + out_file, folder.string() + ": is a folder, not a manifest"},
       {"list " + text.string(), text.string() + ": test word 1995 not found at offset 28"},
       {"extract " + text.string() + " " + f,
@@ -125,11 +119,26 @@ TEST_F(Cli, BadInputIsOneLineNamingTheFile) {
       {"verify " + png.string(), png.string() + ": a PNG picture, not an issue file"},
       {"html " + empty.string() + " out", empty.string() + ": an empty file, not an issue file"},
       {"bind " + readme + " -o " + out_file, readme + ": a text file, not an issue file"},
-      {"bind " + test::TestIssuePath().string() + " -o " + out_file + " --program /dev/zero",
-       "/dev/zero: more than 268,435,456 bytes, the most a program to bind has"},
-      {"build " + zero_manifest.string() + " -o " + out_file,
-       "/dev/zero: more than 64,786 bytes, the most a raw picture entry has"},
   };
+  if (const std::optional<std::string> endless = test::EndlessFile()) {
+    const std::string& e = *endless;
+    std::string manifest;
+    for (int i = 0; i < 61; ++i) {
+      manifest +=
+          "[[entry]]\nindex = " + std::to_string(i) + "\nkind = \"raw\"\nsource = '" + e + "'\n";
+    }
+    const std::string endless_manifest =
+        test::WriteTempFile({manifest.begin(), manifest.end()}, "zero.toml").string();
+    const std::string too_big = e + ": more than 4,033,864 bytes, the most an issue file has";
+    cases.insert(cases.end(),
+                 {{"verify " + e, too_big},
+                  {"list " + e, too_big},
+                  {"html " + e + " out", too_big},
+                  {"bind " + test::TestIssuePath().string() + " -o " + out_file + " --program " + e,
+                   e + ": more than 268,435,456 bytes, the most a program to bind has"},
+                  {"build " + endless_manifest + " -o " + out_file,
+                   e + ": more than 64,786 bytes, the most a raw picture entry has"}});
+  }
   for (const auto& [arguments, message] : cases) {
     std::string out;
     EXPECT_EQ(RunTool(arguments, &out), 1) << arguments;
@@ -152,7 +161,7 @@ TEST_F(Cli, FailedBuildLeavesNothingBehind) {
 
 TEST_F(Cli, BindCarriesTheIssueThatListAndVerifyReadBack) {
   const std::string issue = test::TestIssuePath().string();
-  const std::string pelko = PELKO_BINARY_DIR "/app/pelko";
+  const std::string pelko = PELKO_BINARY_DIR "/app/pelko" PELKO_EXE_SUFFIX;
   const std::filesystem::path folder = test::WriteTempFile({}, "x").parent_path();
   const std::string bound = (folder / "bound").string();
   std::string out, listed;

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "charset/code_pages.h"
+#include "tests/support/host_system.h"
 #include "tests/support/test_issue.h"
 #include "tools/issue/article_text.h"
 #include "tools/issue/extract.h"
@@ -190,7 +191,7 @@ std::string ManifestFor(const std::map<int, std::pair<std::string, std::string>>
   std::string text;
   for (const auto& [index, source] : entries) {
     text += "[[entry]]\nindex = " + std::to_string(index) + "\nkind = \"" + source.first +
-            "\"\nsource = \"" + source.second + "\"\n";
+            "\"\nsource = '" + source.second + "'\n";  // a literal string: no escapes
   }
   return text;
 }
@@ -273,7 +274,7 @@ std::filesystem::path ManifestWith(int index, const std::string& kind, const std
 
 Bytes GzipOfZeros(size_t count) {
   const std::filesystem::path path = Folder() / "zeros.gz";
-  gzFile file = gzopen(path.c_str(), "wb");
+  gzFile file = gzopen(path.string().c_str(), "wb");
   const Bytes zeros(count);
   gzwrite(file, zeros.data(), static_cast<unsigned>(zeros.size()));
   gzclose(file);
@@ -297,10 +298,11 @@ TEST(SourceLimits, EveryKindRefusesWhatStartUpWould) {
     return (dir / name).string();
   };
   const Bytes psf = MakePsf2(true);
-  const struct {
+  struct Case {
     int index;
     std::string kind, source, message;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {0, "raw", file("short.bin", Bytes(100)), "short.bin: 100 bytes, a picture entry has 64,786"},
       {4, "raw", file("bar.bin", Bytes(31507)),
        "bar.bin: more than 31,506 bytes, the most a raw buttonbar entry has"},
@@ -311,9 +313,6 @@ TEST(SourceLimits, EveryKindRefusesWhatStartUpWould) {
       {7, "article", file("huge.txt", Bytes(196606, 'x')),
        "huge.txt: more than 196,605 bytes, the most an article source has"},
       {7, "article", dir.string(), ": is a folder"},
-      {0, "picture", "/dev/zero",
-       "/dev/zero: more than 8,388,608 bytes, the most a PNG source has"},
-      {3, "font", "/dev/zero", "/dev/zero: more than 4,194,304 bytes, the most a console font has"},
       {3, "font", file("bomb.gz", GzipOfZeros(5 << 20)),
        "bomb.gz: expands to more than 4194304 bytes"},
       {3, "font", file("cut.psf", Bytes(psf.begin(), psf.begin() + 100)),
@@ -321,6 +320,12 @@ TEST(SourceLimits, EveryKindRefusesWhatStartUpWould) {
       {3, "font", file("cut1.psf", {0x36, 0x04, 0x02, 0x10, 0xAA}),
        "cut1.psf: the glyphs run past the end of the file"},
   };
+  if (const std::optional<std::string> endless = test::EndlessFile()) {
+    cases.push_back({0, "picture", *endless,
+                     *endless + ": more than 8,388,608 bytes, the most a PNG source has"});
+    cases.push_back({3, "font", *endless,
+                     *endless + ": more than 4,194,304 bytes, the most a console font has"});
+  }
   for (const auto& [index, kind, source, message] : cases) {
     const std::string error = ErrorOf([&] { BuildEntries(ManifestWith(index, kind, source)); });
     EXPECT_TRUE(error.ends_with(message)) << error;

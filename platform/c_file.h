@@ -1,0 +1,19 @@
+// C stdio files opened by path, for the libraries that write through a FILE*: a path's native
+// characters are wide on Windows.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace pelko::platform {
+
+struct CFileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using CFile = std::unique_ptr<std::FILE, CFileCloser>;
+
+// Null when the file cannot be opened; mode as fopen's ("rb", "wb").
+CFile OpenCFile(const std::filesystem::path& path, const char* mode);
+
+}  // namespace pelko::platform

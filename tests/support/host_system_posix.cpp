@@ -1,0 +1,19 @@
+#include <cstdlib>
+
+#include "tests/support/host_system.h"
+
+namespace pelko::test {
+
+void SetVariable(const std::string& name, const std::string& value) {
+  setenv(name.c_str(), value.c_str(), 1);
+}
+
+void UnsetVariable(const std::string& name) {
+  unsetenv(name.c_str());
+}
+
+std::optional<std::string> EndlessFile() {
+  return "/dev/zero";
+}
+
+}  // namespace pelko::test
