@@ -1,11 +1,11 @@
 // The demo issue as a whole: the issue tool accepts it, and every entry expands to its kind.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "overlay/format/entry_kinds.h"
 #include "tests/content/demo_issue.h"
+#include "tests/support/shell_command.h"
 
 namespace pelko::test {
 namespace {
@@ -14,8 +14,9 @@ constexpr uint32_t kSmallestArticle = 1500, kLargestArticle = 12 * 1024;
 
 TEST(DemoIssue, PassesTheIssueToolsVerify) {
   const std::string tool = PELKO_BINARY_DIR "/tools/issue/pelko-issue" PELKO_EXE_SUFFIX;
-  const std::string command = tool + " verify " + DemoIssuePath().string() + " >/dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string command = tool + " verify " + DemoIssuePath().string();
+  std::string out;
+  EXPECT_EQ(RunShellCommand(FreshFolder(), command, &out), 0) << command << ": " << out;
 }
 
 TEST(DemoIssue, EveryEntryExpandsToItsKind) {

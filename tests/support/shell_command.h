@@ -16,6 +16,9 @@ std::filesystem::path FreshFolder();
 // How a command line names a program in its own folder: "./NAME", or ".\\NAME" on Windows.
 std::string InThisFolder(const std::string& program);
 
+// A command line that runs command with PATH set to the one folder.
+std::string WithSearchPath(const std::filesystem::path& folder, const std::string& command);
+
 // The exit status of a program that std::system ran; -1 when a signal ended it.
 int ExitStatus(int system_status);
 

@@ -19,6 +19,10 @@ int RunShellCommand(const std::filesystem::path& folder, const std::string& comm
   return ExitStatus(status);
 }
 
+std::string WithSearchPath(const std::filesystem::path& folder, const std::string& command) {
+  return "PATH='" + folder.string() + "' " + command;
+}
+
 std::string InThisFolder(const std::string& program) {
   return "./" + program;
 }

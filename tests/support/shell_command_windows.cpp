@@ -17,6 +17,10 @@ int RunShellCommand(const std::filesystem::path& folder, const std::string& comm
   return status;
 }
 
+std::string WithSearchPath(const std::filesystem::path& folder, const std::string& command) {
+  return "set \"PATH=" + folder.string() + "\" && " + command;
+}
+
 std::string InThisFolder(const std::string& program) {
   return ".\\" + program;
 }

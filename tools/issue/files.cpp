@@ -1,14 +1,14 @@
 // Bounded reads, and whole-file writes through a temporary file and a rename.
 #include "tools/issue/files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <random>
+
+#include "platform/new_file.h"
 
 namespace pelko::issue {
 namespace {
@@ -84,7 +84,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
   int descriptor = -1;
   const std::filesystem::path temporary =
       UnusedNameBeside(path, [&descriptor](const std::filesystem::path& name) {
-        descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        descriptor = platform::CreateNewFile(name);
         return descriptor >= 0;
       });
   if (temporary.empty()) throw IssueError(path.string() + ": cannot write");

@@ -3,8 +3,6 @@
 // The articles in the order the walk first reaches them make the table of contents.
 #include "tools/issue/html_edition.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "overlay/format/built_in_issue.h"
 #include "overlay/format/entry_kinds.h"
 #include "overlay/format/overlay_layout.h"
+#include "platform/new_file.h"
 #include "tools/issue/files.h"
 #include "tools/issue/html_article.h"
 #include "tools/issue/html_contents.h"
@@ -318,7 +317,7 @@ void WriteHtmlEdition(std::span<const uint8_t> file, const std::filesystem::path
   // written into.
   const fs::path temporary =
       UnusedNameBeside(place.parent_path() / ("." + place.filename().string()),
-                       [](const fs::path& name) { return mkdir(name.c_str(), 0777) == 0; });
+                       [](const fs::path& name) { return platform::CreateNewFolder(name); });
   if (temporary.empty()) throw IssueError(folder.string() + ": cannot make the folder");
   const bool written = WriteFiles(temporary, files);
   if (written) fs::rename(temporary, place, error);

@@ -18,6 +18,10 @@
 namespace pelko {
 namespace {
 
+// What pelko-issue calls the built pelko.
+const std::string kProgramKind = std::string(PELKO_EXE_SUFFIX).empty()
+                                     ? "a program with no issue bound to it"
+                                     : "a Windows program";
 const std::filesystem::path kTool = PELKO_BINARY_DIR "/tools/issue/pelko-issue" PELKO_EXE_SUFFIX;
 
 // The command's exit status, its standard output and error in out.
@@ -182,7 +186,7 @@ TEST_F(Cli, BindCarriesTheIssueThatListAndVerifyReadBack) {
        issue + ": not a native executable"},
       {"bind " + issue + " -o " + bound + "2 --program " + bound,
        bound + ": already carries an issue"},
-      {"verify " + pelko, pelko + ": a program with no issue bound to it, not an issue file"},
+      {"verify " + pelko, pelko + ": " + kProgramKind + ", not an issue file"},
   };
   for (const auto& refusal : refusals) {
     EXPECT_EQ(RunTool(refusal.arguments, &out), 1) << refusal.arguments;
@@ -199,9 +203,11 @@ TEST_F(Cli, BindFindsThePelkoBesideItElseOnPath) {
   const std::filesystem::path lone = folder / "lone", on_path = folder / "on-path";
   std::filesystem::create_directories(lone);
   std::filesystem::create_directories(on_path);
-  std::filesystem::copy_file(kTool, lone / "pelko-issue");
-  const std::filesystem::path pelko = PELKO_BINARY_DIR "/app/pelko";
-  std::filesystem::create_symlink(pelko, on_path / "pelko");
+  const std::string suffix = PELKO_EXE_SUFFIX;
+  std::filesystem::copy_file(kTool, lone / ("pelko-issue" + suffix));
+  const std::filesystem::path pelko = PELKO_BINARY_DIR "/app/pelko" PELKO_EXE_SUFFIX;
+  const std::filesystem::path pelko_on_path = on_path / ("pelko" + suffix);
+  std::filesystem::copy_file(pelko, pelko_on_path);
   const std::string bound = (folder / "bound").string();
   const auto wrote = [&](const std::filesystem::path& program) {
     return "wrote " + bound + ": " + program.string() + " carrying " + issue + ", " +
@@ -209,13 +215,13 @@ TEST_F(Cli, BindFindsThePelkoBesideItElseOnPath) {
   };
   std::string out;
   ASSERT_EQ(RunTool("bind " + issue + " -o " + bound, &out), 0) << out;
-  EXPECT_EQ(out, wrote(pelko.lexically_normal()));
+  EXPECT_EQ(out, wrote(std::filesystem::absolute(pelko).lexically_normal()));
 
-  const std::string alone = "PATH=" + on_path.string() + " " + (lone / "pelko-issue").string() +
-                            " bind " + issue + " -o " + bound;
+  const std::string alone = test::WithSearchPath(
+      on_path, (lone / ("pelko-issue" + suffix)).string() + " bind " + issue + " -o " + bound);
   EXPECT_EQ(test::RunShellCommand(folder, alone, &out), 0) << out;
-  EXPECT_EQ(out, wrote(on_path / "pelko"));
-  std::filesystem::remove(on_path / "pelko");
+  EXPECT_EQ(out, wrote(pelko_on_path));
+  std::filesystem::remove(pelko_on_path);
   EXPECT_EQ(test::RunShellCommand(folder, alone, &out), 1);
   EXPECT_EQ(out, "pelko-issue: no pelko to bind: none beside pelko-issue in " + lone.string() +
                      " nor on PATH; name one with --program FILE\n");

@@ -29,7 +29,9 @@ TEST(WriteFileAtomically, NeverWritesThroughALinkLeftAtATemporaryName) {
   const std::filesystem::path folder = test::WriteTempFile({}, "x").parent_path();
   const std::filesystem::path victim = folder / "victim", target = folder / "out.toml";
   WriteFileAtomically(victim, std::string("kept"));
-  std::filesystem::create_symlink(victim, PidName(target));
+  std::error_code no_link;
+  std::filesystem::create_symlink(victim, PidName(target), no_link);
+  if (no_link) GTEST_SKIP() << "no symbolic link can be made here: " << no_link.message();
   WriteFileAtomically(target, std::string("written"));
   EXPECT_EQ(Contents(victim), "kept");
   EXPECT_EQ(Contents(target), "written");

@@ -1,0 +1,15 @@
+// Files and folders made exclusively: the call fails, with errno EEXIST, where the name is
+// taken, so nothing placed there beforehand (a link to another file) is written through.
+#pragma once
+
+#include <filesystem>
+
+namespace pelko::platform {
+
+// A descriptor open for writing bytes as they are, not inherited by child processes; -1 when
+// the file cannot be made.
+int CreateNewFile(const std::filesystem::path& path);
+
+bool CreateNewFolder(const std::filesystem::path& path);
+
+}  // namespace pelko::platform
