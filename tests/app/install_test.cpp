@@ -6,16 +6,12 @@
 #include <fstream>
 
 #include "tests/support/headless_run.h"
+#include "tests/support/host_system.h"
 #include "tests/support/shell_command.h"
 
 namespace pelko {
 namespace {
 
-#ifdef _WIN32
-constexpr bool kWindows = true;
-#else
-constexpr bool kWindows = false;
-#endif
 constexpr const char* kMenuAndLeave = "idle\nshot menu\nclick 260 178 left\nidle\n";
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 constexpr size_t kPngWidthAt = 16;  // in the IHDR chunk, behind the signature
@@ -31,7 +27,7 @@ uint32_t PngWidth(const std::filesystem::path& path) {
 class Installed : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (kWindows) return;
+    if (test::kWindows) return;
     prefix_ = new std::filesystem::path(test::FreshFolder() / "prefix");
     std::string out;
     install_status_ = test::RunShellCommand(
@@ -40,7 +36,7 @@ class Installed : public testing::Test {
     install_output_ = new std::string(out);
   }
   void SetUp() override {
-    if (kWindows) {
+    if (test::kWindows) {
       GTEST_SKIP() << "the Windows build installs into the one folder of its zip, which the "
                       "windows preset's packaging test runs";
     }

@@ -7,12 +7,20 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/host_system.h"
 #include "tests/support/shell_command.h"
 
 namespace pelko {
 namespace {
 
 const std::string kBinaryDir = PELKO_BINARY_DIR;
+
+class ManualPages : public testing::Test {
+  void SetUp() override {
+    if (test::kWindows)
+      GTEST_SKIP() << "the manual pages are the Debian package's; Windows has no man";
+  }
+};
 
 std::string Output(const std::string& command) {
   std::string out;
@@ -50,7 +58,7 @@ bool NamesWord(const std::string& page, const std::string& word) {
   return std::regex_search(page, std::regex("(^|[^a-z-])" + word + "([^a-z-]|$)"));
 }
 
-TEST(ManualPages, PelkoIssueNamesEveryVerbAndOption) {
+TEST_F(ManualPages, PelkoIssueNamesEveryVerbAndOption) {
   const std::string tool = kBinaryDir + "/tools/issue/pelko-issue";
   const std::string page = RenderedPage("pelko-issue");
   const std::string usage = Output(tool + " --help");
@@ -69,7 +77,7 @@ TEST(ManualPages, PelkoIssueNamesEveryVerbAndOption) {
   EXPECT_TRUE(std::regex_search(page, command_line)) << page;
 }
 
-TEST(ManualPages, PelkoNamesEveryOption) {
+TEST_F(ManualPages, PelkoNamesEveryOption) {
   const std::string page = RenderedPage("pelko");
   const std::string usage = Output(kBinaryDir + "/app/pelko --help");
   const std::regex option("--[a-z][a-z-]*");

@@ -6,6 +6,14 @@
 
 namespace pelko::test {
 
+// Whether the tests run on Windows (or under Wine), where the Debian package's parts (the
+// install layout, the manual pages) are not built for.
+#ifdef _WIN32
+inline constexpr bool kWindows = true;
+#else
+inline constexpr bool kWindows = false;
+#endif
+
 void SetVariable(const std::string& name, const std::string& value);
 void UnsetVariable(const std::string& name);
 

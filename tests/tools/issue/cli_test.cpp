@@ -19,9 +19,8 @@ namespace pelko {
 namespace {
 
 // What pelko-issue calls the built pelko.
-const std::string kProgramKind = std::string(PELKO_EXE_SUFFIX).empty()
-                                     ? "a program with no issue bound to it"
-                                     : "a Windows program";
+const std::string kProgramKind =
+    test::kWindows ? "a Windows program" : "a program with no issue bound to it";
 const std::filesystem::path kTool = PELKO_BINARY_DIR "/tools/issue/pelko-issue" PELKO_EXE_SUFFIX;
 
 // The command's exit status, its standard output and error in out.
