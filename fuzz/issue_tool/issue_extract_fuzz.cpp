@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const ReadIssue issue = ReadIssueFile(fuzz::Input(data, size));
   if (!EveryEntryFitsItsKind(issue)) return 0;
-  const std::vector<Bytes> rebuilt = BuildEntries(folder / "manifest.toml");
-  for (int i = 0; i < kIssueEntryCount; ++i) fuzz::Expect(rebuilt[i] == issue.entries[i].expanded);
+  const SlotEntries rebuilt = BuildEntries(folder / "manifest.toml");
+  for (const ReadEntry& entry : issue.entries) {
+    fuzz::Expect(rebuilt.count(entry.slot) == 1 && rebuilt.at(entry.slot) == entry.expanded);
+  }
   return 0;
 }

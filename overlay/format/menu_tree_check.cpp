@@ -76,23 +76,26 @@ std::string ActionFault(const ItemRecord& item, const std::map<uint16_t, size_t>
   }
 }
 
-std::string RecordFault(const MenuRecord& record, const std::map<uint16_t, size_t>& starts,
-                        const EntrySizes& entry_sizes) {
-  const std::string where = PlaceInTree(record.position, 0) + ": ";
+std::optional<TreeFault> RecordFault(const MenuRecord& record,
+                                     const std::map<uint16_t, size_t>& starts,
+                                     const EntrySizes& entry_sizes) {
   const size_t items = record.items.size();
-  if (items == 0) return where + "no items";
+  const auto fault_of_record = [&](std::string what) {
+    return TreeFault{record.position, 0, std::move(what)};
+  };
+  if (items == 0) return fault_of_record("no items");
   if (items > kMostItems) {
-    return where + std::to_string(items) + " items, at most " + std::to_string(kMostItems);
+    return fault_of_record(std::to_string(items) + " items, at most " + std::to_string(kMostItems));
   }
   std::string fault = EntryFault("picture", EntryKind::kPicture, record.picture, entry_sizes);
   if (fault.empty()) fault = TitleFault(record);
-  if (!fault.empty()) return where + fault;
+  if (!fault.empty()) return fault_of_record(fault);
   for (size_t i = 0; i < items; ++i) {
     fault = LabelFault(record.items[i]);
     if (fault.empty()) fault = ActionFault(record.items[i], starts, entry_sizes);
-    if (!fault.empty()) return PlaceInTree(record.position, i + 1) + ": " + fault;
+    if (!fault.empty()) return TreeFault{record.position, i + 1, fault};
   }
-  return {};
+  return std::nullopt;
 }
 
 // Follows the sub-menus from the top record, depth first, with the menus open above each.
@@ -101,7 +104,7 @@ class PathCheck {
   PathCheck(const std::vector<MenuRecord>& records, const std::map<uint16_t, size_t>& starts)
       : records_(records), starts_(starts) {}
 
-  std::string Fault() {
+  std::optional<TreeFault> Fault() {
     Visit(0);
     return fault_;
   }
@@ -110,16 +113,17 @@ class PathCheck {
   void Visit(size_t record) {
     open_.push_back(record);
     const MenuRecord& menu = records_[record];
-    for (size_t i = 0; i < menu.items.size() && fault_.empty(); ++i) {
+    for (size_t i = 0; i < menu.items.size() && !fault_; ++i) {
       if (menu.items[i].action != kActionSubMenu) continue;
       const size_t target = starts_.at(menu.items[i].argument);
-      const std::string where = PlaceInTree(menu.position, i + 1) + ": ";
       if (std::find(open_.begin(), open_.end(), target) != open_.end()) {
-        fault_ = where + "sub-menu at " + std::to_string(records_[target].position) +
-                 " is already open above it";
+        fault_ = TreeFault{menu.position, i + 1,
+                           "sub-menu at " + std::to_string(records_[target].position) +
+                               " is already open above it"};
       } else if (open_.size() == kDeepestMenuPath) {
-        fault_ = where + "sub-menu would be menu " + std::to_string(kDeepestMenuPath + 1) +
-                 " open at once, at most " + std::to_string(kDeepestMenuPath);
+        fault_ = TreeFault{menu.position, i + 1,
+                           "sub-menu would be menu " + std::to_string(kDeepestMenuPath + 1) +
+                               " open at once, at most " + std::to_string(kDeepestMenuPath)};
       } else {
         Visit(target);
       }
@@ -130,30 +134,40 @@ class PathCheck {
   const std::vector<MenuRecord>& records_;
   const std::map<uint16_t, size_t>& starts_;
   std::vector<size_t> open_;
-  std::string fault_;
+  std::optional<TreeFault> fault_;
 };
 
 }  // namespace
 
-std::string MenuTreeFault(std::span<const uint8_t> block, const EntrySizes& entry_sizes) {
-  if (block.empty()) return "no records";
+std::string TreeFault::Text() const {
+  return record ? PlaceInTree(*record, item) + ": " + what : what;
+}
+
+std::optional<TreeFault> CheckMenuTree(std::span<const uint8_t> block,
+                                       const EntrySizes& entry_sizes) {
+  if (block.empty()) return TreeFault{std::nullopt, 0, "no records"};
   std::vector<MenuRecord> records;
   std::map<uint16_t, size_t> starts;  // record position to its number in block order
   for (size_t at = 0; at < block.size();) {
     if (at > 0 && block.size() - at < kSmallestRecord) {
-      return std::to_string(block.size() - at) + " bytes after the last record";
+      return TreeFault{std::nullopt, 0,
+                       std::to_string(block.size() - at) + " bytes after the last record"};
     }
     RecordReading reading = ReadRecordAt(block, at);
-    if (!reading.fault.empty()) return PlaceInTree(at, reading.item) + ": " + reading.fault;
+    if (!reading.fault.empty()) return TreeFault{at, reading.item, reading.fault};
     starts[reading.record.position] = records.size();
     records.push_back(std::move(reading.record));
     at = reading.end;
   }
   for (const MenuRecord& record : records) {
-    const std::string fault = RecordFault(record, starts, entry_sizes);
-    if (!fault.empty()) return fault;
+    if (auto fault = RecordFault(record, starts, entry_sizes)) return fault;
   }
   return PathCheck(records, starts).Fault();
+}
+
+std::string MenuTreeFault(std::span<const uint8_t> block, const EntrySizes& entry_sizes) {
+  const std::optional<TreeFault> fault = CheckMenuTree(block, entry_sizes);
+  return fault ? fault->Text() : std::string();
 }
 
 std::string FarewellTextFault(std::span<const uint8_t> text) {

@@ -19,8 +19,21 @@ inline constexpr int kDeepestMenuPath = 16;
 // The expanded size of the sound entry in a slot, or nothing for a slot that holds none.
 using EntrySizes = std::function<std::optional<uint32_t>(uint16_t entry)>;
 
-// The first fault of the block, as "record at 120, item 3: label runs past column 319", or
-// empty for a tree that the menu engine serves safely.
+// Where a fault lies (the record's position and the item, from 1, or 0 for the record itself;
+// no record for the block as a whole) and what it is.
+struct TreeFault {
+  std::optional<size_t> record;
+  size_t item = 0;
+  std::string what;
+
+  std::string Text() const;  // "record at 120, item 3: label runs past column 319"
+};
+
+// The first fault of the block, or nothing for a tree that the menu engine serves safely.
+std::optional<TreeFault> CheckMenuTree(std::span<const uint8_t> block,
+                                       const EntrySizes& entry_sizes);
+
+// The same as a text, empty for a sound tree.
 std::string MenuTreeFault(std::span<const uint8_t> block, const EntrySizes& entry_sizes);
 
 // The first fault of a farewell text (its NUL inside the entry, at most 25 rows of at most 80

@@ -31,6 +31,7 @@ inline constexpr size_t kStreamTrailingZeros = 6;
 
 // The largest file that can be an issue: the directory starts within the first 64 KB, and each
 // of the 61 streams is one the program can read whole (65,000 bytes) with its padding behind it.
+// An issue with its own menu tree may spread its streams over any slots, within the same bytes.
 inline constexpr size_t kLargestIssueFileSize =
     std::numeric_limits<uint16_t>::max() + kDirectorySize +
     kIssueEntryCount * (kLoadRequestSize + kStreamAlignment - 1 + kStreamTrailingZeros);

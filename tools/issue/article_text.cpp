@@ -92,6 +92,21 @@ std::optional<TextFault> CheckArticle(std::span<const uint8_t> bytes) {
   return std::nullopt;
 }
 
+std::string TextInCodePage(std::string_view utf8, const std::string& where) {
+  std::string bytes;
+  for (size_t at = 0; at < utf8.size();) {
+    const std::optional<char32_t> c = NextChar(utf8, at);
+    if (!c) throw IssueError(where + ": not valid UTF-8");
+    const std::optional<uint8_t> byte = charset::EncodeChar(*c, charset::IssueCodePage());
+    if (!byte || *byte == 0) {
+      throw IssueError(where + ": character " + CharName(*c) +
+                       " has no byte in the issue's code page");
+    }
+    bytes.push_back(static_cast<char>(*byte));
+  }
+  return bytes;
+}
+
 std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& file_name) {
   std::vector<uint8_t> bytes;
   size_t line = 1, column = 1;

@@ -35,6 +35,10 @@ std::optional<TextFault> CheckArticle(std::span<const uint8_t> bytes);
 // "file: ..." for a text of more than 65,535 bytes in the issue's code page.
 std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& file_name);
 
+// A short UTF-8 text (a menu's label) in the issue's code page. Throws IssueError beginning with
+// where for a character the code page lacks, a NUL or bytes that are not UTF-8.
+std::string TextInCodePage(std::string_view utf8, const std::string& where);
+
 // The UTF-8 text (LF line ends) that ArticleFromUtf8 turns back into exactly these bytes, if any.
 std::optional<std::string> ArticleToUtf8(std::span<const uint8_t> bytes);
 

@@ -14,6 +14,7 @@
 #include "tools/issue/font_source.h"
 #include "tools/issue/issue_file.h"
 #include "tools/issue/manifest.h"
+#include "tools/issue/manifest_menus.h"
 #include "tools/issue/png_files.h"
 #include "tools/issue/tga.h"
 
@@ -58,8 +59,9 @@ ManifestEntry Raw(const Bytes& entry, int i, ExtractedFiles& files) {
   return {i, SourceKind::kRaw, name};
 }
 
-ManifestEntry Source(const Bytes& entry, int i, ExtractedFiles& files) {
-  const EntryKind kind = KindOfEntry(static_cast<uint16_t>(i));
+ManifestEntry Source(const Bytes& entry, int i, SlotKind slot_kind, ExtractedFiles& files) {
+  if (!EntryKindOf(slot_kind)) return Raw(entry, i, files);
+  const EntryKind kind = *EntryKindOf(slot_kind);
   if (kind == EntryKind::kPicture || kind == EntryKind::kButtonBar) {
     const std::optional<Picture> picture = RebuildablePicture(entry, kind);
     if (!picture) return Raw(entry, i, files);
@@ -82,11 +84,24 @@ ManifestEntry Source(const Bytes& entry, int i, ExtractedFiles& files) {
 ExtractedFiles ExtractedFilesOf(const ReadIssue& issue, bool raw) {
   ExtractedFiles files;
   std::vector<ManifestEntry> manifest;
-  for (int i = 0; i < kIssueEntryCount; ++i) {
-    const Bytes& entry = issue.entries[i].expanded;
-    manifest.push_back(raw ? Raw(entry, i, files) : Source(entry, i, files));
+  std::string farewell_key, menu_tables;
+  for (const ReadEntry& read : issue.entries) {
+    const Bytes& entry = read.expanded;
+    // The issue's own menus and farewell text as the manifest's tables, where those carry them
+    // exactly.
+    const std::optional<std::string> tables =
+        raw                                    ? std::nullopt
+        : read.kind == SlotKind::kMenuTree     ? MenuTablesText(entry)
+        : read.kind == SlotKind::kFarewellText ? FarewellKeyText(entry)
+                                               : std::nullopt;
+    if (tables) {
+      (read.kind == SlotKind::kMenuTree ? menu_tables : farewell_key) = *tables;
+      continue;
+    }
+    manifest.push_back(raw ? Raw(entry, read.slot, files)
+                           : Source(entry, read.slot, read.kind, files));
   }
-  files.push_back({"manifest.toml", Of(ManifestText(manifest))});
+  files.push_back({"manifest.toml", Of(ManifestText(manifest, farewell_key, menu_tables))});
   return files;
 }
 

@@ -112,8 +112,9 @@ EntryIndex EntryOfKind(EntryKind kind) {
 }
 
 const std::vector<uint8_t>& Entry(const ReadIssue& issue, EntryIndex entry) {
-  if (entry >= issue.entries.size()) throw IssueError("entry " + std::to_string(entry) + ": none");
-  return issue.entries[entry].expanded;
+  const ReadEntry* read = issue.InSlot(entry);
+  if (!read) throw IssueError("entry " + std::to_string(entry) + ": none");
+  return read->expanded;
 }
 
 // As the program shows it, which reads the colours and pixels from their places whatever the
@@ -183,9 +184,10 @@ std::string PicturePageHtml(const Opened& opened, const std::string& png, const 
 }
 
 // The text screen the program leaves behind: each 01h byte starts a new row.
-std::string FarewellPageHtml(const std::string& label, const std::string& top_menu) {
+std::string FarewellPageHtml(const std::string& label, const std::string& top_menu,
+                             std::span<const uint8_t> farewell) {
   std::string rows;
-  for (const uint8_t byte : menutree::FarewellText()) {
+  for (const uint8_t byte : farewell) {
     if (byte == menutree::kFarewellEnd) break;
     rows += byte == menutree::kFarewellNextRow
                 ? std::string("\n")
@@ -284,7 +286,11 @@ bool WriteFiles(const std::filesystem::path& folder, const std::vector<EditionFi
 std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
   const ReadIssue issue = ReadPlayableIssue(file, "");
   TreePlan plan;
-  plan.records = menutree::ReadBuiltInMenuTree();
+  // The issue's own tree and farewell text where it has them, else the built-in ones.
+  const ReadEntry* own_tree = issue.InSlot(kMenuTreeSlot);
+  const ReadEntry* own_farewell = issue.InSlot(kFarewellTextSlot);
+  plan.records =
+      own_tree ? menutree::ReadMenuRecords(own_tree->expanded) : menutree::ReadBuiltInMenuTree();
   const std::vector<uint8_t>& font = FontEntry(issue);
   const std::span<const EntryIndex> cover_pictures = kIntroPictures;
   plan.top = RecordAt(plan.records, menutree::kTopMenuPosition);
@@ -295,7 +301,9 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
   AddPictures(issue, plan, cover_pictures, files);
   if (plan.farewell) {
     files.push_back(
-        {kFarewellPage, TextBytes(FarewellPageHtml(plan.farewell->label, MenuPage(plan.top)))});
+        {kFarewellPage, TextBytes(FarewellPageHtml(plan.farewell->label, MenuPage(plan.top),
+                                                   own_farewell ? std::span(own_farewell->expanded)
+                                                                : menutree::FarewellText()))});
   }
   files.push_back({"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue), WebFont(font)))});
   return files;

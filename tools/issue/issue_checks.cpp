@@ -79,8 +79,10 @@ void CheckTokens(std::span<const uint8_t> stream, int i, std::vector<std::string
   if (short_extra) notes.push_back(EntryName(i) + "a length below 10 takes the extra byte");
 }
 
-void CheckContent(const std::vector<uint8_t>& entry, int i, std::vector<std::string>& notes) {
-  const EntryKind kind = KindOfEntry(i);
+void CheckContent(const std::vector<uint8_t>& entry, int i, SlotKind slot_kind,
+                  std::vector<std::string>& notes) {
+  if (!EntryKindOf(slot_kind)) return;  // an issue's own menus are checked as the program does
+  const EntryKind kind = *EntryKindOf(slot_kind);
   const std::string name(EntryKindName(kind));  // its size fits: that is damage otherwise
   if (kind == EntryKind::kPicture || kind == EntryKind::kButtonBar) {
     const TgaReading tga = ReadTga(entry);
@@ -107,8 +109,8 @@ void CheckContent(const std::vector<uint8_t>& entry, int i, std::vector<std::str
 void CheckEntries(std::span<const uint8_t> file, const ReadIssue& issue,
                   std::vector<std::string>& notes) {
   std::optional<size_t> expected_at = size_t{issue.directory_at} + kDirectorySize;
-  for (int i = 0; i < kIssueEntryCount; ++i) {
-    const ReadEntry& entry = issue.entries[i];
+  for (const ReadEntry& entry : issue.entries) {
+    const int i = entry.slot;
     if (!entry.damage.empty()) {
       expected_at.reset();
       continue;
@@ -119,7 +121,7 @@ void CheckEntries(std::span<const uint8_t> file, const ReadIssue& issue,
     }
     const size_t end = entry.offset + entry.result.source_size;
     CheckTokens(file.subspan(entry.offset, entry.result.source_size), i, notes);
-    CheckContent(entry.expanded, i, notes);
+    CheckContent(entry.expanded, i, entry.kind, notes);
     expected_at = end + StreamPadding(entry.result.source_size);
     const size_t padding_end = std::min(*expected_at, file.size());
     if (*expected_at > file.size() ||
@@ -127,8 +129,10 @@ void CheckEntries(std::span<const uint8_t> file, const ReadIssue& issue,
       notes.push_back(EntryName(i) + "the stream is not followed by its zero padding");
     }
   }
-  if (expected_at && *expected_at != file.size())
-    notes.push_back("the file does not end with the zeros behind entry 60");
+  if (expected_at && *expected_at != file.size() && !issue.entries.empty()) {
+    notes.push_back("the file does not end with the zeros behind entry " +
+                    std::to_string(issue.entries.back().slot));
+  }
 }
 
 }  // namespace
@@ -136,12 +140,11 @@ void CheckEntries(std::span<const uint8_t> file, const ReadIssue& issue,
 std::string ListIssue(std::span<const uint8_t> file, const std::string& name) {
   const ReadIssue issue = ReadPlayableIssue(file, name);
   std::string listing;
-  for (int i = 0; i < kIssueEntryCount; ++i) {
-    const ReadEntry& entry = issue.entries[i];
-    listing += std::to_string(i) + "\t" + std::to_string(entry.offset) + "\t" +
+  for (const ReadEntry& entry : issue.entries) {
+    listing += std::to_string(entry.slot) + "\t" + std::to_string(entry.offset) + "\t" +
                std::to_string(entry.result.source_size) + "\t" +
                std::to_string(entry.result.output_size) + "\t" +
-               std::string(EntryKindName(KindOfEntry(i))) + "\n";
+               std::string(SlotKindName(entry.kind)) + "\n";
   }
   return listing;
 }
@@ -152,7 +155,7 @@ Findings VerifyIssue(std::span<const uint8_t> file) {
   const ReadIssue issue = ReadIssueFile(file);
   findings.damage = IssueDamage(issue);
   if (!issue.fault.empty()) return findings;
-  for (int slot = kIssueEntryCount; slot < kDirectorySlots; ++slot) {
+  for (int slot = kIssueEntryCount; slot < kDirectorySlots && !issue.own_tree; ++slot) {
     if (issue.directory[slot] != kUnusedSlotValue) {
       findings.notes.push_back("slot " + std::to_string(slot) + " is not 47");
       break;

@@ -8,6 +8,7 @@
 #include "overlay/format/entry_check.h"
 #include "overlay/format/entry_kinds.h"
 #include "overlay/format/little_endian.h"
+#include "overlay/format/menu_tree_check.h"
 #include "overlay/format/overlay_layout.h"
 #include "tools/issue/files.h"
 #include "tools/issue/lz91_encoder.h"
@@ -71,22 +72,60 @@ Bytes LayOutIssue(std::span<const Bytes> streams) {
   return file;
 }
 
-Bytes BuildIssue(std::span<const Bytes> entries, std::span<const std::string> sources) {
-  std::vector<std::future<Bytes>> encoding;
-  for (const Bytes& entry : entries) {
-    encoding.push_back(std::async(std::launch::async, [&entry] { return EncodeOptimal(entry); }));
+Bytes BuildIssueInSlots(const SlotEntries& entries, const std::map<int, std::string>& sources) {
+  std::map<int, std::future<Bytes>> encoding;
+  for (const auto& [slot, entry] : entries) {
+    encoding[slot] = std::async(std::launch::async, [&entry] { return EncodeOptimal(entry); });
   }
-  std::vector<Bytes> streams;
-  for (auto& stream : encoding) streams.push_back(stream.get());
-  for (size_t i = 0; i < streams.size(); ++i) {
-    if (streams[i].size() <= kLoadRequestSize) continue;
-    const std::string source = i < sources.size() ? sources[i] + ": " : "";
-    throw IssueError(source + "entry " + std::to_string(i) + " compresses to " +
-                     Grouped(streams[i].size()) + " bytes, more than the " +
-                     Grouped(kLoadRequestSize) + " the program reads of an entry");
+  std::vector<Bytes> streams(entries.empty() ? 0 : entries.rbegin()->first + 1);
+  for (auto& [slot, stream] : encoding) streams[slot] = stream.get();
+  for (const auto& [slot, entry] : entries) {
+    if (streams[slot].size() <= kLoadRequestSize) continue;
+    const auto source = sources.find(slot);
+    throw IssueError((source == sources.end() ? "" : source->second + ": ") + "entry " +
+                     std::to_string(slot) + " compresses to " + Grouped(streams[slot].size()) +
+                     " bytes, more than the " + Grouped(kLoadRequestSize) +
+                     " the program reads of an entry");
   }
-  return LayOutIssue(streams);
+  Bytes file = LayOutIssue(streams);
+  if (file.size() > kLargestIssueFileSize) {
+    throw IssueError("the issue would have " + Grouped(file.size()) + " bytes, more than the " +
+                     Grouped(kLargestIssueFileSize) + " an issue file has at most");
+  }
+  return file;
 }
+
+Bytes BuildIssue(std::span<const Bytes> entries, std::span<const std::string> sources) {
+  SlotEntries slots;
+  std::map<int, std::string> names;
+  for (size_t i = 0; i < entries.size(); ++i) slots[static_cast<int>(i)] = entries[i];
+  for (size_t i = 0; i < sources.size(); ++i) names[static_cast<int>(i)] = sources[i];
+  return BuildIssueInSlots(slots, names);
+}
+
+namespace {
+
+// What the program refuses of an issue's own menus, checked as it checks them at start-up.
+std::string MenusDamage(const ReadIssue& issue) {
+  for (const uint16_t entry : kProgramEntries) {
+    if (!issue.InSlot(entry)) return "entry " + std::to_string(entry) + ": not in the issue";
+  }
+  if (const ReadEntry* farewell = issue.InSlot(kFarewellTextSlot);
+      farewell && farewell->damage.empty()) {
+    const std::string fault = menutree::FarewellTextFault(farewell->expanded);
+    if (!fault.empty()) return "farewell text: " + fault;
+  }
+  const ReadEntry* tree = issue.InSlot(kMenuTreeSlot);
+  if (!tree || !tree->damage.empty()) return {};
+  const std::string fault = menutree::MenuTreeFault(tree->expanded, [&](uint16_t slot) {
+    const ReadEntry* named = slot < kEntrySlots ? issue.InSlot(slot) : nullptr;
+    if (!named || !named->damage.empty()) return std::optional<uint32_t>{};
+    return std::optional<uint32_t>{named->result.output_size};
+  });
+  return fault.empty() ? "" : "menu tree: " + fault;
+}
+
+}  // namespace
 
 ReadIssue ReadIssueFile(std::span<const uint8_t> file) {
   ReadIssue issue;
@@ -107,27 +146,50 @@ ReadIssue ReadIssueFile(std::span<const uint8_t> file) {
   }
   Bytes output(kBufferSize);
   const auto size = static_cast<uint32_t>(file.size());  // no more than an issue file holds
-  for (int i = 0; i < kIssueEntryCount; ++i) {
-    ReadEntry entry;
-    entry.offset = issue.directory[i];
+  const auto read_entry = [&](int slot, SlotKind kind) {
+    ReadEntry entry{slot, kind, issue.directory[slot], {}, {}, {}};
     const std::span<const uint8_t> read =
         file.subspan(std::min(entry.offset, size), EntryReadSize(entry.offset, size));
-    CheckedEntry checked = CheckEntry(static_cast<uint16_t>(i), entry.offset, size, read, output);
+    CheckedEntry checked = CheckStream(entry.offset, size, read, output);
+    if (checked.damage.empty() && EntryKindOf(kind)) {
+      checked.damage = KindSizeFault(*EntryKindOf(kind), checked.result.output_size);
+    }
     entry.result = checked.result;
     entry.damage = std::move(checked.damage);
     entry.expanded.assign(output.begin(), output.begin() + entry.result.output_size);
-    issue.entries.push_back(std::move(entry));
+    return entry;
+  };
+  issue.own_tree = issue.directory[kMenuTreeSlot] != kUnusedSlotValue;
+  if (!issue.own_tree) {
+    for (int i = 0; i < kIssueEntryCount; ++i) {
+      issue.entries.push_back(read_entry(i, SlotKindOf(KindOfEntry(static_cast<uint16_t>(i)))));
+    }
+    return issue;
   }
+  const Bytes tree = read_entry(kMenuTreeSlot, SlotKind::kMenuTree).expanded;
+  for (const auto& [slot, kind] : OwnTreeSlots(issue.directory, tree)) {
+    issue.entries.push_back(read_entry(slot, kind));
+  }
+  issue.menus_damage = MenusDamage(issue);
   return issue;
+}
+
+const ReadEntry* ReadIssue::InSlot(int slot) const {
+  for (const ReadEntry& entry : entries) {
+    if (entry.slot == slot) return &entry;
+  }
+  return nullptr;
 }
 
 std::vector<std::string> IssueDamage(const ReadIssue& issue) {
   if (!issue.fault.empty()) return {issue.fault};
   std::vector<std::string> damage;
-  for (size_t i = 0; i < issue.entries.size(); ++i) {
-    if (!issue.entries[i].damage.empty())
-      damage.push_back("entry " + std::to_string(i) + ": " + issue.entries[i].damage);
+  for (const ReadEntry& entry : issue.entries) {
+    if (!entry.damage.empty()) {
+      damage.push_back("entry " + std::to_string(entry.slot) + ": " + entry.damage);
+    }
   }
+  if (!issue.menus_damage.empty()) damage.push_back(issue.menus_damage);
   return damage;
 }
 

@@ -9,6 +9,7 @@
 
 #include "overlay/format/decompress.h"
 #include "overlay/format/overlay_layout.h"
+#include "tools/issue/issue_slots.h"
 
 namespace pelko::issue {
 
@@ -31,20 +32,34 @@ Bytes LayOutIssue(std::span<const Bytes> streams);
 // for a stream longer than the program reads of an entry, naming sources[i] if given.
 Bytes BuildIssue(std::span<const Bytes> entries, std::span<const std::string> sources = {});
 
+// The same for entries in any slots (an issue with its own menu tree); the others stay unused.
+using SlotEntries = std::map<int, Bytes>;
+Bytes BuildIssueInSlots(const SlotEntries& entries, const std::map<int, std::string>& sources = {});
+
 // One entry of an issue file, read back as the program reads it.
 struct ReadEntry {
+  int slot = 0;
+  SlotKind kind = SlotKind::kUnnamed;
   uint32_t offset = 0;
   DecompressResult result;  // source_size: the stream's bytes through the end code
   Bytes expanded;
   std::string damage;  // why the program refuses the entry at start-up; empty if it takes it
 };
 
-// The directory and the 61 entries of a file, or the first reason it cannot be read so far.
+// The directory and the entries of a file, or the first reason it cannot be read so far.
 struct ReadIssue {
   std::string fault;  // empty when the header and directory are sound
   uint16_t directory_at = 0;
   std::vector<uint32_t> directory;  // 512 slots
-  std::vector<ReadEntry> entries;   // 61, each expanded as far as its stream allows
+  // In slot order, each expanded as far as its stream allows: entries 0-60 (entries[i] is entry
+  // i), or for an issue with its own tree every used slot.
+  std::vector<ReadEntry> entries;
+  bool own_tree = false;
+  // Why the program refuses an issue's own menus ("menu tree: ...", "farewell text: ...") or
+  // misses one of its own entries ("entry 38: not in the issue"); empty when it takes them.
+  std::string menus_damage;
+
+  const ReadEntry* InSlot(int slot) const;
 };
 ReadIssue ReadIssueFile(std::span<const uint8_t> file);
 

@@ -126,9 +126,11 @@ Verb BuildVerb(CLI::App& app, Arguments& a) {
   build->add_option("-o", a.output, "the issue file to write")->required();
   AddQuietFlag(*build, a);
   return {build, [&a] {
-            WriteFileAtomically(a.output, BuildIssueFromManifest(a.manifest));
+            const std::vector<uint8_t> issue = BuildIssueFromManifest(a.manifest);
+            WriteFileAtomically(a.output, issue);
             Wrote(a, a.output,
-                  std::to_string(pelko::kIssueEntryCount) + " entries, " + FileSize(a.output));
+                  std::to_string(ReadIssueFile(issue).entries.size()) + " entries, " +
+                      FileSize(a.output));
             return kDone;
           }};
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 
 #include "overlay/format/entry_kinds.h"
@@ -14,6 +15,8 @@
 #include "tools/issue/files.h"
 #include "tools/issue/font_source.h"
 #include "tools/issue/issue_file.h"
+#include "tools/issue/issue_slots.h"
+#include "tools/issue/manifest_menus.h"
 #include "tools/issue/picture_source.h"
 
 namespace pelko::issue {
@@ -42,14 +45,34 @@ bool KindFitsEntry(SourceKind kind, int index) {
   return kind == SourceFor(KindOfEntry(static_cast<uint16_t>(index)));
 }
 
-ManifestEntry ReadEntryTable(const toml::table& table, size_t number, const std::string& where) {
+bool IsProgramEntry(int index) {
+  return std::find(std::begin(kProgramEntries), std::end(kProgramEntries), index) !=
+         std::end(kProgramEntries);
+}
+
+// With its own tree an issue's entries other than the program's own are pictures or articles,
+// and the tree and farewell text come raw or from the manifest's own tables.
+std::string OwnTreeKindFault(SourceKind kind, int i) {
+  const std::string entry = "entry " + std::to_string(i);
+  if (i == kMenuTreeSlot || i == kFarewellTextSlot) {
+    return kind == SourceKind::kRaw ? "" : entry + " holds the issue's own menus, only raw";
+  }
+  if (IsProgramEntry(i) || kind == SourceKind::kRaw) return "";
+  if (kind == SourceKind::kPicture || kind == SourceKind::kArticle) return "";
+  return entry + " holds a picture or an article, not a " + std::string(SourceKindName(kind));
+}
+
+ManifestEntry ReadEntryTable(const toml::table& table, size_t number, const std::string& where,
+                             bool own_tree) {
   const std::string entry = where + ": [[entry]] number " + std::to_string(number);
   const std::optional<int64_t> index = table["index"].value_exact<int64_t>();  // 5.0 is no index
   const std::optional<std::string> kind_name = table["kind"].value<std::string>();
   const std::optional<std::string> source = table["source"].value<std::string>();
   if (!index) throw IssueError(entry + ": no integer \"index\"");
-  if (*index < 0 || *index >= kIssueEntryCount) {
-    throw IssueError(entry + ": index " + std::to_string(*index) + " is not one of 0-60");
+  const int slots = own_tree ? kDirectorySlots : kIssueEntryCount;
+  if (*index < 0 || *index >= slots) {
+    throw IssueError(entry + ": index " + std::to_string(*index) + " is not one of 0-" +
+                     std::to_string(slots - 1));
   }
   if (!kind_name) throw IssueError(entry + ": no \"kind\"");
   const std::optional<SourceKind> kind = KindNamed(*kind_name);
@@ -58,7 +81,10 @@ ManifestEntry ReadEntryTable(const toml::table& table, size_t number, const std:
                      "\" is none of picture, buttonbar, font, article, raw");
   }
   const int i = static_cast<int>(*index);
-  if (*kind != SourceKind::kRaw && !KindFitsEntry(*kind, i)) {
+  const std::string own_fault = own_tree ? OwnTreeKindFault(*kind, i) : "";
+  if (!own_fault.empty()) throw IssueError(entry + ": " + own_fault);
+  const bool fixed_kind = !own_tree || IsProgramEntry(i);
+  if (fixed_kind && *kind != SourceKind::kRaw && !KindFitsEntry(*kind, i)) {
     throw IssueError(entry + ": entry " + std::to_string(i) + " holds a " +
                      std::string(EntryKindName(KindOfEntry(i))) + ", not a " + *kind_name);
   }
@@ -99,7 +125,18 @@ std::vector<uint8_t> RawEntry(const std::filesystem::path& path, EntryKind kind)
   return raw;
 }
 
-std::vector<uint8_t> BuildEntry(const ManifestEntry& entry, const std::filesystem::path& folder) {
+// The limits a raw source keeps to: its index's kind, or in an issue with its own tree what the
+// tree opens it as (an article's, the loosest, for the tree and its farewell text).
+EntryKind RawKind(const ManifestEntry& entry, const std::map<int, SlotKind>& named) {
+  if (entry.own_tree && !IsProgramEntry(entry.index)) {
+    const auto found = named.find(entry.index);
+    return found == named.end() ? EntryKind::kArticle : *EntryKindOf(found->second);
+  }
+  return KindOfEntry(static_cast<uint16_t>(entry.index));
+}
+
+std::vector<uint8_t> BuildEntry(const ManifestEntry& entry, const std::filesystem::path& folder,
+                                const std::map<int, SlotKind>& named = {}) {
   const std::filesystem::path path = SourcePath(entry, folder);
   const std::string name = path.string();
   switch (entry.kind) {
@@ -117,7 +154,7 @@ std::vector<uint8_t> BuildEntry(const ManifestEntry& entry, const std::filesyste
     case SourceKind::kRaw:
       break;
   }
-  return RawEntry(path, KindOfEntry(static_cast<uint16_t>(entry.index)));
+  return RawEntry(path, RawKind(entry, named));
 }
 
 // A TOML basic string.
@@ -154,7 +191,7 @@ std::string_view SourceKindName(SourceKind kind) {
   return "raw";
 }
 
-std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& manifest) {
+Manifest ReadWholeManifest(const std::filesystem::path& manifest) {
   const std::string where = manifest.string();
   std::error_code ignored;
   if (std::filesystem::is_directory(manifest, ignored)) {
@@ -174,52 +211,144 @@ std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& manifest) {
     throw IssueError(where + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
                      ": " + std::string(error.description()));
   }
+  Manifest read;
+  read.menus = ReadMenuTables(table, where);
+  read.farewell = ReadFarewell(table, where);
   const toml::array* list = table["entry"].as_array();
   if (!list) throw IssueError(where + ": no [[entry]] tables");
-  std::vector<std::optional<ManifestEntry>> by_index(kIssueEntryCount);
+  // An issue has its own tree from [[menu]] tables or a raw entry 511.
+  read.own_tree = !read.menus.empty();
+  for (const toml::node& node : *list) {
+    const toml::table* entry_table = node.as_table();
+    read.own_tree =
+        read.own_tree ||
+        (entry_table && (*entry_table)["index"].value_exact<int64_t>() == kMenuTreeSlot);
+  }
+  std::vector<std::optional<ManifestEntry>> by_index(kDirectorySlots);
   for (size_t n = 0; n < list->size(); ++n) {
     const toml::table* entry_table = (*list)[n].as_table();
     if (!entry_table) throw IssueError(where + ": \"entry\" must be an array of tables");
-    ManifestEntry entry = ReadEntryTable(*entry_table, n + 1, where);
+    ManifestEntry entry = ReadEntryTable(*entry_table, n + 1, where, read.own_tree);
     if (by_index[entry.index]) {
       throw IssueError(where + ": entry " + std::to_string(entry.index) + " is named twice");
     }
     by_index[entry.index] = std::move(entry);
   }
-  std::vector<ManifestEntry> entries;
-  for (int i = 0; i < kIssueEntryCount; ++i) {
-    if (!by_index[i]) throw IssueError(where + ": entry " + std::to_string(i) + " is missing");
-    entries.push_back(*by_index[i]);
+  if (!read.menus.empty() && by_index[kMenuTreeSlot]) {
+    throw IssueError(where + ": both [[menu]] tables and entry 511 give the issue's menus");
   }
-  return entries;
+  if (read.farewell && by_index[kFarewellTextSlot]) {
+    throw IssueError(where + ": both \"farewell\" and entry 510 give the farewell text");
+  }
+  for (int i = 0; i < kDirectorySlots; ++i) {
+    const bool required = read.own_tree ? IsProgramEntry(i) : i < kIssueEntryCount;
+    if (required && !by_index[i]) {
+      throw IssueError(where + ": entry " + std::to_string(i) + " is missing");
+    }
+    if (!by_index[i]) continue;
+    by_index[i]->own_tree = read.own_tree;
+    read.entries.push_back(*by_index[i]);
+  }
+  return read;
 }
 
-std::vector<std::vector<uint8_t>> BuildEntries(const std::filesystem::path& manifest) {
-  std::vector<std::vector<uint8_t>> entries;
-  for (const ManifestEntry& entry : ReadManifest(manifest))
-    entries.push_back(BuildEntry(entry, manifest.parent_path()));
-  return entries;
+std::vector<ManifestEntry> ReadManifest(const std::filesystem::path& manifest) {
+  return ReadWholeManifest(manifest).entries;
+}
+
+namespace {
+
+// Every entry built, the menus packed and checked as the program checks them at start-up.
+struct BuiltManifest {
+  SlotEntries entries;
+  std::map<int, std::string> sources;
+};
+
+BuiltManifest BuildManifest(const std::filesystem::path& manifest) {
+  const std::string where = manifest.string();
+  const Manifest read = ReadWholeManifest(manifest);
+  const std::filesystem::path folder = manifest.parent_path();
+  BuiltManifest built;
+  std::optional<PackedMenus> packed;
+  if (!read.menus.empty()) {
+    packed = PackMenus(read.menus, where);
+    built.entries[kMenuTreeSlot] = packed->block;
+    built.sources[kMenuTreeSlot] = where;
+  }
+  for (const ManifestEntry& entry : read.entries) {
+    if (entry.index != kMenuTreeSlot) continue;
+    built.entries[kMenuTreeSlot] = BuildEntry(entry, folder);
+  }
+  const std::map<int, SlotKind> named =
+      read.own_tree ? KindsNamedByTree(built.entries[kMenuTreeSlot]) : std::map<int, SlotKind>{};
+  for (const ManifestEntry& entry : read.entries) {
+    if (entry.index == kMenuTreeSlot) continue;
+    built.entries[entry.index] = BuildEntry(entry, folder, named);
+    built.sources[entry.index] = SourcePath(entry, folder).string();
+    const auto opened = named.find(entry.index);
+    if (opened == named.end()) continue;
+    // What the entry is: its index's kind for the program's own, else its source's.
+    const std::optional<SlotKind> is =
+        IsProgramEntry(entry.index) ? SlotKindOf(KindOfEntry(static_cast<uint16_t>(entry.index)))
+        : entry.kind == SourceKind::kPicture ? std::optional(SlotKind::kPicture)
+        : entry.kind == SourceKind::kArticle ? std::optional(SlotKind::kArticle)
+                                             : std::nullopt;
+    if (is && *is != opened->second) {
+      throw IssueError(where + ": entry " + std::to_string(entry.index) + " is a " +
+                       std::string(SlotKindName(*is)) + ", but the menus open it as " +
+                       (opened->second == SlotKind::kPicture ? "a picture" : "an article"));
+    }
+  }
+  if (read.farewell) {
+    built.entries[kFarewellTextSlot] = *read.farewell;
+    built.sources[kFarewellTextSlot] = where;
+  }
+  if (!read.own_tree) return built;
+  const auto sizes = [&built](uint16_t slot) -> std::optional<uint32_t> {
+    const auto found = slot < kEntrySlots ? built.entries.find(slot) : built.entries.end();
+    if (found == built.entries.end()) return std::nullopt;
+    return static_cast<uint32_t>(found->second.size());
+  };
+  const std::optional<menutree::TreeFault> fault =
+      menutree::CheckMenuTree(built.entries[kMenuTreeSlot], sizes);
+  if (fault) {
+    throw IssueError(packed ? LocatedFault(read.menus, *packed, *fault, where)
+                            : built.sources[kMenuTreeSlot] + ": menu tree: " + fault->Text());
+  }
+  if (built.entries.count(kFarewellTextSlot) != 0) {
+    const std::string farewell = menutree::FarewellTextFault(built.entries[kFarewellTextSlot]);
+    if (!farewell.empty()) {
+      throw IssueError(built.sources[kFarewellTextSlot] + ": farewell text: " + farewell);
+    }
+  }
+  return built;
+}
+
+}  // namespace
+
+SlotEntries BuildEntries(const std::filesystem::path& manifest) {
+  return BuildManifest(manifest).entries;
 }
 
 std::vector<uint8_t> BuildIssueFromManifest(const std::filesystem::path& manifest) {
-  std::vector<std::vector<uint8_t>> entries;
-  std::vector<std::string> sources;
-  for (const ManifestEntry& entry : ReadManifest(manifest)) {
-    entries.push_back(BuildEntry(entry, manifest.parent_path()));
-    sources.push_back(SourcePath(entry, manifest.parent_path()).string());
-  }
-  return BuildIssue(entries, sources);
+  const BuiltManifest built = BuildManifest(manifest);
+  return BuildIssueInSlots(built.entries, built.sources);
 }
 
-std::string ManifestText(const std::vector<ManifestEntry>& entries) {
+std::string ManifestText(const std::vector<ManifestEntry>& entries, const std::string& top_keys,
+                         const std::string& menu_tables) {
   std::string text =
-      "# The sources of an issue's entries 0-60; `pelko-issue build` makes the issue file.\n";
+      menu_tables.empty()
+          ? "# The sources of an issue's entries 0-60; `pelko-issue build` makes the issue file.\n"
+          : "# The sources of an issue's entries and its own menus; `pelko-issue build` makes the "
+            "issue file.\n";
+  text += top_keys;
   for (const ManifestEntry& entry : entries) {
     text += "\n[[entry]]\nindex = " + std::to_string(entry.index) + "\nkind = \"" +
             std::string(SourceKindName(entry.kind)) +
             "\"\nsource = " + Quoted(entry.source.generic_string()) + "\n";
   }
-  return text;
+  return text + menu_tables;
 }
 
 }  // namespace pelko::issue

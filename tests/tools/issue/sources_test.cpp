@@ -364,9 +364,9 @@ TEST(Extract, ThenBuildGivesBackEveryEntry) {
   for (const bool raw : {false, true}) {
     const std::filesystem::path folder = Folder() / "out";
     ExtractIssue(file, "i.exe", folder, raw);
-    const std::vector<Bytes> rebuilt = BuildEntries(folder / "manifest.toml");
+    const SlotEntries rebuilt = BuildEntries(folder / "manifest.toml");
     ASSERT_EQ(rebuilt.size(), 61u);
-    for (int i = 0; i < 61; ++i) EXPECT_EQ(rebuilt[i], entries[i]) << i << (raw ? " raw" : "");
+    for (int i = 0; i < 61; ++i) EXPECT_EQ(rebuilt.at(i), entries[i]) << i << (raw ? " raw" : "");
     EXPECT_EQ(std::filesystem::exists(folder / "007.txt"), !raw);
     EXPECT_TRUE(std::filesystem::exists(folder / "008.bin"));
     EXPECT_EQ(std::filesystem::exists(folder / "000.png"), !raw);
