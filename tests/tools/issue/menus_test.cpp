@@ -93,7 +93,8 @@ TEST(ManifestMenus, BuildTheTreeThatTheProgramServesWithLabelsLaidOut) {
   const test::Bytes file = Built(ManifestFile(kTop));
   std::vector<uint8_t> tree;
   ASSERT_EQ(StartUpDamage(file, &tree), "");
-  EXPECT_TRUE(VerifyIssue(file).empty());
+  EXPECT_TRUE(VerifyIssue(file).damage.empty());
+  EXPECT_TRUE(VerifyIssue(file).notes.empty());
   const std::vector<menutree::MenuRecord> records = menutree::ReadMenuRecords(tree);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].title, "Saj\xA0t");
@@ -165,7 +166,12 @@ TEST(ManifestMenus, BuildAndStartUpRefuseEachBadTreeWithTheSameReason) {
     for (const auto& [slot, test_entry] : Sources())
       entries[slot] = test::MakeTestEntries()[test_entry];
     entries[kMenuTreeSlot] = PackMenus(read.menus, "m").block;
-    const std::string damage = StartUpDamage(BuildIssueInSlots(entries));
+    const test::Bytes file = BuildIssueInSlots(entries);
+    const std::string damage = StartUpDamage(file);
+    // verify finds the same damage.
+    const Findings findings = VerifyIssue(file);
+    ASSERT_EQ(findings.damage.size(), 1u);
+    EXPECT_EQ("Overlay hiba #2. (" + findings.damage[0] + ")\n", damage);
     EXPECT_TRUE(damage.starts_with("Overlay hiba #2. (menu tree: record at ")) << damage;
     EXPECT_TRUE(damage.ends_with(": " + bad.reason + ")\n")) << damage;
   }
