@@ -19,4 +19,9 @@ own emulated PC (DOS, VGA and mouse driver), in a window or headless.
 .
 The package holds pelko, a demo issue whose pictures and articles are its
 own, and pelko-issue, which builds, takes apart, checks and binds issues.")
+# Reproducible: time stamps from the last commit (see PackageDate.cmake); cpack writes the
+# members sorted, and the manual pages and changelog are gzipped without a name or time.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake ${CMAKE_BINARY_DIR}/PackageDate.cmake
+  @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageDate.cmake)
 include(CPack)
