@@ -54,7 +54,8 @@ target_link_options(pelko_page PRIVATE
 # The page's own files and the demo issue, fetched beside it.
 file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/page/*)
 set(copied "")
-foreach(source IN LISTS page_files ITEMS ${demo_issue})
+# The licence goes with the page, so that a site that hosts it carries the text it links to.
+foreach(source IN LISTS page_files ITEMS ${demo_issue} ${CMAKE_SOURCE_DIR}/LICENSE)
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${PELKO_PAGE_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PELKO_PAGE_DIR}/${name}

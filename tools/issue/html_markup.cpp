@@ -52,12 +52,17 @@ std::string IssueTextHtml(std::string_view bytes) {
   return out;
 }
 
+// What made the page, and under which licence; the issue's own content is its author's.
+constexpr const char* kLicenceFooter =
+    "<footer class=\"licence\" lang=\"en\">Made with pelko-issue, free under the MIT "
+    "licence</footer>\n";
+
 std::string HtmlPage(const PageParts& page) {
   return "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
          page.title +
          "</title>\n<link rel=\"stylesheet\" href=\"pelko.css\">\n</head>\n<body class=\"" +
-         page.body_class + "\">\n" + page.body + "</body>\n</html>\n";
+         page.body_class + "\">\n" + page.body + kLicenceFooter + "</body>\n</html>\n";
 }
 
 }  // namespace pelko::issue

@@ -58,6 +58,7 @@ body.picture { max-width: none; padding: 0; }
 .contents h2 a { color: inherit; }
 .back a + a { margin-left: 2ch; }
 .contents ul { margin: 0; }
+.licence { text-align: center; margin-top: 2rem; }
 header { display: flex; gap: 3ch; align-items: baseline; }
 header h1 { font-size: 1rem; margin: 0.5rem 0; }
 .page { border-top: 1px solid var(--rule); margin-top: 1rem; }
