@@ -135,13 +135,15 @@ std::string CommandLineUsage() {
                     what the emulated PC reports (default 6.22, 600 KB free, a mouse driver),
                     so that every start-up message can be shown
   --help, --version
-  --scale N         window size in multiples of 640x480 (default: the largest 4:3 window
-                    within nine tenths of the screen)
+  --scale N         window size in multiples of 640x480, lowered to the largest that fits the
+                    screen (default: the largest 4:3 window within nine tenths of the screen)
   --fullscreen      start in fullscreen
   In the window, keys never reach the magazine; these are the window's own:
-  Tab (held)        fast-forward: time runs 8 times as fast (banner, intro, fades)
-  F12               save a screenshot of the emulated display (PNG, in the pictures folder
-                    or the current folder; its path is printed)
+  Tab (held)        fast-forward: time runs 8 times as fast (banner, intro, fades); the
+                    title says so until the magazine first waits for the mouse
+  F12               save a screenshot of the picture as seen, at 4:3 (PNG, in the pictures
+                    folder or the current folder; its path is printed)
+  Shift+F12         the same of the emulated display's own pixels (320x200 in the menus)
   Alt+Enter, F11    fullscreen on and off
   Dropping an issue file on the window starts the magazine afresh on it. After the magazine
   has ended, any other key or a click closes the window.

@@ -62,6 +62,11 @@ WindowSize DefaultWindowSize(int usable_width, int usable_height) {
   return {width, width / kAspectWidth * kAspectHeight};
 }
 
+int FittingScale(int scale, int usable_width, int usable_height) {
+  return std::max(
+      0, std::min({scale, usable_width / kBaseWindowWidth, usable_height / kBaseWindowHeight}));
+}
+
 DriverPoint MapPointerToDriver(int pointer_x, int pointer_y, const PictureArea& area, int x_max,
                                int y_max) {
   return {MapAxis(pointer_x, area.x, area.width, x_max),

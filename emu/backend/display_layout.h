@@ -44,6 +44,10 @@ struct WindowSize {
 // that its frame and the desktop's panels still fit; never below the minimum window.
 WindowSize DefaultWindowSize(int usable_width, int usable_height);
 
+// The asked scale, or the largest smaller one whose window fits a display's usable area
+// whole; 0 when not even scale 1 fits.
+int FittingScale(int scale, int usable_width, int usable_height);
+
 struct DriverPoint {
   int x = 0;
   int y = 0;

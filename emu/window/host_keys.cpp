@@ -7,7 +7,8 @@ HostKey ClassifyHostKey(const SDL_Keysym& key) {
   const bool alt = (key.mod & KMOD_ALT) != 0;
   const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
   if (key.sym == SDLK_TAB && !alt) return HostKey::kFastForward;
-  if (key.sym == SDLK_F12) return HostKey::kScreenshot;
+  if (key.sym == SDLK_F12)
+    return (key.mod & KMOD_SHIFT) != 0 ? HostKey::kNativeScreenshot : HostKey::kScreenshot;
   if ((enter && alt) || key.sym == SDLK_F11) return HostKey::kFullscreen;
   return HostKey::kNone;
 }
@@ -17,7 +18,8 @@ bool ClosesEndedWindow(const SDL_Keysym& key) {
                         key.sym == SDLK_CAPSLOCK;
   const bool shortcut = (key.mod & (KMOD_ALT | KMOD_GUI)) != 0;
   const HostKey host = ClassifyHostKey(key);
-  return !modifier && !shortcut && host != HostKey::kScreenshot && host != HostKey::kFullscreen;
+  return !modifier && !shortcut && host != HostKey::kScreenshot &&
+         host != HostKey::kNativeScreenshot && host != HostKey::kFullscreen;
 }
 
 }  // namespace pelko::emu

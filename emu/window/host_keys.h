@@ -8,9 +8,10 @@ namespace pelko::emu {
 
 enum class HostKey {
   kNone,
-  kFastForward,  // Tab, held (not with Alt: Alt+Tab belongs to the desktop)
-  kScreenshot,   // F12
-  kFullscreen,   // Alt+Enter, F11
+  kFastForward,       // Tab, held (not with Alt: Alt+Tab belongs to the desktop)
+  kScreenshot,        // F12: the picture at 4:3
+  kNativeScreenshot,  // Shift+F12: the display's own pixels
+  kFullscreen,        // Alt+Enter, F11
 };
 
 HostKey ClassifyHostKey(const SDL_Keysym& key);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #if defined(__unix__)
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -35,6 +36,11 @@ bool RunsOnCpu(SDL_Renderer* renderer) {
   return name != nullptr && IsSoftwareRasteriser(reinterpret_cast<const char*>(name));
 }
 
+const char* ChosenRenderDriver() {
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return chosen != nullptr ? chosen : "";
+}
+
 bool ProbeHardwareRenderer() {
   SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
   if (probe == nullptr) return false;
@@ -46,19 +52,29 @@ bool ProbeHardwareRenderer() {
 }
 
 #if defined(__unix__)
+// What the libraries say while they look for a display (Wayland's complaint that
+// XDG_RUNTIME_DIR is not set, where there is none) is the probe's business, not the user's.
+void SilenceStandardError() {
+  const int null = open("/dev/null", O_WRONLY);
+  if (null < 0) return;
+  dup2(null, STDERR_FILENO);
+  close(null);
+}
+
 // The probe in a child of its own, with SDL started there; the parent only reads the
 // verdict from the exit status and starts SDL itself afterwards, unless there is no display.
+// A child whose SDL finds no video driver at all has found no display either.
 RendererSupport AskChildForRendererSupport() {
   const pid_t child = fork();
   if (child < 0) return RendererSupport::kSoftwareOnly;
   if (child == 0) {
-    RendererSupport verdict = RendererSupport::kSoftwareOnly;
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-      if (VideoDriverShowsNothing()) {
-        verdict = RendererSupport::kNoDisplay;
-      } else if (ProbeHardwareRenderer()) {
-        verdict = RendererSupport::kHardware;
-      }
+    SilenceStandardError();
+    RendererSupport verdict = RendererSupport::kNoDisplay;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0 && !VideoDriverShowsNothing()) {
+      // The user's SDL_RENDER_DRIVER is the user's choice: no renderer is asked about then.
+      verdict = *ChosenRenderDriver() == '\0' && ProbeHardwareRenderer()
+                    ? RendererSupport::kHardware
+                    : RendererSupport::kSoftwareOnly;
     }
     _exit(static_cast<int>(verdict));
   }
@@ -73,11 +89,6 @@ RendererSupport AskChildForRendererSupport() {
 }
 #endif
 
-const char* ChosenRenderDriver() {
-  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  return chosen != nullptr ? chosen : "";
-}
-
 }  // namespace
 
 bool IsSoftwareRasteriser(const char* gl_renderer) {
@@ -90,10 +101,10 @@ bool IsSoftwareRasteriser(const char* gl_renderer) {
 }
 
 RendererSupport ProbeRendererSupport() {
-  if (*ChosenRenderDriver() != '\0') return RendererSupport::kSoftwareOnly;  // the user chose
 #if defined(__unix__)
   return AskChildForRendererSupport();
 #else
+  if (*ChosenRenderDriver() != '\0') return RendererSupport::kSoftwareOnly;  // the user chose
   return ProbeHardwareRenderer() ? RendererSupport::kHardware : RendererSupport::kSoftwareOnly;
 #endif
 }

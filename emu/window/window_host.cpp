@@ -12,6 +12,7 @@
 #include "emu/window/host_keys.h"
 #include "emu/window/renderer_choice.h"
 #include "emu/window/screenshot_file.h"
+#include "emu/window/screenshot_picture.h"
 #include "emu/window/surface_presenter.h"
 #include "emu/window/window_capture.h"
 
@@ -22,6 +23,9 @@ namespace {
 using Clock = RetraceClock::Clock;
 
 constexpr const char* kWindowTitle = "PELKO";
+// Until the program first waits for the mouse (the banner, the start-up checks, the intro),
+// nothing is for the user to do but watch, or hurry it along.
+constexpr const char* kWatchingTitle = "PELKO: hold Tab to fast-forward";
 constexpr const char* kEndedTitle = "PELKO: the magazine has ended (any key or click closes)";
 constexpr const char* kFailedTitle =
     "PELKO: the magazine could not start (any key or click closes)";
@@ -30,12 +34,26 @@ constexpr int kFastForwardSpeed = 8;
 constexpr int kWakeupGraceSteps = 5;
 constexpr Uint32 kWakeupGraceStepMs = 10;
 
+// A scale whose window would hang off the display is lowered to the largest that fits, and the
+// user is told.
 WindowSize ChooseWindowSize(const WindowOptions& options) {
-  if (options.scale > 0) {
-    return {kBaseWindowWidth * options.scale, kBaseWindowHeight * options.scale};
-  }
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {kBaseWindowWidth, kBaseWindowHeight};
+  const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  if (options.scale > 0) {
+    const int scale = known ? FittingScale(options.scale, usable.w, usable.h) : options.scale;
+    const WindowSize fitting = scale > 0
+                                   ? WindowSize{kBaseWindowWidth * scale, kBaseWindowHeight * scale}
+                                   : DefaultWindowSize(usable.w, usable.h);
+    if (scale != options.scale) {
+      std::fprintf(stderr,
+                   "pelko: a %dx%d window (--scale %d) does not fit the screen's usable %dx%d; "
+                   "opening %dx%d\n",
+                   kBaseWindowWidth * options.scale, kBaseWindowHeight * options.scale,
+                   options.scale, usable.w, usable.h, fitting.width, fitting.height);
+    }
+    return fitting;
+  }
+  if (!known) return {kBaseWindowWidth, kBaseWindowHeight};
   return DefaultWindowSize(usable.w, usable.h);
 }
 
@@ -121,6 +139,10 @@ void WindowHost::WaitForRetrace(Pc& pc) {
 }
 
 void WindowHost::WaitForMouse(Pc& pc) {
+  if (!waited_for_mouse_) {
+    waited_for_mouse_ = true;
+    SDL_SetWindowTitle(window_, kWindowTitle);
+  }
   PassTime(pc, WaitFor::kRetraceOrInput);
 }
 
@@ -128,7 +150,8 @@ void WindowHost::Attach(Pc& pc) {
   driver_resets_seen_ = pc.mouse().reset_count();
   buttons_ = 0;
   ended_ = false;
-  SDL_SetWindowTitle(window_, kWindowTitle);
+  waited_for_mouse_ = false;
+  SDL_SetWindowTitle(window_, kWatchingTitle);
   SDL_ShowCursor(SDL_DISABLE);
 }
 
@@ -303,7 +326,10 @@ void WindowHost::HandleKey(const SDL_KeyboardEvent& key, Pc& pc) {
       ToggleFullscreen();
       return;
     case HostKey::kScreenshot:
-      SaveScreenshot(pc);
+      SaveScreenshot(pc, /*native=*/false);
+      return;
+    case HostKey::kNativeScreenshot:
+      SaveScreenshot(pc, /*native=*/true);
       return;
     default:
       if (ended_ && ClosesEndedWindow(key.keysym)) Close();
@@ -331,11 +357,11 @@ void WindowHost::Close() {
   closed_ = true;
 }
 
-// The emulated display at its own size, without the cursors.
-void WindowHost::SaveScreenshot(const Pc& pc) {
+// The emulated display without the cursors, at 4:3 or at its own size.
+void WindowHost::SaveScreenshot(const Pc& pc, bool native) {
   Frame shot;
   pc.RenderDisplay(shot, /*with_mouse_cursor=*/false);
-  SaveScreenshotFile(shot);
+  SaveScreenshotFile(native ? shot : ScreenshotAt4To3(shot));
 }
 
 void WindowHost::HandleWindowEvent(const SDL_WindowEvent& window_event) {

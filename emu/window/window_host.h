@@ -59,7 +59,7 @@ class WindowHost : public RunHost {
   void HandleDrop(const SDL_DropEvent& drop);
   void SetFastForward(bool held);
   void FollowDriverReset(Pc& pc);
-  void SaveScreenshot(const Pc& pc);
+  void SaveScreenshot(const Pc& pc, bool native);
   void Close();
   void HandleWindowEvent(const SDL_WindowEvent& window_event);
   void MovePointer(int window_x, int window_y, Pc& pc);
@@ -76,9 +76,10 @@ class WindowHost : public RunHost {
   uint16_t buttons_ = 0;
   std::optional<SDL_Point> pointer_;  // the host pointer's latest position in the window
   uint32_t driver_resets_seen_ = 0;
-  bool ended_ = false;           // the program has ended; its last screen is shown
-  bool closed_ = false;          // the user closed that last screen
-  bool skipping_drops_ = false;  // the rest of a drop whose first file restarted the run
+  bool waited_for_mouse_ = false;  // the program has waited for the mouse since it started
+  bool ended_ = false;             // the program has ended; its last screen is shown
+  bool closed_ = false;            // the user closed that last screen
+  bool skipping_drops_ = false;    // the rest of a drop whose first file restarted the run
   Clock::time_point last_retrace_at_{};
   bool fast_forward_ = false;  // the fast-forward key is held
 };

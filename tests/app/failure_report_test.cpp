@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "overlay/format/menu_records.h"
+#include "tests/support/host_system.h"
 #include "tests/support/shell_command.h"
 #include "tests/support/test_issue.h"
 
@@ -53,6 +54,22 @@ TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
     EXPECT_EQ(test::ExitStatus(status), 1) << c.arguments;
     EXPECT_EQ(said, c.line) << c.arguments;
   }
+}
+
+// Without a display the window cannot open: the one line is PELKO's own, with nothing from the
+// libraries that looked for one (Wayland complains of a missing XDG_RUNTIME_DIR).
+TEST(FailureReport, WithoutADisplayOnlyPelkosLineIsPrinted) {
+  if (!std::filesystem::exists(kPelko)) GTEST_SKIP() << "pelko is not built";
+  if (test::kWindows) GTEST_SKIP() << "Windows always has a display";
+  const std::filesystem::path errors = test::WriteTempFile({}, "stderr.txt");
+  const std::string command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " + kPelko.string() +
+      " --issue " + test::TestIssuePath().string() + " >/dev/null 2>" + errors.string();
+  const int status = std::system(command.c_str());
+  std::ifstream in(errors);
+  const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(test::ExitStatus(status), 1);
+  EXPECT_EQ(said, "pelko: cannot open a window (no display); try --headless\n");
 }
 
 }  // namespace

@@ -66,6 +66,23 @@ TEST(DefaultWindowSize, Largest4To3WindowWithinNineTenthsOfTheScreen) {
   }
 }
 
+TEST(FittingScale, TheAskedScaleOrTheLargestWholeWindowThatFitsTheUsableArea) {
+  struct Case {
+    int scale, usable_width, usable_height, expected;
+  };
+  const Case cases[] = {
+      {3, 1366, 728, 1},   // 1920x1440 would hang off; 640x480 fits
+      {2, 1920, 1050, 2},  // 1280x960 fits under a panel
+      {3, 1920, 1050, 2},  // 1920x1440 is too high, however wide the screen
+      {2, 1280, 1024, 2}, {4, 2560, 1440, 3}, {1, 1024, 768, 1},  // fits as asked
+      {2, 639, 2000, 0},                                          // not even 640 wide: none fits
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FittingScale(c.scale, c.usable_width, c.usable_height), c.expected)
+        << c.scale << " on " << c.usable_width << "x" << c.usable_height;
+  }
+}
+
 TEST(MapPointerToDriver, CoversTheDriverRangeFromThePictureAreaOnly) {
   const PictureArea area{240, 0, 1440, 1080};  // 1920x1080, letterboxed
   struct Case {

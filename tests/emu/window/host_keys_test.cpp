@@ -22,6 +22,7 @@ TEST(HostKeys, TheWindowKeepsItsOwnAndLeavesTheDesktopItsShortcuts) {
       {"Tab", Key(SDLK_TAB), HostKey::kFastForward, true},
       {"Alt+Tab", Key(SDLK_TAB, KMOD_LALT), HostKey::kNone, false},
       {"F12", Key(SDLK_F12), HostKey::kScreenshot, false},
+      {"Shift+F12", Key(SDLK_F12, KMOD_RSHIFT), HostKey::kNativeScreenshot, false},
       {"F11", Key(SDLK_F11), HostKey::kFullscreen, false},
       {"Alt+Enter", Key(SDLK_RETURN, KMOD_RALT), HostKey::kFullscreen, false},
       {"Enter", Key(SDLK_RETURN), HostKey::kNone, true},

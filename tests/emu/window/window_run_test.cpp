@@ -1,7 +1,8 @@
 // Whole runs in the window backend on SDL's offscreen video driver (no display needed):
 // retraces paced by the host clock and the fast-forward, every button change handed to the
 // program, the pointer mapped onto the driver's ranges and fed again after a reset, the ways
-// a run ends, and a dropped file starting a fresh run.
+// a run ends, a dropped file starting a fresh run, the title, a scale too large for the screen,
+// and the screenshot keys.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "emu/pc.h"
@@ -57,12 +60,32 @@ void PushButton(Uint32 type, Uint8 button) {
   Push(event);
 }
 
-void PushKey(Uint32 type, SDL_Keycode key) {
+void PushKey(Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE) {
   SDL_Event event{};
   event.type = type;
   event.key.keysym.sym = key;
   event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  event.key.keysym.mod = mod;
   Push(event);
+}
+
+// The run's one window (the renderer probe's are another process's).
+SDL_Window* TheWindow() {
+  for (Uint32 id = 1; id < 64; ++id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  }
+  return nullptr;
+}
+
+// A PNG's width and height, from its IHDR chunk; 0x0 if it cannot be read.
+std::pair<int, int> PngSize(const std::filesystem::path& path) {
+  std::ifstream png(path, std::ios::binary);
+  std::vector<unsigned char> head(24);
+  if (!png.read(reinterpret_cast<char*>(head.data()), head.size())) return {0, 0};
+  const auto word = [&](int at) {
+    return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+  };
+  return {word(16), word(20)};
 }
 
 void PushMotion(int x, int y) {
@@ -87,9 +110,10 @@ class WindowRun : public ::testing::Test {
       config.own_path = path;
       return std::make_unique<Pc>(config, console);
     };
-    return RunInWindow(WindowOptions{/*scale=*/1, /*fullscreen=*/false}, "first.exe", make_pc,
-                       program);
+    return RunInWindow(options, "first.exe", make_pc, program);
   }
+
+  WindowOptions options{/*scale=*/1, /*fullscreen=*/false};
 
   std::ostringstream console;
   std::vector<std::string> issue_paths;  // one for each PC made
@@ -244,14 +268,7 @@ TEST_F(WindowRun, KeepsTheFinalScreenUntilAKeyAndReturnsTheExitCode) {
 
   EXPECT_EQ(status, 3);
   EXPECT_GE(keys_sent, 3);  // neither the modifier nor the key typed with Alt closed it
-  // A PNG of the window's 640x480 picture: the signature, then IHDR's big-endian size.
-  std::vector<unsigned char> head(24);
-  ASSERT_TRUE(
-      std::ifstream(capture, std::ios::binary)  // closed again: Windows removes no open file
-          .read(reinterpret_cast<char*>(head.data()), head.size()));
-  EXPECT_EQ(head[1], 'P');
-  EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], 640);
-  EXPECT_EQ((head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23], 480);
+  EXPECT_EQ(PngSize(capture), std::make_pair(640, 480));  // the window's picture
   std::filesystem::remove(capture);
 }
 
@@ -335,6 +352,89 @@ TEST_F(WindowRun, TabHeldFastForwardsTheRetraces) {
   EXPECT_GT(fast_hz, 4 * 70.086);
   EXPECT_LT(fast_hz, 8 * 70.086 * 1.5);
   EXPECT_LT(real_hz, 2 * 70.086);
+}
+
+// Until the program first waits for the mouse (the banner and the intro, in the magazine) the
+// title says how to hurry it along; a fresh start says it again.
+TEST_F(WindowRun, TheTitleToldOfTheFastForwardUntilTheFirstWaitForTheMouse) {
+  std::vector<std::string> titles;
+  int runs = 0;
+  const auto title = [&] { titles.push_back(SDL_GetWindowTitle(TheWindow())); };
+  Run([&](Pc& p) {
+    title();
+    WaitFrames(p, 2);
+    title();
+    p.mouse().Reset();
+    p.mouse().GetStatus();
+    p.mouse().GetStatus();  // nothing new: the program waits for the mouse
+    title();
+    if (++runs == 1) {
+      SDL_Event event{};
+      event.type = SDL_DROPFILE;
+      event.drop.file = SDL_strdup("dropped.exe");
+      Push(event);
+      WaitFrames(p, 2);
+    }
+    PushQuit();
+    WaitFrames(p, 1);
+  });
+  const std::string watching = "PELKO: hold Tab to fast-forward";
+  EXPECT_EQ(titles,
+            (std::vector<std::string>{watching, watching, "PELKO", watching, watching, "PELKO"}));
+}
+
+// A scale whose window would not fit the display's usable area is lowered to the largest that
+// fits, and stderr says so.
+TEST_F(WindowRun, AScaleTooLargeForTheScreenIsLoweredToTheLargestThatFits) {
+  options.scale = 5;
+  SDL_Rect usable{};
+  int width = 0, height = 0;
+  testing::internal::CaptureStderr();
+  Run([&](Pc& p) {
+    SDL_GetDisplayUsableBounds(0, &usable);
+    SDL_GetWindowSize(TheWindow(), &width, &height);
+    PushQuit();
+    WaitFrames(p, 1);
+  });
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_LT(usable.w, 5 * 640) << "the offscreen display is large enough for scale 5";
+  const int fits = std::min(usable.w / 640, usable.h / 480);
+  EXPECT_EQ(width, 640 * fits);
+  EXPECT_EQ(height, 480 * fits);
+  EXPECT_EQ(said, "pelko: a 3200x2400 window (--scale 5) does not fit the screen's usable " +
+                      std::to_string(usable.w) + "x" + std::to_string(usable.h) + "; opening " +
+                      std::to_string(width) + "x" + std::to_string(height) + "\n");
+}
+
+// F12 saves what is seen, at 4:3; Shift+F12 the display's own pixels.
+TEST_F(WindowRun, TheScreenshotKeysSaveThePictureAt4To3AndTheNativeFrame) {
+  const auto home = std::filesystem::temp_directory_path() / "pelko_window_shots";
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home / "config");
+  std::filesystem::create_directories(home / "shots");
+  std::ofstream(home / "config" / "user-dirs.dirs")
+      << "XDG_PICTURES_DIR=\"" << (home / "shots").string() << "\"\n";
+  const char* old_home = std::getenv("HOME");
+  const std::string saved_home = old_home != nullptr ? old_home : "";
+  test::SetVariable("HOME", home.string());
+  test::SetVariable("XDG_CONFIG_HOME", (home / "config").string());
+  Run([&](Pc& p) {
+    p.vga().SetMode(kMode320x200x256);
+    WaitFrames(p, 1);
+    PushKey(SDL_KEYDOWN, SDLK_F12);
+    PushKey(SDL_KEYDOWN, SDLK_F12, KMOD_LSHIFT);
+    WaitFrames(p, 2);
+    PushQuit();
+    WaitFrames(p, 1);
+  });
+  test::SetVariable("HOME", saved_home);
+  test::UnsetVariable("XDG_CONFIG_HOME");
+  std::vector<std::pair<int, int>> sizes;
+  for (const auto& entry : std::filesystem::directory_iterator(home / "shots"))
+    sizes.push_back(PngSize(entry.path()));
+  std::sort(sizes.begin(), sizes.end());
+  EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{320, 200}, {1600, 1200}}));
+  std::filesystem::remove_all(home);
 }
 
 }  // namespace
