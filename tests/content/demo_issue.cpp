@@ -12,12 +12,27 @@ std::filesystem::path DemoIssuePath() {
   return std::filesystem::path(PELKO_BINARY_DIR) / "app" / "demo-issue.exe";
 }
 
+std::filesystem::path EnglishIssuePath() {
+  return std::filesystem::path(PELKO_BINARY_DIR) / "app" / "english-issue.exe";
+}
+
+namespace {
+
+issue::ReadIssue ReadIssueAt(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  const issue::Bytes bytes{std::istreambuf_iterator<char>(file), {}};
+  return issue::ReadIssueFile(bytes);
+}
+
+}  // namespace
+
 const issue::ReadIssue& DemoIssue() {
-  static const issue::ReadIssue issue = [] {
-    std::ifstream file(DemoIssuePath(), std::ios::binary);
-    const issue::Bytes bytes{std::istreambuf_iterator<char>(file), {}};
-    return issue::ReadIssueFile(bytes);
-  }();
+  static const issue::ReadIssue issue = ReadIssueAt(DemoIssuePath());
+  return issue;
+}
+
+const issue::ReadIssue& EnglishIssue() {
+  static const issue::ReadIssue issue = ReadIssueAt(EnglishIssuePath());
   return issue;
 }
 

@@ -13,6 +13,10 @@ std::filesystem::path DemoIssuePath();
 // The file's entries expanded; a test fails at once when the file is missing.
 const issue::ReadIssue& DemoIssue();
 
+// The English issue, with menus of its own, as the normal build leaves it beside the program.
+std::filesystem::path EnglishIssuePath();
+const issue::ReadIssue& EnglishIssue();
+
 // Entry i as a picture; fails the test when it is not one.
 issue::Picture DemoPicture(int entry);
 

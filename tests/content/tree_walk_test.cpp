@@ -1,12 +1,13 @@
-// A reader's whole visit to the demo issue, headless: every label of every menu clicked,
-// every article paged to its end and back, every picture opened, and the run left through
-// "Exit to DOS" to the farewell screen.
+// A reader's whole visit to the demo issue and to the English issue, headless: every label of
+// every menu clicked, every article paged to its end and back, every picture opened, and the
+// run left through the top menu's back item to the farewell screen.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "emu/frame.h"
+#include "overlay/format/overlay_layout.h"
 #include "present/menu.h"
 #include "tests/content/demo_issue.h"
 #include "tests/content/tree_records.h"
@@ -46,8 +47,11 @@ std::string Repeat(const std::string& line, int times) {
 
 class TreeWalk {
  public:
+  TreeWalk(const issue::ReadIssue& issue, std::vector<menutree::MenuRecord> menus)
+      : issue_(issue), menus_(std::move(menus)) {}
+
   std::string Script() {
-    Visit(TreeMenus().front());
+    Visit(menus_.front());
     return script_ + "wait 100\ntext farewell\n";
   }
   const std::vector<int>& articles() const { return articles_; }
@@ -63,7 +67,7 @@ class TreeWalk {
         continue;
       }
       script_ += ClickOn(item);
-      if (item.action == kActionSubMenu) Visit(TreeMenuAt(item.argument));
+      if (item.action == kActionSubMenu) Visit(MenuAt(item.argument));
       if (item.action == kActionArticle) ReadArticle(item.argument);
       if (item.action == kActionPicture) ViewPicture(item.argument);
     }
@@ -74,7 +78,7 @@ class TreeWalk {
   // Page 1, to the last page, one page more (which does nothing), back to page 1, leave.
   void ReadArticle(int entry) {
     articles_.push_back(entry);
-    const int turns = PagesOf(DemoIssue().entries.at(entry).expanded) - 1;
+    const int turns = PagesOf(issue_.InSlot(entry)->expanded) - 1;
     const std::string name = "article" + std::to_string(entry);
     script_ += Shot(name + "_first") + Repeat(Click(kPageForwardX, kBarY), turns) +
                Shot(name + "_last") + Click(kPageForwardX, kBarY) + Shot(name + "_still_last") +
@@ -87,6 +91,16 @@ class TreeWalk {
     script_ += Shot("picture" + std::to_string(entry)) + Click(320, 100);
   }
 
+  const menutree::MenuRecord& MenuAt(uint16_t position) {
+    for (const menutree::MenuRecord& menu : menus_) {
+      if (menu.position == position) return menu;
+    }
+    ADD_FAILURE() << "no menu at " << position;
+    return menus_.front();
+  }
+
+  const issue::ReadIssue& issue_;
+  std::vector<menutree::MenuRecord> menus_;
   std::string script_;
   std::vector<int> articles_, pictures_;
 };
@@ -102,19 +116,16 @@ emu::Frame ScreenOf(const issue::Picture& picture) {
   return frame;
 }
 
-TEST(DemoIssueWalk, EveryLabelArticlePageAndPictureAndOutThroughExitToDos) {
-  ASSERT_EQ(DemoIssue().fault, "") << DemoIssuePath();
-  TreeWalk walk;
+// Walks the issue at path; every article and picture seen, the run at the farewell screen.
+void Walk(const std::filesystem::path& path, const issue::ReadIssue& issue,
+          const std::string& farewell_start, TreeWalk& walk) {
   const std::string script = walk.Script();
-  EXPECT_EQ(walk.articles().size(), 44u);
-  EXPECT_EQ(walk.pictures(), (std::vector<int>{34, 32, 33}));
-
   emu::PcConfig config;
-  config.own_path = DemoIssuePath().string();
+  config.own_path = path.string();
   const HeadlessResult result = RunHeadless(config, script);
   ASSERT_EQ(result.exit_status, 0) << result.errors;
   const std::string farewell = ReadText(result.shots / "farewell.txt");
-  EXPECT_EQ(farewell.rfind("Thanx 4 reading this stuff ...", 0), 0u) << farewell;
+  EXPECT_EQ(farewell.rfind(farewell_start, 0), 0u) << farewell;
 
   for (int entry : walk.articles()) {
     SCOPED_TRACE("article " + std::to_string(entry));
@@ -122,15 +133,38 @@ TEST(DemoIssueWalk, EveryLabelArticlePageAndPictureAndOutThroughExitToDos) {
     const emu::Frame first = ReadPng(name + "_first.png"), last = ReadPng(name + "_last.png");
     EXPECT_EQ(ReadPng(name + "_still_last.png").pixels, last.pixels);
     EXPECT_EQ(ReadPng(name + "_again.png").pixels, first.pixels);
-    if (PagesOf(DemoIssue().entries[entry].expanded) > 1) {
+    if (PagesOf(issue.InSlot(entry)->expanded) > 1) {
       EXPECT_NE(first.pixels, last.pixels);
     }
   }
   for (int entry : walk.pictures()) {
     SCOPED_TRACE("picture " + std::to_string(entry));
     const emu::Frame shown = ReadPng(result.shots / ("picture" + std::to_string(entry) + ".png"));
-    EXPECT_EQ(shown.pixels, ScreenOf(DemoPicture(entry)).pixels);
+    issue::TgaReading picture = issue::ReadTga(issue.InSlot(entry)->expanded);
+    ASSERT_TRUE(picture.picture);
+    EXPECT_EQ(shown.pixels, ScreenOf(*picture.picture).pixels);
   }
+}
+
+TEST(DemoIssueWalk, EveryLabelArticlePageAndPictureAndOutThroughExitToDos) {
+  ASSERT_EQ(DemoIssue().fault, "") << DemoIssuePath();
+  TreeWalk walk(DemoIssue(), TreeMenus());
+  Walk(DemoIssuePath(), DemoIssue(), "Thanx 4 reading this stuff ...", walk);
+  EXPECT_EQ(walk.articles().size(), 44u);
+  EXPECT_EQ(walk.pictures(), (std::vector<int>{34, 32, 33}));
+}
+
+TEST(EnglishIssueWalk, EveryLabelOfItsOwnMenusAndOutThroughExit) {
+  const issue::ReadIssue& english = EnglishIssue();
+  ASSERT_EQ(english.fault, "") << EnglishIssuePath();
+  ASSERT_TRUE(english.own_tree);
+  const std::vector<menutree::MenuRecord> menus =
+      menutree::ReadMenuRecords(english.InSlot(kMenuTreeSlot)->expanded);
+  EXPECT_EQ(menus.size(), 3u);
+  TreeWalk walk(english, menus);
+  Walk(EnglishIssuePath(), english, "Thanks for reading PELKO.", walk);
+  EXPECT_EQ(walk.articles(), (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17}));
+  EXPECT_EQ(walk.pictures(), (std::vector<int>{8}));
 }
 
 }  // namespace

@@ -185,9 +185,9 @@ void Nebula(Canvas& canvas) {
 
 }  // namespace
 
-IndexedImage MenuPicture(uint16_t entry, const Font& font) {
+IndexedImage SceneWithPlates(uint16_t scene, const std::vector<TextBox>& boxes, const Font& font) {
   Canvas canvas(kScreenWidth, kScreenHeight);
-  switch (entry) {
+  switch (scene) {
     case 5:
       AuroraLake(canvas);
       break;
@@ -213,10 +213,14 @@ IndexedImage MenuPicture(uint16_t entry, const Font& font) {
       Nebula(canvas);
       break;
     default:
-      throw std::runtime_error("no menu uses picture entry " + std::to_string(entry));
+      throw std::runtime_error("no menu uses picture entry " + std::to_string(scene));
   }
-  DarkenPlates(canvas, TextBoxesOnPicture(entry));
+  DarkenPlates(canvas, boxes);
   return Quantise(canvas);
+}
+
+IndexedImage MenuPicture(uint16_t entry, const Font& font) {
+  return SceneWithPlates(entry, TextBoxesOnPicture(entry), font);
 }
 
 }  // namespace pelko::artgen

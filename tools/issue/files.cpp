@@ -102,4 +102,37 @@ void WriteFileAtomically(const std::filesystem::path& path, const std::string& t
   WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+void WriteNewFolder(const std::filesystem::path& folder, const std::vector<FolderFile>& files) {
+  namespace fs = std::filesystem;
+  if (folder.empty()) throw IssueError(": cannot make the folder");
+  const fs::path target = fs::absolute(folder).lexically_normal();
+  const fs::path place = target.has_filename() ? target : target.parent_path();
+  std::error_code error;
+  if (fs::exists(place, error) && !(fs::is_directory(place, error) && fs::is_empty(place, error))) {
+    throw IssueError(folder.string() + ": exists and is not an empty folder");
+  }
+  fs::create_directories(place.parent_path(), error);
+  // Made exclusively under a name no one can guess: a folder placed there beforehand is not
+  // written into.
+  const fs::path temporary =
+      UnusedNameBeside(place.parent_path() / ("." + place.filename().string()),
+                       [](const fs::path& name) { return platform::CreateNewFolder(name); });
+  if (temporary.empty()) throw IssueError(folder.string() + ": cannot make the folder");
+  bool written = true;
+  for (const FolderFile& file : files) {
+    const fs::path path = temporary / file.name;
+    fs::create_directories(path.parent_path(), error);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.bytes.data()),
+              static_cast<std::streamsize>(file.bytes.size()));
+    out.flush();
+    written = written && out;
+  }
+  if (written) fs::rename(temporary, place, error);
+  if (!written || error) {
+    fs::remove_all(temporary, error);
+    throw IssueError(folder.string() + ": cannot write");
+  }
+}
+
 }  // namespace pelko::issue

@@ -37,6 +37,17 @@ std::filesystem::path UnusedNameBeside(
     const std::filesystem::path& path,
     const std::function<bool(const std::filesystem::path&)>& make);
 
+// One file of a folder written whole: its name relative to the folder (with / between folders).
+struct FolderFile {
+  std::string name;
+  std::span<const uint8_t> bytes;
+};
+
+// Makes folder, which must be missing or empty, holding exactly these files: they are written
+// into a folder of a fresh name beside it, which is then renamed into place, so nothing is left
+// half-written. Throws IssueError naming the folder.
+void WriteNewFolder(const std::filesystem::path& folder, const std::vector<FolderFile>& files);
+
 // Writes to a temporary file beside the target and renames it into place.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& text);

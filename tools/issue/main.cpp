@@ -12,6 +12,7 @@
 #include "tools/issue/issue_checks.h"
 #include "tools/issue/issue_file.h"
 #include "tools/issue/manifest.h"
+#include "tools/issue/starting_issue.h"
 
 namespace {
 
@@ -175,10 +176,24 @@ Verb HtmlVerb(CLI::App& app, Arguments& a) {
           }};
 }
 
+Verb NewVerb(CLI::App& app, Arguments& a) {
+  CLI::App* verb = app.add_subcommand(
+      "new", "the sources of a small issue with menus of its own, to start from");
+  verb->add_option("DIR", a.folder, "the folder to make, missing or empty")->required();
+  AddQuietFlag(*verb, a);
+  return {verb, [&a] {
+            WriteStartingIssue(a.folder, StartingIssueFiles());
+            Wrote(a, a.folder,
+                  "manifest.toml and its sources; build it with pelko-issue build " +
+                      (std::filesystem::path(a.folder) / "manifest.toml").string() + " -o ISSUE");
+            return kDone;
+          }};
+}
+
 // In the order the usage lists them.
 std::vector<Verb> AddVerbs(CLI::App& app, Arguments& a) {
-  return {ListVerb(app, a),  ExtractVerb(app, a), VerifyVerb(app, a),
-          BuildVerb(app, a), BindVerb(app, a),    HtmlVerb(app, a)};
+  return {ListVerb(app, a), ExtractVerb(app, a), VerifyVerb(app, a), BuildVerb(app, a),
+          BindVerb(app, a), HtmlVerb(app, a),    NewVerb(app, a)};
 }
 
 // What went wrong with the command line, in the tool's words where CLI11's are not plain.

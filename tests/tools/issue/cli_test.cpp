@@ -73,7 +73,7 @@ TEST_F(Cli, UsageErrorsShowTheUsage) {
   const struct {
     std::string arguments, fault, usage;
   } cases[] = {
-      {"", "no verb: one of list, extract, verify, build, bind, html",
+      {"", "no verb: one of list, extract, verify, build, bind, html, new",
        "Usage: pelko-issue [OPTIONS]"},
       {"frob x.exe", "unknown verb frob", "Usage: pelko-issue [OPTIONS]"},
       {"--frob", "unknown option --frob", "Usage: pelko-issue [OPTIONS]"},
