@@ -26,25 +26,41 @@ uint32_t CellAddress(int row, int column) {
   return kTextWindow + static_cast<uint32_t>(row * kColumns + column) * 2;
 }
 
+std::vector<uint8_t> BuildEnvironment(const std::string& own_path) {
+  static constexpr char kStrings[] = "COMSPEC=C:\\COMMAND.COM\0PATH=C:\\\0";
+  std::vector<uint8_t> block(kStrings, kStrings + sizeof kStrings);  // the final NUL ends them
+  block.push_back(1);  // one string follows: the program's path
+  block.push_back(0);
+  block.insert(block.end(), own_path.begin(), own_path.end());
+  block.push_back(0);
+  return block;
+}
+
 }  // namespace
+
+Dos::Dos(Vga& vga, std::ostream& console, const PcConfig& config)
+    : vga_(vga),
+      console_(console),
+      console_page_(*config.console_code_page),
+      version_(config.dos_version),
+      free_bytes_(config.free_kb * 1024),
+      program_bytes_(free_bytes_),
+      command_tail_(config.command_tail.begin(), config.command_tail.end()),
+      environment_(BuildEnvironment(config.own_path)) {}
 
 void Dos::PrintString(const uint8_t* text) {
   for (; *text != kStringEnd; ++text) {
     Teletype(*text);
     Echo(*text);
   }
-  console_->flush();
-}
-
-void Dos::SetConsoleCodePage(const charset::CodePage& page) {
-  console_page_ = &page;
+  console_.flush();
 }
 
 void Dos::Teletype(uint8_t byte) {
   // Only the text screen takes the teletype; in a graphics mode the console echo is all.
-  if (vga_->mode() != kModeText80x25) return;
-  int row = vga_->cursor_row();
-  int column = vga_->cursor_column();
+  if (vga_.mode() != kModeText80x25) return;
+  int row = vga_.cursor_row();
+  int column = vga_.cursor_column();
   switch (byte) {
     case kBell:
       return;
@@ -58,8 +74,8 @@ void Dos::Teletype(uint8_t byte) {
       column = std::max(column - 1, 0);
       break;
     default:
-      vga_->WriteMemory(CellAddress(row, column), byte);
-      vga_->WriteMemory(CellAddress(row, column) + 1, kLightGreyOnBlack);
+      vga_.WriteMemory(CellAddress(row, column), byte);
+      vga_.WriteMemory(CellAddress(row, column) + 1, kLightGreyOnBlack);
       if (++column == kColumns) {
         column = 0;
         ++row;
@@ -69,21 +85,21 @@ void Dos::Teletype(uint8_t byte) {
     ScrollUp();
     row = kRows - 1;
   }
-  vga_->SetCursorPosition(static_cast<uint8_t>(row), static_cast<uint8_t>(column));
+  vga_.SetCursorPosition(static_cast<uint8_t>(row), static_cast<uint8_t>(column));
 }
 
 void Dos::ScrollUp() {
   for (int row = 1; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       for (uint32_t half = 0; half < 2; ++half) {
-        const uint8_t value = vga_->ReadMemory(CellAddress(row, column) + half);
-        vga_->WriteMemory(CellAddress(row - 1, column) + half, value);
+        const uint8_t value = vga_.ReadMemory(CellAddress(row, column) + half);
+        vga_.WriteMemory(CellAddress(row - 1, column) + half, value);
       }
     }
   }
   for (int column = 0; column < kColumns; ++column) {
-    vga_->WriteMemory(CellAddress(kRows - 1, column), kBlank);
-    vga_->WriteMemory(CellAddress(kRows - 1, column) + 1, kLightGreyOnBlack);
+    vga_.WriteMemory(CellAddress(kRows - 1, column), kBlank);
+    vga_.WriteMemory(CellAddress(kRows - 1, column) + 1, kLightGreyOnBlack);
   }
 }
 
@@ -93,13 +109,13 @@ void Dos::Echo(uint8_t byte) {
   after_carriage_return_ = byte == kCarriageReturn;
   if (byte == kLineFeed && follows_carriage_return) return;
   if (byte == kCarriageReturn || byte == kLineFeed) {
-    *console_ << '\n';
+    console_ << '\n';
     return;
   }
   if (byte == kBell || byte == 0) return;
   std::string utf8;
-  charset::AppendUtf8(utf8, (*console_page_)[byte]);
-  *console_ << utf8;
+  charset::AppendUtf8(utf8, console_page_[byte]);
+  console_ << utf8;
 }
 
 DosVersion Dos::GetVersion() const {
@@ -171,6 +187,13 @@ void Dos::Terminate(uint8_t code) {
   ended_ = true;
   exit_code_ = code;
   throw ProgramExit{code};
+}
+
+bool Dos::ended() const {
+  return ended_;
+}
+int Dos::exit_code() const {
+  return exit_code_;
 }
 
 std::span<const uint8_t> Dos::CommandTail() const {

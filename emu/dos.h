@@ -13,25 +13,26 @@
 #include <vector>
 
 #include "charset/code_pages.h"
+#include "emu/pc_config.h"
 
 namespace pelko::emu {
 
 class Vga;
 
-struct DosVersion {
-  uint8_t major = 6;
-  uint8_t minor = 22;
-};
-
 using FileHandle = uint16_t;
 
 class Dos {
  public:
+  // The console teletypes onto vga's text screen and echoes to console; the rest comes from
+  // the PC's configuration.
+  Dos(Vga& vga, std::ostream& console, const PcConfig& config);
+  Dos(const Dos&) = delete;
+  Dos& operator=(const Dos&) = delete;
+
   // 09h: prints up to the '$' onto the text screen at the cursor as a teletype (CR, LF,
   // BEL silent, scrolling at row 25, attribute 07h) and echoes it to the console stream
-  // as UTF-8 through the table set by SetConsoleCodePage (CR LF becomes LF).
+  // as UTF-8 through the configured code page (CR LF becomes LF).
   void PrintString(const uint8_t* text);
-  void SetConsoleCodePage(const charset::CodePage& page);
 
   DosVersion GetVersion() const;  // 30h
 
@@ -51,6 +52,8 @@ class Dos {
 
   // 4Ch and interrupt 20h: throw ProgramExit.
   [[noreturn]] void Terminate(uint8_t code);
+  bool ended() const;  // by Terminate
+  int exit_code() const;
 
   // The program segment prefix: the command tail (bytes after the name, as at 81h) and
   // the environment block: strings, an empty string, a 16-bit count of 1, the program's path.
@@ -59,20 +62,18 @@ class Dos {
   void FreeEnvironment();  // 49h on the environment block
 
  private:
-  friend class Pc;  // sets the Dos up from the PC's configuration
-
   void Teletype(uint8_t byte);
   void ScrollUp();
   void Echo(uint8_t byte);
 
-  Vga* vga_ = nullptr;
-  std::ostream* console_ = nullptr;
-  const charset::CodePage* console_page_ = &charset::CodePage437();
+  Vga& vga_;
+  std::ostream& console_;
+  const charset::CodePage& console_page_;
   bool after_carriage_return_ = false;
 
   DosVersion version_;
-  uint32_t free_bytes_ = 0;
-  uint32_t program_bytes_ = 0;  // the program's own block; at start all free memory
+  uint32_t free_bytes_;
+  uint32_t program_bytes_;  // the program's own block; at start all free memory
   uint32_t allocated_bytes_ = 0;
   struct Block {
     std::unique_ptr<uint8_t[]> bytes;  // zero-filled when given out

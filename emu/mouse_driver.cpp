@@ -3,8 +3,9 @@
 #include "emu/mouse_driver.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "emu/pc.h"
+#include "emu/vga.h"
 
 namespace pelko::emu {
 namespace {
@@ -31,9 +32,12 @@ class WaitingScope {
 
 }  // namespace
 
+MouseDriver::MouseDriver(const Vga& vga, bool installed, HostWait wait_for_host)
+    : vga_(vga), installed_(installed), wait_for_host_(std::move(wait_for_host)) {}
+
 uint16_t MouseDriver::Reset() {
   if (!installed_) return 0;
-  const bool lines480 = pc_ != nullptr && pc_->vga().mode() == kMode640x480x16;
+  const bool lines480 = vga_.mode() == kMode640x480x16;
   x_max_ = kXMax;
   y_max_ = lines480 ? kYMax480Lines : kYMax200Lines;
   x_ = (x_max_ + 1) / 2;
@@ -62,12 +66,13 @@ MouseStatus MouseDriver::NextAnswer() {
 
 MouseStatus MouseDriver::GetStatus() {
   MouseStatus answer = NextAnswer();
-  if (SameAnswer(answer, last_answer_) && pc_ != nullptr && pc_->host_ != nullptr) {
+  if (SameAnswer(answer, last_answer_)) {
+    bool waited = false;
     {
       WaitingScope waiting(program_waiting_);
-      pc_->host_->WaitForMouse(*pc_);
+      waited = wait_for_host_();
     }
-    answer = NextAnswer();
+    if (waited) answer = NextAnswer();
   }
   last_answer_ = answer;
   return answer;

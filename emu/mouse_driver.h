@@ -4,10 +4,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 namespace pelko::emu {
 
-class Pc;
+class Vga;
 
 struct MouseStatus {
   uint16_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
@@ -22,6 +23,14 @@ inline constexpr uint16_t kMouseDriverPresent = 0xFFFF;
 
 class MouseDriver {
  public:
+  // Lets the host run when a poll sees nothing new; false where no host is attached.
+  using HostWait = std::function<bool()>;
+
+  // vga: whose mode a reset fits the ranges to. An uninstalled driver answers nothing.
+  MouseDriver(const Vga& vga, bool installed, HostWait wait_for_host);
+  MouseDriver(const MouseDriver&) = delete;
+  MouseDriver& operator=(const MouseDriver&) = delete;
+
   // Program side, by interrupt 33h function.
   uint16_t Reset();   // 0: FFFFh when installed; hides the cursor, centres it, fits the ranges
   void ShowCursor();  // 1
@@ -29,7 +38,10 @@ class MouseDriver {
   MouseStatus GetStatus();  // 3: when nothing is new since the last poll, the host runs first
 
   // Host side. Positions are driver units, clamped to the current ranges. Button changes
-  // that arrive between two polls are handed out one per poll, so no tap is lost.
+  // that arrive while the program waits in the host for the mouse are handed out one per
+  // poll, so a quick tap there is seen as a press and then a release. While the program is
+  // busy elsewhere (a fade waits on retraces, not on the mouse), its next poll sees only the
+  // buttons held then: a tap pressed and released meanwhile is not seen at all.
   void HostMove(int x, int y);
   void HostSetButtons(uint16_t buttons);
 
@@ -43,14 +55,13 @@ class MouseDriver {
   uint32_t reset_count() const;    // resets since power-on: a host re-feeds its pointer after one
 
  private:
-  friend class Pc;  // wires the driver to its PC and host
-
   MouseStatus NextAnswer();
 
-  Pc* pc_ = nullptr;
-  bool installed_ = true;
-  int cursor_counter_ = -1;
-  uint32_t reset_count_ = 0;  // the cursor shows at 0; each hide counts down, each show up to 0
+  const Vga& vga_;
+  bool installed_;
+  HostWait wait_for_host_;
+  int cursor_counter_ = -1;   // the cursor shows at 0; each hide counts down, each show up to 0
+  uint32_t reset_count_ = 0;  // resets since power-on
   int x_ = 320;
   int y_ = 100;
   int x_max_ = 639;

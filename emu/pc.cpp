@@ -21,28 +21,17 @@ constexpr int kTextCellHeight = 8;
 constexpr uint8_t kInvertColours = 0x77;
 constexpr uint64_t kCursorBlinkFrames = 8;
 
-std::vector<uint8_t> BuildEnvironment(const std::string& own_path) {
-  static constexpr char kStrings[] = "COMSPEC=C:\\COMMAND.COM\0PATH=C:\\\0";
-  std::vector<uint8_t> block(kStrings, kStrings + sizeof kStrings);  // the final NUL ends them
-  block.push_back(1);  // one string follows: the program's path
-  block.push_back(0);
-  block.insert(block.end(), own_path.begin(), own_path.end());
-  block.push_back(0);
-  return block;
-}
-
 }  // namespace
 
-Pc::Pc(const PcConfig& config, std::ostream& console) {
-  mouse_.pc_ = this;
-  mouse_.installed_ = config.mouse_installed;
-  dos_.vga_ = &vga_;
-  dos_.console_ = &console;
-  dos_.version_ = config.dos_version;
-  dos_.free_bytes_ = config.free_kb * 1024;
-  dos_.program_bytes_ = dos_.free_bytes_;
-  dos_.command_tail_.assign(config.command_tail.begin(), config.command_tail.end());
-  dos_.environment_ = BuildEnvironment(config.own_path);
+Pc::Pc(const PcConfig& config, std::ostream& console)
+    : mouse_(vga_, config.mouse_installed, [this] { return LetHostRunForMouse(); }),
+      dos_(vga_, console, config) {}
+
+// The mouse driver's poll saw nothing new.
+bool Pc::LetHostRunForMouse() {
+  if (host_ == nullptr) return false;
+  host_->WaitForMouse(*this);
+  return true;
 }
 
 void Pc::SetHost(Host* host) {
@@ -189,10 +178,10 @@ bool Pc::DisplayChangePending() const {
 }
 
 bool Pc::ended() const {
-  return dos_.ended_;
+  return dos_.ended();
 }
 int Pc::exit_code() const {
-  return dos_.exit_code_;
+  return dos_.exit_code();
 }
 
 }  // namespace pelko::emu

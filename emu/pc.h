@@ -11,17 +11,10 @@
 #include "emu/host.h"
 #include "emu/keyboard_controller.h"
 #include "emu/mouse_driver.h"
+#include "emu/pc_config.h"
 #include "emu/vga.h"
 
 namespace pelko::emu {
-
-struct PcConfig {
-  DosVersion dos_version;
-  uint32_t free_kb = 600;
-  bool mouse_installed = true;
-  std::string own_path;      // the program's path, as the environment block carries it
-  std::string command_tail;  // the bytes after the program's name
-};
 
 class Pc {
  public:
@@ -71,8 +64,6 @@ class Pc {
   int exit_code() const;
 
  private:
-  friend class MouseDriver;  // calls the host when a poll sees nothing new
-
   struct VisibleCursors {
     bool mouse_shown = false;
     int mouse_x = 0;
@@ -83,6 +74,7 @@ class Pc {
   VisibleCursors CurrentCursors() const;
   bool TextCursorLit() const;
   uint8_t ReadInputStatus();
+  bool LetHostRunForMouse();
 
   Vga vga_;
   MouseDriver mouse_;

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "charset/code_pages.h"
 #include "context/magazine.h"
 #include "display/palette.h"
 #include "display/vga_operations.h"
@@ -23,7 +22,6 @@ constexpr EntryIndex kFontEntry = 3;
 
 // Everything up to the switch to graphics: the greeting, the checks and the fade of the text.
 void StartUp(Magazine& m) {
-  m.pc.dos().SetConsoleCodePage(charset::IssueCodePage());
   m.pc.dos().PrintString(kStartBanner.data());
   WaitFrames(m, kBannerFrames);
   ReadCommandSwitch(m);

@@ -61,10 +61,12 @@ TEST_F(DosTest, PrintingPastRow25ScrollsTheScreenUp) {
   EXPECT_EQ(pc.vga().cursor_column(), 0);
 }
 
-TEST_F(DosTest, EchoDecodesThroughTheCodePageTheProgramSet) {
-  Print("\x82\x93");
-  pc.dos().SetConsoleCodePage(charset::IssueCodePage());
-  Print("\x93\x96");
+TEST_F(DosTest, EchoDecodesThroughTheConfiguredCodePage) {
+  PcConfig plain_dos = config;
+  plain_dos.console_code_page = &charset::CodePage437();
+  Pc plain(plain_dos, console);
+  plain.dos().PrintString(reinterpret_cast<const uint8_t*>("\x82\x93$"));
+  Print("\x93\x96");  // the issue's code page, the PC's own unless configured otherwise
   EXPECT_EQ(console.str(), "éôőű");
 }
 
