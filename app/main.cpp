@@ -51,9 +51,9 @@ emu::PcConfig MakeConfig(const app::CommandLine& command_line, const std::string
 // The magazine on one PC after another, its console echoed to standard output. A run that
 // fails is told again on standard error, in one plain line that names the issue file: what a
 // file that plainly is no issue is, else the magazine's own last line.
-class Runs {
+class MagazineRunner {
  public:
-  explicit Runs(const app::CommandLine& command_line) : command_line_(command_line) {}
+  explicit MagazineRunner(const app::CommandLine& command_line) : command_line_(command_line) {}
 
   std::unique_ptr<emu::Pc> MakePc(const std::string& issue_path) {
     issue_path_ = issue_path;
@@ -82,7 +82,7 @@ class Runs {
   std::ostream console_{&echo_};
 };
 
-int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, Runs& runs) {
+int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, MagazineRunner& magazine) {
   emu::Script script;
   try {
     if (!command_line.script || *command_line.script == "-") {
@@ -101,7 +101,7 @@ int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, Runs& runs) {
   }
   std::error_code error;
   std::filesystem::create_directories(command_line.shots_dir, error);
-  const auto program = [&runs](emu::Pc& p) { runs.Run(p); };
+  const auto program = [&magazine](emu::Pc& p) { magazine.Run(p); };
   return emu::RunHeadless(pc, script, command_line.shots_dir, program, std::cout, std::cerr);
 }
 
@@ -126,13 +126,14 @@ int main(int argc, char** argv) {
   }
   const std::string issue_path =
       command_line.issue ? *command_line.issue : DefaultIssuePath(argv[0]);
-  Runs runs(command_line);
-  if (command_line.headless) return RunHeadless(command_line, *runs.MakePc(issue_path), runs);
+  MagazineRunner magazine(command_line);
+  if (command_line.headless)
+    return RunHeadless(command_line, *magazine.MakePc(issue_path), magazine);
   const emu::WindowOptions options{command_line.scale, command_line.fullscreen};
   try {
     return emu::RunInWindow(
-        options, issue_path, [&runs](const std::string& path) { return runs.MakePc(path); },
-        [&runs](emu::Pc& pc) { runs.Run(pc); });
+        options, issue_path, [&magazine](const std::string& path) { return magazine.MakePc(path); },
+        [&magazine](emu::Pc& pc) { magazine.Run(pc); });
   } catch (const std::exception& error) {  // no display, no renderer
     std::cerr << "pelko: " << error.what() << "; try --headless\n";
     return 1;

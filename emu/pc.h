@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <string>
 
 #include "emu/dos.h"
 #include "emu/frame.h"

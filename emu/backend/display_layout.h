@@ -53,8 +53,9 @@ struct DriverPoint {
   int y = 0;
 };
 
-// A host pointer position (window coordinates) in mouse driver units 0..x_max, 0..y_max,
-// outside the picture area clamped to its edge.
+// A pointer position in output pixels, as the picture area is (on high-density displays
+// a window's coordinates are fewer), in mouse driver units 0..x_max, 0..y_max; outside the
+// picture area clamped to its edge.
 DriverPoint MapPointerToDriver(int pointer_x, int pointer_y, const PictureArea& area, int x_max,
                                int y_max);
 

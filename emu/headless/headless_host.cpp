@@ -12,8 +12,12 @@
 namespace pelko::emu {
 namespace {
 
+// Every command starts at phase 0.
+constexpr int kCommandStarts = 0;
+// The phase of `wait` once it has taken its count of frames.
+constexpr int kWaitCounting = 1;
 // The phases of `click`.
-constexpr int kClickIdle = 0;
+constexpr int kClickIdle = kCommandStarts;
 constexpr int kClickPressed = 1;
 constexpr int kClickReleased = 2;
 
@@ -35,7 +39,7 @@ void HeadlessHost::Drive(Pc& pc, Blocked blocked) {
     const Step step = Perform(pc, script_.commands[next_], blocked);
     if (step == Step::kResume) return;
     ++next_;
-    phase_ = 0;
+    phase_ = kCommandStarts;
     if (step == Step::kDoneResume) return;
   }
   // No more input: time runs on, but a wait for the mouse can never end.
@@ -69,9 +73,9 @@ HeadlessHost::Step HeadlessHost::Perform(Pc& pc, const ScriptCommand& command, B
 }
 
 HeadlessHost::Step HeadlessHost::Wait(Pc& pc, const ScriptCommand& command, Blocked blocked) {
-  if (phase_ == 0) {
+  if (phase_ == kCommandStarts) {
     frames_left_ = command.frames;
-    phase_ = 1;
+    phase_ = kWaitCounting;
   }
   if (blocked == Blocked::kOnMouse) {
     // The program waits for a click meanwhile: whole frames pass without it, so the last

@@ -51,7 +51,7 @@ class HeadlessHost : public RunHost {
   std::ostream& out_;
   std::ostream& err_;
   size_t next_ = 0;  // the command in progress or the next to run
-  int phase_ = 0;    // how far the command in progress has come
+  int phase_ = 0;    // how far the command in progress has come (headless_host.cpp names them)
   uint32_t frames_left_ = 0;
   uint16_t held_ = 0;  // buttons held by the script
 };

@@ -1,4 +1,5 @@
-// The scaling path of the window backend, also measured by the presenting benchmark.
+// The window's GPU path: the renderer's pre-scale and filter, also measured by the presenting
+// benchmark.
 #include "emu/window/frame_presenter.h"
 
 #include <algorithm>

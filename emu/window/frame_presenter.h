@@ -11,6 +11,7 @@
 
 namespace pelko::emu {
 
+// The GPU path (an SDL renderer); SurfacePresenter is the CPU path.
 class FramePresenter : public WindowPresenter {
  public:
   explicit FramePresenter(SDL_Renderer* renderer);

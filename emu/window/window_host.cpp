@@ -266,8 +266,9 @@ bool WindowHost::HandleEvent(const SDL_Event& event, Pc& pc) {
   }
 }
 
-// Every button change goes to the driver as it comes: the driver queues them, so a quick
-// tap between two polls is still seen as a press and then a release.
+// Every button change goes to the driver as it comes. While the program waits for the mouse
+// the driver queues them, so a quick tap is still seen as a press and then a release; while
+// it is busy elsewhere (a fade), only the buttons held at its next poll count.
 void WindowHost::HandleMouse(const SDL_Event& event, Pc& pc) {
   if (ended_) {
     if (event.type == SDL_MOUSEBUTTONDOWN) Close();
