@@ -4,10 +4,14 @@
 namespace pelko {
 
 std::string Grouped(size_t count) {
-  std::string digits = std::to_string(count);
   constexpr size_t kGroup = 3;
-  for (size_t at = digits.size(); at > kGroup; at -= kGroup) digits.insert(at - kGroup, ",");
-  return digits;
+  const std::string digits = std::to_string(count);
+  std::string grouped;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % kGroup == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 }  // namespace pelko

@@ -151,7 +151,9 @@ TEST(Verify, TellsDamageFromNotes) {
     const std::vector<std::string>& found = c.damage ? findings.damage : findings.notes;
     EXPECT_NE(std::find(found.begin(), found.end(), c.finding), found.end())
         << c.what << ": " << (found.empty() ? "none" : found[0]);
-    if (!c.damage) EXPECT_TRUE(findings.damage.empty()) << c.what << ": " << findings.damage[0];
+    if (!c.damage) {
+      EXPECT_TRUE(findings.damage.empty()) << c.what << ": " << findings.damage[0];
+    }
   }
 }
 
