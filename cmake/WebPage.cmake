@@ -5,7 +5,8 @@ set(PELKO_NATIVE_BUILD_DIR ${CMAKE_SOURCE_DIR}/build/release CACHE PATH
   "The native build that made the PC's font source and the demo issue")
 set(pc_font_source ${PELKO_NATIVE_BUILD_DIR}/generated/pc_font_8x16.cpp)
 set(demo_issue ${PELKO_NATIVE_BUILD_DIR}/app/demo-issue.exe)
-foreach(made IN ITEMS ${pc_font_source} ${demo_issue})
+set(english_issue ${PELKO_NATIVE_BUILD_DIR}/app/english-issue.exe)
+foreach(made IN ITEMS ${pc_font_source} ${demo_issue} ${english_issue})
   if(NOT EXISTS ${made})
     message(FATAL_ERROR "${made} is missing: build the release preset first "
       "(cmake --preset release && cmake --build --preset release)")
@@ -51,11 +52,11 @@ target_link_options(pelko_page PRIVATE
   "-sEXPORTED_FUNCTIONS=['_pelko_run','_pelko_stop']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']")
 
-# The page's own files and the demo issue, fetched beside it.
+# The page's own files and the example issues (?issue=english-issue.exe), fetched beside it.
 file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/page/*)
 set(copied "")
 # The licence goes with the page, so that a site that hosts it carries the text it links to.
-foreach(source IN LISTS page_files ITEMS ${demo_issue} ${CMAKE_SOURCE_DIR}/LICENSE)
+foreach(source IN LISTS page_files ITEMS ${demo_issue} ${english_issue} ${CMAKE_SOURCE_DIR}/LICENSE)
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${PELKO_PAGE_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PELKO_PAGE_DIR}/${name}

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -19,7 +18,6 @@
 #include "fuzz/scratch_folder.h"
 #include "overlay/format/built_in_issue.h"
 #include "overlay/format/file_kind.h"
-#include "overlay/format/overlay_layout.h"
 #include "present/menu.h"
 #include "shell/shell.h"
 #include "tools/issue/bound_file.h"
@@ -84,17 +82,10 @@ const std::filesystem::path& IssuePath() {
   return path;
 }
 
-// Whether pelko-issue finds damage in the file, or refuses to read it at all; nothing for a
-// file that carries its own menu tree or farewell text, which the tool does not check yet.
-std::optional<bool> ToolFindsDamage(const std::filesystem::path& path) {
+// Whether pelko-issue finds damage in the file, or refuses to read it at all.
+bool ToolFindsDamage(const std::filesystem::path& path) {
   try {
-    const std::vector<uint8_t> bytes = issue::ReadIssueBytes(path);
-    const issue::ReadIssue read = issue::ReadIssueFile(bytes);
-    if (read.fault.empty() && (read.directory[kMenuTreeSlot] != kUnusedSlotValue ||
-                               read.directory[kFarewellTextSlot] != kUnusedSlotValue)) {
-      return std::nullopt;
-    }
-    return !issue::VerifyIssue(bytes).damage.empty();
+    return !issue::VerifyIssue(issue::ReadIssueBytes(path)).damage.empty();
   } catch (const issue::IssueError&) {
     return true;
   }
@@ -116,8 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (status != 0 && status != kRefused) std::abort();
   // The program's command line refuses a file that is plainly something else before start-up.
   if (PlainFileKindOf(IssuePath()).empty()) {
-    const std::optional<bool> damage = ToolFindsDamage(IssuePath());
-    if (damage && *damage != (status == kRefused)) std::abort();
+    if (ToolFindsDamage(IssuePath()) != (status == kRefused)) std::abort();
   }
   return 0;
 }

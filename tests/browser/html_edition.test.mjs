@@ -1,4 +1,5 @@
-// The web edition of the demo issue in headless Chromium, from file:// with no script: the
+// The web edition of the demo issue (and of the English issue, clicked through its own menus)
+// in headless Chromium, from file:// with no script: the
 // cover, the image maps clicked from the top menu to every page and back, each area's edges,
 // the table of contents and the articles' sequence, no axe-core violation on any page, every
 // article's text read back from the page, the issue's own font, pictures at 4:3, paragraphs
@@ -36,6 +37,7 @@ const kScreenWidth = 320, kScreenHeight = 200;
 const work = mkdtempSync(join(tmpdir(), 'pelko-edition-'));
 const edition = join(work, 'edition');
 const sources = join(work, 'sources');
+const english = join(work, 'english');
 const urlOf = (name) => pathToFileURL(join(edition, name)).href;
 const nameOf = (url) => url.slice(url.lastIndexOf('/') + 1);
 let browser, page;
@@ -43,6 +45,7 @@ let browser, page;
 before(async () => {
   const tool = process.env.PELKO_ISSUE_TOOL, issue = process.env.PELKO_DEMO_ISSUE;
   execFileSync(tool, ['html', issue, edition]);
+  execFileSync(tool, ['html', process.env.PELKO_ENGLISH_ISSUE, english]);
   execFileSync(tool, ['extract', issue, sources]);
   browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
   page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
@@ -53,7 +56,8 @@ after(async () => {
   rmSync(work, { recursive: true, force: true });
 });
 
-const pages = () => readdirSync(edition).filter((name) => name.endsWith('.html')).sort();
+const pages = (folder = edition) =>
+  readdirSync(folder).filter((name) => name.endsWith('.html')).sort();
 const kTopMenu = 'menu-1.html';
 const isMenu = (name) => name.startsWith('menu-');
 
@@ -99,8 +103,9 @@ test('the cover shows the intro\'s pictures in order under the title and leads i
   }
 });
 
-test('clicking the image maps reaches every page from the top menu, and every page leads back',
-     async () => {
+// Clicks every area of every menu from the top menu down; every page is reached and leads back.
+async function clickThrough(folder) {
+  const urlOf = (name) => pathToFileURL(join(folder, name)).href;
   const reached = new Set([kTopMenu]);
   async function walk(menu) {
     await page.goto(urlOf(menu));
@@ -124,7 +129,22 @@ test('clicking the image maps reaches every page from the top menu, and every pa
   }
   await walk(kTopMenu);
   assert.deepEqual([...reached].sort(),
-                   pages().filter((name) => !['index.html', 'contents.html'].includes(name)));
+                   pages(folder).filter((name) => !['index.html', 'contents.html'].includes(name)));
+  return reached;
+}
+
+test('clicking the image maps reaches every page from the top menu, and every page leads back',
+     async () => {
+  await clickThrough(edition);
+});
+
+test('the English issue\'s edition follows its own menus: every page reached and left, its own ' +
+     'farewell screen', async () => {
+  const reached = await clickThrough(english);
+  assert.equal([...reached].filter(isMenu).length, 3);
+  assert.equal([...reached].filter((name) => name.startsWith('article-')).length, 8);
+  await page.goto(pathToFileURL(join(english, 'farewell.html')).href);
+  assert.match(await page.locator('.text-screen').textContent(), /^Thanks for reading PELKO\./);
 });
 
 test('the contents list every article once under the menu that opens it, in the tree\'s order, ' +

@@ -74,8 +74,10 @@ Bytes LayOutIssue(std::span<const Bytes> streams) {
 
 Bytes BuildIssueInSlots(const SlotEntries& entries, const std::map<int, std::string>& sources) {
   std::map<int, std::future<Bytes>> encoding;
-  for (const auto& [slot, entry] : entries) {
-    encoding[slot] = std::async(std::launch::async, [&entry] { return EncodeOptimal(entry); });
+  for (const auto& slot_entry : entries) {
+    const Bytes& entry = slot_entry.second;  // a structured binding cannot be captured in C++20
+    encoding[slot_entry.first] =
+        std::async(std::launch::async, [&entry] { return EncodeOptimal(entry); });
   }
   std::vector<Bytes> streams(entries.empty() ? 0 : entries.rbegin()->first + 1);
   for (auto& [slot, stream] : encoding) streams[slot] = stream.get();
@@ -163,6 +165,11 @@ ReadIssue ReadIssueFile(std::span<const uint8_t> file) {
   if (!issue.own_tree) {
     for (int i = 0; i < kIssueEntryCount; ++i) {
       issue.entries.push_back(read_entry(i, SlotKindOf(KindOfEntry(static_cast<uint16_t>(i)))));
+    }
+    // A farewell text of its own needs no tree of its own.
+    if (issue.directory[kFarewellTextSlot] != kUnusedSlotValue) {
+      issue.entries.push_back(read_entry(kFarewellTextSlot, SlotKind::kFarewellText));
+      issue.menus_damage = MenusDamage(issue);
     }
     return issue;
   }
