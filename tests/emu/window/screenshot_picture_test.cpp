@@ -25,7 +25,9 @@ TEST(ScreenshotAt4To3, EachModeIsSavedAsItIsSeen) {
     const Frame shot = ScreenshotAt4To3(frame);
     EXPECT_EQ(shot.width, c.shot_width) << c.width << "x" << c.height;
     EXPECT_EQ(shot.height, c.shot_height) << c.width << "x" << c.height;
-    if (shot.width == frame.width) EXPECT_EQ(shot.pixels, frame.pixels);
+    if (shot.width == frame.width) {
+      EXPECT_EQ(shot.pixels, frame.pixels);
+    }
   }
 }
 
