@@ -1,17 +1,12 @@
-// Renderer choice. Without a GPU, SDL's default OpenGL path runs on Mesa's llvmpipe and
-// costs several times the CPU and memory of scaling on the CPU ourselves, so the
-// accelerated renderer is kept only where it runs on real hardware.
-// Finding that out loads the OpenGL driver, which never unloads again (LLVM alone holds
-// some 55 MB), so on POSIX systems a short-lived child process asks instead.
+// Renderer choice. Without a GPU, SDL's default OpenGL path runs on Mesa's llvmpipe (and
+// Direct3D under Wine on OpenGL, or on Windows' own WARP) and costs several times the CPU and
+// memory of scaling on the CPU ourselves, so the accelerated renderer is kept only where it runs
+// on real hardware. How each system probes for that is in renderer_probe_*.cpp.
 #include "emu/window/renderer_choice.h"
 
 #include <cstring>
 
-#if defined(__unix__)
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
+#include "emu/window/renderer_probe.h"
 
 namespace pelko::emu {
 
@@ -24,21 +19,27 @@ bool IsOpenGlRenderer(const char* name) {
   return std::strncmp(name, "opengl", 6) == 0;
 }
 
-// Whether the renderer runs on the CPU: SDL's software renderer, or OpenGL on llvmpipe.
+// Whether the renderer runs on the CPU: SDL's software renderer, OpenGL on llvmpipe, or a
+// Direct3D device on a software adapter.
 bool RunsOnCpu(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
   if (info.flags & SDL_RENDERER_SOFTWARE) return true;
-  if (!IsOpenGlRenderer(info.name)) return false;
-  auto get_string = reinterpret_cast<GetGlString>(SDL_GL_GetProcAddress("glGetString"));
-  if (get_string == nullptr) return false;
-  const auto* name = get_string(kGlRenderer);
-  return name != nullptr && IsSoftwareRasteriser(reinterpret_cast<const char*>(name));
+  return IsOpenGlRenderer(info.name) ? CurrentOpenGlRunsOnCpu() : Direct3DRunsOnCpu(renderer);
 }
 
 const char* ChosenRenderDriver() {
   const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   return chosen != nullptr ? chosen : "";
+}
+
+}  // namespace
+
+bool CurrentOpenGlRunsOnCpu() {
+  auto get_string = reinterpret_cast<GetGlString>(SDL_GL_GetProcAddress("glGetString"));
+  if (get_string == nullptr) return false;
+  const auto* name = get_string(kGlRenderer);
+  return name != nullptr && IsSoftwareRasteriser(reinterpret_cast<const char*>(name));
 }
 
 bool ProbeHardwareRenderer() {
@@ -51,49 +52,18 @@ bool ProbeHardwareRenderer() {
   return hardware;
 }
 
-#if defined(__unix__)
-// What the libraries say while they look for a display (Wayland's complaint that
-// XDG_RUNTIME_DIR is not set, where there is none) is the probe's business, not the user's.
-void SilenceStandardError() {
-  const int null = open("/dev/null", O_WRONLY);
-  if (null < 0) return;
-  dup2(null, STDERR_FILENO);
-  close(null);
+RendererSupport ProbeWithSdlStarted() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || VideoDriverShowsNothing())
+    return RendererSupport::kNoDisplay;
+  // The user's SDL_RENDER_DRIVER is the user's choice: no renderer is asked about then.
+  return *ChosenRenderDriver() == '\0' && ProbeHardwareRenderer() ? RendererSupport::kHardware
+                                                                  : RendererSupport::kSoftwareOnly;
 }
-
-// The probe in a child of its own, with SDL started there; the parent only reads the
-// verdict from the exit status and starts SDL itself afterwards, unless there is no display.
-// A child whose SDL finds no video driver at all has found no display either.
-RendererSupport AskChildForRendererSupport() {
-  const pid_t child = fork();
-  if (child < 0) return RendererSupport::kSoftwareOnly;
-  if (child == 0) {
-    SilenceStandardError();
-    RendererSupport verdict = RendererSupport::kNoDisplay;
-    if (SDL_Init(SDL_INIT_VIDEO) == 0 && !VideoDriverShowsNothing()) {
-      // The user's SDL_RENDER_DRIVER is the user's choice: no renderer is asked about then.
-      verdict = *ChosenRenderDriver() == '\0' && ProbeHardwareRenderer()
-                    ? RendererSupport::kHardware
-                    : RendererSupport::kSoftwareOnly;
-    }
-    _exit(static_cast<int>(verdict));
-  }
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-    return RendererSupport::kSoftwareOnly;
-  }
-  const int verdict = WEXITSTATUS(status);
-  if (verdict > static_cast<int>(RendererSupport::kNoDisplay))
-    return RendererSupport::kSoftwareOnly;
-  return static_cast<RendererSupport>(verdict);
-}
-#endif
-
-}  // namespace
 
 bool IsSoftwareRasteriser(const char* gl_renderer) {
+  // Mesa's, and Windows' own OpenGL 1.1 ("GDI Generic").
   static const char* const kCpuRasterisers[] = {"llvmpipe", "softpipe", "Software Rasterizer",
-                                                "swrast", "SWR"};
+                                                "swrast",   "SWR",      "GDI Generic"};
   for (const char* name : kCpuRasterisers) {
     if (std::strstr(gl_renderer, name) != nullptr) return true;
   }
@@ -101,12 +71,7 @@ bool IsSoftwareRasteriser(const char* gl_renderer) {
 }
 
 RendererSupport ProbeRendererSupport() {
-#if defined(__unix__)
-  return AskChildForRendererSupport();
-#else
-  if (*ChosenRenderDriver() != '\0') return RendererSupport::kSoftwareOnly;  // the user chose
-  return ProbeHardwareRenderer() ? RendererSupport::kHardware : RendererSupport::kSoftwareOnly;
-#endif
+  return ProbeOnThisSystem();
 }
 
 bool VideoDriverShowsNothing() {
