@@ -1,5 +1,5 @@
 // Quantisation through libimagequant, with every colour snapped to a DAC level so that the
-// PNG shows exactly what the VGA will.
+// PNG shows exactly what the VGA will, and the palette in an order that every system gives.
 #include "tools/artgen/quantise.h"
 
 #include <libimagequant.h>
@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "tools/issue/palette_order.h"
 
 namespace pelko::artgen {
 namespace {
@@ -50,13 +52,22 @@ IndexedImage Quantise(const Canvas& canvas) {
   out.pixels.resize(out.width * out.height);
   liq_write_remapped_image(result.get(), image.get(), out.pixels.data(), out.pixels.size());
   const liq_palette* palette = liq_get_palette(result.get());
-  for (int i = 0; i < kStandardColours; ++i) out.palette[i] = StandardTextColours()[i];
+  std::vector<Colour8> found;
+  std::vector<uint32_t> keys;
   for (unsigned i = 0; i < palette->count; ++i) {
     const liq_color& c = palette->entries[i];
-    out.palette[kStandardColours + i] = {SnapToDacLevel(c.r / 255.0f), SnapToDacLevel(c.g / 255.0f),
-                                         SnapToDacLevel(c.b / 255.0f)};
+    found.push_back(
+        {SnapToDacLevel(c.r / 255.0f), SnapToDacLevel(c.g / 255.0f), SnapToDacLevel(c.b / 255.0f)});
+    keys.push_back(uint32_t{found.back().r} << 16 | uint32_t{found.back().g} << 8 | found.back().b);
   }
-  for (uint8_t& pixel : out.pixels) pixel = static_cast<uint8_t>(pixel + kStandardColours);
+  const issue::PaletteOrder order = issue::FirstUseOrder(out.pixels, keys);
+  for (int i = 0; i < kStandardColours; ++i) out.palette[i] = StandardTextColours()[i];
+  for (size_t i = 0; i < found.size(); ++i) {
+    if (order.place[i] < order.used) out.palette[kStandardColours + order.place[i]] = found[i];
+  }
+  for (uint8_t& pixel : out.pixels) {
+    pixel = static_cast<uint8_t>(order.place[pixel] + kStandardColours);
+  }
   return out;
 }
 

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "tools/issue/files.h"
+#include "tools/issue/palette_order.h"
 
 namespace pelko::issue {
 namespace {
@@ -47,6 +49,22 @@ std::array<uint8_t, kColourCount> Reorder(const liq_palette& found, Palette& pal
   return place;
 }
 
+// The quantiser's palette, and the pixels with it, in the order that every system gives.
+liq_palette InFirstUseOrder(const liq_palette& found, std::vector<uint8_t>& pixels) {
+  std::vector<uint32_t> keys;
+  for (unsigned i = 0; i < found.count; ++i) {
+    const liq_color& c = found.entries[i];
+    keys.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+  }
+  const PaletteOrder order = FirstUseOrder(pixels, keys);
+  liq_palette ordered{found.count, {}};  // unused entries black, as black as on any system
+  for (unsigned i = 0; i < found.count; ++i) {
+    if (order.place[i] < order.used) ordered.entries[order.place[i]] = found.entries[i];
+  }
+  for (uint8_t& pixel : pixels) pixel = order.place[pixel];
+  return ordered;
+}
+
 }  // namespace
 
 Picture QuantiseWithTextColours(std::span<const uint8_t> rgba, int width, int height) {
@@ -64,7 +82,7 @@ Picture QuantiseWithTextColours(std::span<const uint8_t> rgba, int width, int he
   Picture picture{width, height, {}, std::vector<uint8_t>(size_t(width) * height)};
   liq_write_remapped_image(result.get(), image.get(), picture.pixels.data(), picture.pixels.size());
   const std::array<uint8_t, kColourCount> place =
-      Reorder(*liq_get_palette(result.get()), picture.palette);
+      Reorder(InFirstUseOrder(*liq_get_palette(result.get()), picture.pixels), picture.palette);
   for (uint8_t& pixel : picture.pixels) pixel = place[pixel];
   return picture;
 }

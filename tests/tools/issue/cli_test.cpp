@@ -307,7 +307,7 @@ TEST_F(Cli, AnIssueMadeElsewhereIsTakenByEveryVerb) {
                                    {"article-11.html", "<h2>into the next line.</h2>"}}) {
     EXPECT_NE(Contents(folder / "edition" / page).find(text), std::string::npos) << page;
   }
-  const std::string pelko = PELKO_BINARY_DIR "/app/pelko";
+  const std::string pelko = PELKO_BINARY_DIR "/app/pelko" PELKO_EXE_SUFFIX;
   EXPECT_EQ(
       RunTool("bind " + name + " -o " + (folder / "bound").string() + " --program " + pelko, &out),
       0)
