@@ -408,6 +408,9 @@ TEST_F(WindowRun, AScaleTooLargeForTheScreenIsLoweredToTheLargestThatFits) {
 
 // F12 saves what is seen, at 4:3; Shift+F12 the display's own pixels.
 TEST_F(WindowRun, TheScreenshotKeysSaveThePictureAt4To3AndTheNativeFrame) {
+  if (test::kWindows) {
+    GTEST_SKIP() << "Windows keeps the pictures in its known folder, which no variable moves";
+  }
   const auto home = std::filesystem::temp_directory_path() / "pelko_window_shots";
   std::filesystem::remove_all(home);
   std::filesystem::create_directories(home / "config");
