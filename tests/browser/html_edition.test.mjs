@@ -227,9 +227,12 @@ test('no page has an axe-core violation', async () => {
 test('every article reads back as its extracted text, markers aside', async () => {
   const articles = pages().filter((name) => name.startsWith('article-'));
   assert.equal(articles.length, 44);
+  // The article sources by entry, as the extracted manifest names them.
+  const manifest = readFileSync(join(sources, 'manifest.toml'), 'utf8');
+  const sourceOf = new Map([...manifest.matchAll(/index = (\d+)\nkind = "article"\nsource = "([^"]+)"/g)]
+    .map(([, index, file]) => [Number(index), file]));
   for (const name of articles) {
-    const entry = name.match(/\d+/)[0].padStart(3, '0');
-    const source = readFileSync(join(sources, `${entry}.txt`), 'utf8');
+    const source = readFileSync(join(sources, sourceOf.get(Number(name.match(/\d+/)[0]))), 'utf8');
     const expected = source.replace(/@./gsu, '').replaceAll('|', '');
     await page.goto(urlOf(name));
     const shown = await page.$$eval('.page .text', (texts) => texts.map((t) => t.textContent).join(''));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "tools/issue/files.h"
 #include "tools/issue/font_source.h"
 #include "tools/issue/issue_file.h"
+#include "tools/issue/issue_tree.h"
 #include "tools/issue/manifest.h"
 #include "tools/issue/manifest_menus.h"
 #include "tools/issue/png_files.h"
+#include "tools/issue/source_names.h"
 #include "tools/issue/tga.h"
 
 namespace pelko::issue {
@@ -23,11 +26,18 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::string Numbered(int index, const char* suffix) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%03d%s", index, suffix);
-  return name;
-}
+// An entry's files: its number, and after it the label that opens it in the tree, if any.
+struct SourceNames {
+  std::map<int, std::string> labels;  // empty with --raw: every entry as NNN.bin
+
+  std::string operator()(int index, const char* suffix) const {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", index);
+    const auto label = labels.find(index);
+    const std::string part = label == labels.end() ? "" : NamePart(label->second);
+    return number + (part.empty() ? "" : "-" + part) + suffix;
+  }
+};
 
 // The picture, if building from an indexed PNG of it gives these bytes back.
 std::optional<Picture> RebuildablePicture(const Bytes& entry, EntryKind kind) {
@@ -53,29 +63,30 @@ Bytes Of(const std::string& text) {
   return {text.begin(), text.end()};
 }
 
-ManifestEntry Raw(const Bytes& entry, int i, ExtractedFiles& files) {
-  const std::string name = Numbered(i, ".bin");
+ManifestEntry Raw(const Bytes& entry, int i, const SourceNames& names, ExtractedFiles& files) {
+  const std::string name = names(i, ".bin");
   files.push_back({name, entry});
   return {i, SourceKind::kRaw, name};
 }
 
-ManifestEntry Source(const Bytes& entry, int i, SlotKind slot_kind, ExtractedFiles& files) {
-  if (!EntryKindOf(slot_kind)) return Raw(entry, i, files);
+ManifestEntry Source(const Bytes& entry, int i, SlotKind slot_kind, const SourceNames& names,
+                     ExtractedFiles& files) {
+  if (!EntryKindOf(slot_kind)) return Raw(entry, i, names, files);
   const EntryKind kind = *EntryKindOf(slot_kind);
   if (kind == EntryKind::kPicture || kind == EntryKind::kButtonBar) {
     const std::optional<Picture> picture = RebuildablePicture(entry, kind);
-    if (!picture) return Raw(entry, i, files);
-    const std::string name = Numbered(i, ".png");
+    if (!picture) return Raw(entry, i, names, files);
+    const std::string name = names(i, ".png");
     files.push_back({name, EncodeIndexedPng(*picture)});
     return {i, SourceFor(kind), name};
   }
   if (kind == EntryKind::kFont) {
-    files.push_back({Numbered(i, "-sheet.png"), EncodeIndexedPng(FontSheet(entry))});
-    return Raw(entry, i, files);  // the glyphs' own bytes: no console font is needed
+    files.push_back({names(i, "-sheet.png"), EncodeIndexedPng(FontSheet(entry))});
+    return Raw(entry, i, names, files);  // the glyphs' own bytes: no console font is needed
   }
   const std::optional<std::string> text = ArticleToUtf8(entry);
-  if (!text) return Raw(entry, i, files);
-  const std::string name = Numbered(i, ".txt");
+  if (!text) return Raw(entry, i, names, files);
+  const std::string name = names(i, ".txt");
   files.push_back({name, Of(*text)});
   return {i, SourceKind::kArticle, name};
 }
@@ -84,6 +95,7 @@ ManifestEntry Source(const Bytes& entry, int i, SlotKind slot_kind, ExtractedFil
 ExtractedFiles ExtractedFilesOf(const ReadIssue& issue, bool raw) {
   ExtractedFiles files;
   std::vector<ManifestEntry> manifest;
+  const SourceNames names{raw ? std::map<int, std::string>() : OpeningLabels(MenuRecordsOf(issue))};
   std::string farewell_key, menu_tables;
   for (const ReadEntry& read : issue.entries) {
     const Bytes& entry = read.expanded;
@@ -98,8 +110,8 @@ ExtractedFiles ExtractedFilesOf(const ReadIssue& issue, bool raw) {
       (read.kind == SlotKind::kMenuTree ? menu_tables : farewell_key) = *tables;
       continue;
     }
-    manifest.push_back(raw ? Raw(entry, read.slot, files)
-                           : Source(entry, read.slot, read.kind, files));
+    manifest.push_back(raw ? Raw(entry, read.slot, names, files)
+                           : Source(entry, read.slot, read.kind, names, files));
   }
   files.push_back({"manifest.toml", Of(ManifestText(manifest, farewell_key, menu_tables))});
   return files;

@@ -21,6 +21,7 @@
 #include "tools/issue/html_screens.h"
 #include "tools/issue/html_style.h"
 #include "tools/issue/issue_file.h"
+#include "tools/issue/issue_tree.h"
 #include "tools/issue/png_files.h"
 
 namespace pelko::issue {
@@ -287,10 +288,8 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
   const ReadIssue issue = ReadPlayableIssue(file, "");
   TreePlan plan;
   // The issue's own tree and farewell text where it has them, else the built-in ones.
-  const ReadEntry* own_tree = issue.InSlot(kMenuTreeSlot);
   const ReadEntry* own_farewell = issue.InSlot(kFarewellTextSlot);
-  plan.records =
-      own_tree ? menutree::ReadMenuRecords(own_tree->expanded) : menutree::ReadBuiltInMenuTree();
+  plan.records = MenuRecordsOf(issue);
   const std::vector<uint8_t>& font = FontEntry(issue);
   const std::span<const EntryIndex> cover_pictures = kIntroPictures;
   plan.top = RecordAt(plan.records, menutree::kTopMenuPosition);

@@ -367,10 +367,15 @@ TEST(Extract, ThenBuildGivesBackEveryEntry) {
     const SlotEntries rebuilt = BuildEntries(folder / "manifest.toml");
     ASSERT_EQ(rebuilt.size(), 61u);
     for (int i = 0; i < 61; ++i) EXPECT_EQ(rebuilt.at(i), entries[i]) << i << (raw ? " raw" : "");
-    EXPECT_EQ(std::filesystem::exists(folder / "007.txt"), !raw);
-    EXPECT_TRUE(std::filesystem::exists(folder / "008.bin"));
-    EXPECT_EQ(std::filesystem::exists(folder / "000.png"), !raw);
-    EXPECT_TRUE(std::filesystem::exists(folder / "005.bin"));
+    // Named after the label that opens each in the tree, but with --raw; the intro's pictures
+    // and the font by number.
+    const std::vector<std::string> names =
+        raw ? std::vector<std::string>{"007.bin", "008.bin", "000.bin", "005.bin", "003.bin"}
+            : std::vector<std::string>{"007-ha-halandzsa-ha-nem.txt", "008-ket-eset-lehetseges.bin",
+                                       "000.png", "005-pelko-lemezujsag.bin", "003.bin"};
+    for (const std::string& name : names)
+      EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    std::filesystem::remove_all(folder);
   }
 }
 
