@@ -5,7 +5,7 @@
 // the builds, relative to the repository.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { accessSync, constants, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
 import { test } from 'node:test';
@@ -203,6 +203,9 @@ test('the web page', async (t) => {
   writeFileSync(join(work, 'damaged.exe'), damaged);
   const refusal = runNative(shots, join(work, 'damaged.exe'), '');
   const refusalLines = refusal.stdout.trim().split('\n');
+  // The English issue, whose menus are its own: its top menu as the native run shows it.
+  runNative(shots, join(kPageDir, 'english-issue.exe'), 'idle\nshot english-top\n');
+  assert.ok(existsSync(join(shots, 'english-top.png')));
 
   const server = await startPageServer([kPageDir, work]);
   const origin = `http://127.0.0.1:${server.address().port}`;
@@ -277,6 +280,13 @@ test('the web page', async (t) => {
     await other.waitForFunction(() => document.getElementById('message').textContent !== '');
     assert.match(await other.locator('#message').textContent(), /must come from this site/);
     assert.equal(await other.evaluate(() => Module.pelkoState), 'loading');
+    await other.close();
+  });
+
+  await t.test('?issue= plays the English issue with its own menus', async () => {
+    const other = await context.newPage();
+    await other.goto(`${origin}/index.html?issue=english-issue.exe&tail=/A`);
+    await expectScreen(other, 'english-top');
     await other.close();
   });
 

@@ -102,15 +102,31 @@ void WriteFileAtomically(const std::filesystem::path& path, const std::string& t
   WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-void WriteNewFolder(const std::filesystem::path& folder, const std::vector<FolderFile>& files) {
-  namespace fs = std::filesystem;
+namespace {
+
+// The folder as an absolute path without a trailing separator.
+std::filesystem::path FolderPlace(const std::filesystem::path& folder) {
   if (folder.empty()) throw IssueError(": cannot make the folder");
-  const fs::path target = fs::absolute(folder).lexically_normal();
-  const fs::path place = target.has_filename() ? target : target.parent_path();
+  const std::filesystem::path target = std::filesystem::absolute(folder).lexically_normal();
+  return target.has_filename() ? target : target.parent_path();
+}
+
+}  // namespace
+
+void RefuseUnlessNewFolder(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  const fs::path place = FolderPlace(folder);
   std::error_code error;
   if (fs::exists(place, error) && !(fs::is_directory(place, error) && fs::is_empty(place, error))) {
     throw IssueError(folder.string() + ": exists and is not an empty folder");
   }
+}
+
+void WriteNewFolder(const std::filesystem::path& folder, const std::vector<FolderFile>& files) {
+  namespace fs = std::filesystem;
+  RefuseUnlessNewFolder(folder);
+  const fs::path place = FolderPlace(folder);
+  std::error_code error;
   fs::create_directories(place.parent_path(), error);
   // Made exclusively under a name no one can guess: a folder placed there beforehand is not
   // written into.

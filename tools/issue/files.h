@@ -48,6 +48,9 @@ struct FolderFile {
 // half-written. Throws IssueError naming the folder.
 void WriteNewFolder(const std::filesystem::path& folder, const std::vector<FolderFile>& files);
 
+// Throws IssueError naming the folder unless it is missing or empty.
+void RefuseUnlessNewFolder(const std::filesystem::path& folder);
+
 // Writes to a temporary file beside the target and renames it into place.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& text);

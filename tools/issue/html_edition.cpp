@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <optional>
 
 #include "overlay/format/built_in_issue.h"
 #include "overlay/format/entry_kinds.h"
 #include "overlay/format/overlay_layout.h"
-#include "platform/new_file.h"
 #include "tools/issue/files.h"
 #include "tools/issue/html_article.h"
 #include "tools/issue/html_contents.h"
@@ -270,18 +268,6 @@ std::string CoverHtml(const TreePlan& plan, std::span<const EntryIndex> pictures
   return CoverPageHtml(title.empty() ? "PELKO" : IssueTextHtml(title), pngs, MenuPage(plan.top));
 }
 
-// Every file into the folder, which exists; false if any could not be written whole.
-bool WriteFiles(const std::filesystem::path& folder, const std::vector<EditionFile>& files) {
-  for (const EditionFile& file : files) {
-    std::ofstream out(folder / file.name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.bytes.data()),
-              static_cast<std::streamsize>(file.bytes.size()));
-    out.flush();
-    if (!out) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
@@ -309,29 +295,12 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
 }
 
 void WriteHtmlEdition(std::span<const uint8_t> file, const std::filesystem::path& folder) {
-  namespace fs = std::filesystem;
-  if (folder.empty()) throw IssueError(": cannot make the folder");  // as extract says
-  const fs::path target = fs::absolute(folder).lexically_normal();
-  const fs::path place = target.has_filename() ? target : target.parent_path();
-  std::error_code error;
-  if (fs::exists(place, error) && !(fs::is_directory(place, error) && fs::is_empty(place, error))) {
-    throw IssueError(folder.string() + ": exists and is not an empty folder");
-  }
+  RefuseUnlessNewFolder(folder);  // before the edition is made
   const std::vector<EditionFile> files = MakeHtmlEdition(file);
-
-  fs::create_directories(place.parent_path(), error);
-  // Made exclusively under a name no one can guess: a folder placed there beforehand is not
-  // written into.
-  const fs::path temporary =
-      UnusedNameBeside(place.parent_path() / ("." + place.filename().string()),
-                       [](const fs::path& name) { return platform::CreateNewFolder(name); });
-  if (temporary.empty()) throw IssueError(folder.string() + ": cannot make the folder");
-  const bool written = WriteFiles(temporary, files);
-  if (written) fs::rename(temporary, place, error);
-  if (!written || error) {
-    fs::remove_all(temporary, error);
-    throw IssueError(folder.string() + ": cannot write");
-  }
+  std::vector<FolderFile> whole;
+  for (const EditionFile& edition_file : files)
+    whole.push_back({edition_file.name, edition_file.bytes});
+  WriteNewFolder(folder, whole);
 }
 
 }  // namespace pelko::issue

@@ -13,6 +13,7 @@
 #include "overlay/overlay.h"
 #include "tests/support/test_issue.h"
 #include "tests/support/test_pc.h"
+#include "tests/tools/issue/error_of.h"
 #include "tools/issue/extract.h"
 #include "tools/issue/files.h"
 #include "tools/issue/issue_checks.h"
@@ -24,15 +25,6 @@ namespace pelko::issue {
 namespace {
 
 constexpr int kArticleSlot = 100, kPictureSlot = 120;
-
-std::string ErrorOf(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const IssueError& error) {
-    return error.what();
-  }
-  return "no error";
-}
 
 // The test issue's program entries, an article in slot 100 and a picture in slot 120, as raw
 // sources; the manifest's own lines (menus) follow the entries.

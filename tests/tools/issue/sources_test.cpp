@@ -10,6 +10,7 @@
 #include "charset/code_pages.h"
 #include "tests/support/host_system.h"
 #include "tests/support/test_issue.h"
+#include "tests/tools/issue/error_of.h"
 #include "tools/issue/article_text.h"
 #include "tools/issue/extract.h"
 #include "tools/issue/files.h"
@@ -28,15 +29,6 @@ std::string Text(const Bytes& bytes) {
 }
 Bytes Of(const std::string& text) {
   return {text.begin(), text.end()};
-}
-
-std::string ErrorOf(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const IssueError& error) {
-    return error.what();
-  }
-  return "no error";
 }
 
 TEST(Article, ConvertsToTheIssuesCodePageWithCrLf) {
