@@ -8,6 +8,7 @@
 
 #include "charset/code_pages.h"
 #include "emu/pc.h"
+#include "tests/support/shell_command.h"
 
 namespace pelko::emu {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(DosTest, MemoryBlocksComeFromWhatTheProgramBlockLeaves) {
 }
 
 TEST_F(DosTest, FilesReadOnlyWithShortReadsAtTheEnd) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "pelko-dos-test.bin";
+  const std::filesystem::path path = test::FreshFolder() / "pelko-dos-test.bin";
   std::ofstream(path, std::ios::binary) << "0123456789";
   EXPECT_FALSE(pc.dos().Open((path.string() + ".missing")));
   const auto handle = pc.dos().Open(path.string());

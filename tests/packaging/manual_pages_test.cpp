@@ -2,10 +2,11 @@
 // own usage defines, so that a page cannot fall behind the command line.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/host_system.h"
 #include "tests/support/shell_command.h"
@@ -54,8 +55,41 @@ std::set<std::string> OptionsIn(const std::vector<std::string>& words) {
   return options;
 }
 
+bool IsWordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || c == '-';
+}
+
+// Whether the page holds the word with no letter or hyphen right before or after it.
 bool NamesWord(const std::string& page, const std::string& word) {
-  return std::regex_search(page, std::regex("(^|[^a-z-])" + word + "([^a-z-]|$)"));
+  for (auto at = page.find(word); at != std::string::npos; at = page.find(word, at + 1)) {
+    const auto end = at + word.size();
+    if ((at == 0 || !IsWordCharacter(page[at - 1])) &&
+        (end == page.size() || !IsWordCharacter(page[end])))
+      return true;
+  }
+  return false;
+}
+
+// Each "--name" in a text, in order.
+std::vector<std::string> LongOptionsIn(const std::string& text) {
+  std::vector<std::string> options;
+  for (auto at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+    auto end = at + 2;
+    if (end == text.size() || text[end] < 'a' || text[end] > 'z') continue;
+    while (end < text.size() && IsWordCharacter(text[end])) ++end;
+    options.push_back(text.substr(at, end - at));
+    at = end - 2;
+  }
+  return options;
+}
+
+// The lines of a rendered page with their indentation taken off.
+std::vector<std::string> TrimmedLines(const std::string& page) {
+  std::vector<std::string> lines;
+  std::istringstream in(page);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line.substr(std::min(line.find_first_not_of(' '), line.size())));
+  return lines;
 }
 
 TEST_F(ManualPages, PelkoIssueNamesEveryVerbAndOption) {
@@ -73,20 +107,23 @@ TEST_F(ManualPages, PelkoIssueNamesEveryVerbAndOption) {
   for (const std::string& option : options) EXPECT_TRUE(NamesWord(page, option)) << option;
 
   // The example's commands stand on lines of their own.
-  const std::regex command_line("\n +pelko-issue (extract|build) [^\n]+\n +pelko-issue build ");
-  EXPECT_TRUE(std::regex_search(page, command_line)) << page;
+  const std::vector<std::string> lines = TrimmedLines(page);
+  const auto on_its_own_line = [](const std::string& line, const std::string& verb) {
+    return line.rfind("pelko-issue " + verb + " ", 0) == 0;
+  };
+  bool example = false;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    example |= (on_its_own_line(lines[i], "extract") || on_its_own_line(lines[i], "build")) &&
+               on_its_own_line(lines[i + 1], "build");
+  EXPECT_TRUE(example) << page;
 }
 
 TEST_F(ManualPages, PelkoNamesEveryOption) {
   const std::string page = RenderedPage("pelko");
   const std::string usage = Output(kBinaryDir + "/app/pelko --help");
-  const std::regex option("--[a-z][a-z-]*");
-  int count = 0;
-  for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option);
-       it != std::sregex_iterator(); ++it, ++count) {
-    EXPECT_TRUE(NamesWord(page, it->str())) << it->str();
-  }
-  EXPECT_GE(count, 10) << usage;
+  const std::vector<std::string> options = LongOptionsIn(usage);
+  for (const std::string& option : options) EXPECT_TRUE(NamesWord(page, option)) << option;
+  EXPECT_GE(options.size(), 10u) << usage;
 }
 
 }  // namespace

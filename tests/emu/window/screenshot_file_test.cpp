@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "tests/support/shell_command.h"
+
 namespace pelko::emu {
 namespace {
 
@@ -33,9 +35,7 @@ TEST(PicturesFolderFromUserDirs, ReadsTheXdgLine) {
 }
 
 TEST(NewScreenshotPath, NamesByDateAndTimeAndNeverTakesAnExistingName) {
-  const auto folder = std::filesystem::temp_directory_path() / "pelko_screenshot_file_test";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const auto folder = test::FreshFolder();
   std::tm when{};
   when.tm_year = 2026 - 1900;
   when.tm_mon = 11;

@@ -22,6 +22,7 @@
 #include "emu/pc.h"
 #include "emu/window/window_backend.h"
 #include "tests/support/host_system.h"
+#include "tests/support/shell_command.h"
 
 namespace pelko::emu {
 namespace {
@@ -236,8 +237,7 @@ TEST_F(WindowRun, MapsThePointerOntoTheDriversRanges) {
 // (the desktop's) leaves it, any other key closes the window. The run reports the program's exit
 // code, and a capture of the window can be asked for.
 TEST_F(WindowRun, KeepsTheFinalScreenUntilAKeyAndReturnsTheExitCode) {
-  const auto capture = std::filesystem::temp_directory_path() / "pelko_window_run_test.png";
-  std::filesystem::remove(capture);
+  const auto capture = test::FreshFolder() / "pelko_window_run_test.png";
   test::SetVariable("PELKO_WINDOW_CAPTURE", capture.string());
   std::atomic<bool> run_over{false};
   std::atomic<int> keys_sent{0};
@@ -411,8 +411,7 @@ TEST_F(WindowRun, TheScreenshotKeysSaveThePictureAt4To3AndTheNativeFrame) {
   if (test::kWindows) {
     GTEST_SKIP() << "Windows keeps the pictures in its known folder, which no variable moves";
   }
-  const auto home = std::filesystem::temp_directory_path() / "pelko_window_shots";
-  std::filesystem::remove_all(home);
+  const auto home = test::FreshFolder();
   std::filesystem::create_directories(home / "config");
   std::filesystem::create_directories(home / "shots");
   std::ofstream(home / "config" / "user-dirs.dirs")
