@@ -142,6 +142,16 @@ std::string TomlString(const std::string& text) {
   return quoted + "\"";
 }
 
+// A TOML multi-line basic string, one row a line, as an author writes the farewell text.
+std::string TomlRows(const std::string& rows) {
+  std::string quoted = "\"\"\"\n";  // the line break right after the quotes is not the text's
+  for (const char c : rows) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"\"\"";
+}
+
 std::string Utf8Of(const std::string& bytes) {
   return charset::DecodeToUtf8(bytes, charset::IssueCodePage());
 }
@@ -325,14 +335,14 @@ std::optional<std::string> FarewellKeyText(std::span<const uint8_t> farewell) {
   if (at + 1 != farewell.size()) return std::nullopt;  // no NUL, or bytes behind it
   try {
     const std::optional<std::vector<uint8_t>> back =
-        ReadFarewell(*toml::parse("farewell = " + TomlString(rows)).as_table(), "");
+        ReadFarewell(*toml::parse("farewell = " + TomlRows(rows)).as_table(), "");
     if (!back || *back != std::vector<uint8_t>(farewell.begin(), farewell.end())) {
       return std::nullopt;
     }
   } catch (const std::exception&) {
     return std::nullopt;
   }
-  return "\nfarewell = " + TomlString(rows) + "\n";
+  return "\nfarewell = " + TomlRows(rows) + "\n";
 }
 
 }  // namespace pelko::issue

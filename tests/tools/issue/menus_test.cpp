@@ -212,7 +212,7 @@ TEST(ManifestMenus, ExtractWritesThemBackAsTablesThatBuildTheSameIssue) {
   std::ifstream in(folder / "manifest.toml");
   const std::string written{std::istreambuf_iterator<char>(in), {}};
   EXPECT_NE(written.find("[[menu]]"), std::string::npos);
-  EXPECT_NE(written.find("farewell = \"Viszlát!\\n═══\""), std::string::npos) << written;
+  EXPECT_NE(written.find("farewell = \"\"\"\nViszlát!\n═══\"\"\""), std::string::npos) << written;
   // Sources are named after the labels of the issue's own tree: the article's item, the top
   // menu's title for its picture.
   EXPECT_NE(written.find("source = \"100-olvass.txt\""), std::string::npos) << written;
