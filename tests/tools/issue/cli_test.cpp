@@ -320,6 +320,8 @@ TEST_F(Cli, AnIssueMadeElsewhereIsTakenByEveryVerb) {
               &out),
       0)
       << out;
+  // Built from raw sources that break the texts' rules (a lone LF among them), it verifies.
+  EXPECT_EQ(RunTool("verify " + rebuilt.string(), &out), 0) << out;
   const issue::ReadIssue back = issue::ReadIssueFile(issue::ReadIssueBytes(rebuilt));
   const issue::ReadIssue original = issue::ReadIssueFile(made);
   for (int i = 0; i < 61; ++i) EXPECT_EQ(back.entries[i].expanded, original.entries[i].expanded);
