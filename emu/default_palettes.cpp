@@ -1,6 +1,8 @@
 // The video BIOS's default DAC tables, computed once.
 #include "emu/default_palettes.h"
 
+#include "overlay/format/dac_colours.h"
+
 namespace pelko::emu {
 namespace {
 
@@ -26,10 +28,6 @@ DacPalette MakePalette64() {
   return palette;
 }
 
-constexpr uint8_t kCgaColours[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
-                                        {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
-                                        {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-                                        {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
 constexpr uint8_t kGreys[16] = {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63};
 
 // Five levels from the colour's floor to its peak, for intensities high, medium and low and,
@@ -65,8 +63,9 @@ void SetHueBlock(DacPalette& palette, int first, const uint8_t (&level)[5]) {
 
 DacPalette MakePalette256() {
   DacPalette palette{};
-  for (int entry = 0; entry < 16; ++entry) {
-    SetEntry(palette, entry, kCgaColours[entry][0], kCgaColours[entry][1], kCgaColours[entry][2]);
+  for (int entry = 0; entry < kTextColourCount; ++entry) {
+    const DacLevels& text = kTextColourLevels[entry];
+    SetEntry(palette, entry, text.r, text.g, text.b);
     SetEntry(palette, 16 + entry, kGreys[entry], kGreys[entry], kGreys[entry]);
   }
   for (int block = 0; block < 9; ++block) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "overlay/format/dac_colours.h"
+
 namespace pelko::emu {
 
 // Pixels are 0x00RRGGBB, 8 bits a channel, row 0 first. Every mode is meant to be
@@ -23,9 +25,7 @@ struct Frame {
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-// A 6-bit DAC level widened to 8 bits, as the display shows it.
-constexpr uint8_t WidenDacLevel(uint8_t level) {
-  return static_cast<uint8_t>((level << 2) | (level >> 4));
-}
+// A frame's channels are DAC levels widened as the palettes hold them.
+using pelko::WidenDacLevel;
 
 }  // namespace pelko::emu

@@ -29,8 +29,7 @@ Bytes MakePicture(int width, int height, const std::function<uint8_t(int, int)>&
   issue::Picture picture{width, height, {}, {}};
   for (int c = 0; c < 16; ++c) picture.palette[c] = issue::TextColours()[c];
   for (int c = 16; c < 256; ++c) {
-    const uint8_t level =
-        issue::LevelTo8Bit(static_cast<uint8_t>((c - 16) * 63 / (kRampColours - 1)));
+    const uint8_t level = WidenDacLevel(static_cast<uint8_t>((c - 16) * 63 / (kRampColours - 1)));
     picture.palette[c] = {level, level, level};
   }
   for (int y = 0; y < height; ++y) {

@@ -47,8 +47,8 @@ void DrawFrame(Picture& screen, const menutree::TextBox& box) {
 
 Picture AsShown(Picture picture) {
   for (Rgb& colour : picture.palette) {
-    colour = {LevelTo8Bit(colour.r >> kDacLevelShift), LevelTo8Bit(colour.g >> kDacLevelShift),
-              LevelTo8Bit(colour.b >> kDacLevelShift)};
+    colour = {WidenDacLevel(colour.r >> kDacLevelShift), WidenDacLevel(colour.g >> kDacLevelShift),
+              WidenDacLevel(colour.b >> kDacLevelShift)};
   }
   return picture;
 }

@@ -10,8 +10,6 @@
 
 namespace pelko::issue {
 
-inline constexpr int kTextColourCount = 16;
-
 // The sheet for these text colours (the reader's: the button bar's colours 0-15 as shown),
 // with a class cN for each colour N, and the issue's own font (a TrueType file) for every text.
 std::string EditionStylesheet(const std::array<Rgb, kTextColourCount>& colours,

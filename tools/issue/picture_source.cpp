@@ -9,8 +9,6 @@
 namespace pelko::issue {
 namespace {
 
-constexpr size_t kBarColours = 16;
-
 Picture FromIndexed(const PngImage& image) {
   Picture picture{image.width, image.height, {}, image.pixels};
   std::copy(image.palette.begin(), image.palette.end(), picture.palette.begin());
@@ -20,7 +18,7 @@ Picture FromIndexed(const PngImage& image) {
 uint8_t NearestTextColour(const uint8_t* rgba) {
   uint8_t best = 0;
   int best_distance = INT32_MAX;
-  for (int t = 0; t < static_cast<int>(kBarColours); ++t) {
+  for (int t = 0; t < kTextColourCount; ++t) {
     const Rgb& c = TextColours()[t];
     const int dr = c.r - rgba[0], dg = c.g - rgba[1], db = c.b - rgba[2];
     const int distance = dr * dr + dg * dg + db * db;
@@ -41,7 +39,7 @@ std::vector<uint8_t> ButtonBarFromPng(std::span<const uint8_t> png, const std::s
   const PngImage image = DecodePng(png, name, {kBarWidth, kBarHeight, "the button bar"});
   if (image.indexed) {
     for (const uint8_t pixel : image.pixels) {
-      if (pixel >= kBarColours) {
+      if (pixel >= kTextColourCount) {
         throw IssueError(name + ": uses colour " + std::to_string(pixel) +
                          "; the button bar is drawn in colours 0-15");
       }

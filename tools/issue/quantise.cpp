@@ -14,8 +14,6 @@
 namespace pelko::issue {
 namespace {
 
-constexpr int kTextColourCount = 16;
-
 struct LiqDeleter {
   void operator()(liq_attr* p) const { liq_attr_destroy(p); }
   void operator()(liq_image* p) const { liq_image_destroy(p); }

@@ -28,19 +28,14 @@ std::vector<uint8_t> Header(int width, int height) {
 
 }  // namespace
 
-const std::array<Rgb, 16>& TextColours() {
-  static const std::array<Rgb, 16> colours = [] {
-    // The text mode's colours: bit 2 red, bit 1 green, bit 0 blue, bit 3 bright; brown is
-    // dark yellow with half its green.
-    std::array<Rgb, 16> made{};
-    for (int i = 0; i < 16; ++i) {
-      const uint8_t base = (i & 8) ? 21 : 0, on = (i & 8) ? 63 : 42;
-      uint8_t g = (i & 2) ? on : base;
-      if (i == 6) g = 21;
-      made[i] = {LevelTo8Bit((i & 4) ? on : base), LevelTo8Bit(g),
-                 LevelTo8Bit((i & 1) ? on : base)};
+const std::array<Rgb, kTextColourCount>& TextColours() {
+  static const std::array<Rgb, kTextColourCount> colours = [] {
+    std::array<Rgb, kTextColourCount> widened{};
+    for (int i = 0; i < kTextColourCount; ++i) {
+      const DacLevels& levels = kTextColourLevels[i];
+      widened[i] = {WidenDacLevel(levels.r), WidenDacLevel(levels.g), WidenDacLevel(levels.b)};
     }
-    return made;
+    return widened;
   }();
   return colours;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "overlay/format/dac_colours.h"
+
 namespace pelko::issue {
 
 inline constexpr int kPictureWidth = 320;
@@ -26,12 +28,8 @@ struct Rgb {
 };
 using Palette = std::array<Rgb, kColourCount>;
 
-// The 16 standard text colours (6-bit levels 0, 21, 42, 63), as 8-bit values.
-const std::array<Rgb, 16>& TextColours();
-// A 6-bit DAC level as the 8-bit value whose top six bits are it.
-inline constexpr uint8_t LevelTo8Bit(uint8_t level) {
-  return (level << 2) | (level >> 4);
-}
+// The 16 text colours as a picture's palette holds them.
+const std::array<Rgb, kTextColourCount>& TextColours();
 
 struct Picture {
   int width = 0, height = 0;
