@@ -97,8 +97,8 @@ void Brain(Canvas& canvas) {
 
 }  // namespace
 
-IndexedImage AnatomyPicture(uint16_t entry, const Font& font) {
-  Canvas canvas(kScreenWidth, kScreenHeight);
+issue::Picture AnatomyPicture(uint16_t entry, const Font& font) {
+  Canvas canvas(issue::kPictureWidth, issue::kPictureHeight);
   std::u32string caption;
   switch (entry) {
     case 34:

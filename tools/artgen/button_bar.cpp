@@ -1,5 +1,6 @@
 // The reader's button bar, 640x48 in the 16 text colours: raised buttons for page back (an up
 // arrow), page forward (a down arrow) and exit (an X), and the title panel between them.
+#include <algorithm>
 #include <string>
 
 #include "tools/artgen/pictures.h"
@@ -22,21 +23,21 @@ constexpr Span kPageBack = {1, 68}, kPageForward = {70, 137}, kTitlePanel = {139
 class Bar {
  public:
   Bar() {
-    image_.width = kBarWidth;
-    image_.height = kBarHeight;
-    image_.pixels.assign(kBarWidth * kBarHeight, kBlack);
-    for (int i = 0; i < kStandardColours; ++i) image_.palette[i] = StandardTextColours()[i];
+    image_.width = issue::kBarWidth;
+    image_.height = issue::kBarHeight;
+    image_.pixels.assign(issue::kBarWidth * issue::kBarHeight, kBlack);
+    std::copy(issue::TextColours().begin(), issue::TextColours().end(), image_.palette.begin());
   }
-  void Put(int x, int y, uint8_t colour) { image_.pixels[y * kBarWidth + x] = colour; }
+  void Put(int x, int y, uint8_t colour) { image_.pixels[y * issue::kBarWidth + x] = colour; }
   void Fill(Span span, int top, int bottom, uint8_t colour) {
     for (int y = top; y <= bottom; ++y) {
       for (int x = span.left; x <= span.right; ++x) Put(x, y, colour);
     }
   }
-  IndexedImage& image() { return image_; }
+  issue::Picture& image() { return image_; }
 
  private:
-  IndexedImage image_;
+  issue::Picture image_;
 };
 
 // A raised face: light edges top and left, dark edges bottom and right, two pixels each.
@@ -106,7 +107,7 @@ void DrawTitlePanel(Bar& bar, const Font& font) {
 
 }  // namespace
 
-IndexedImage ButtonBar(const Font& font) {
+issue::Picture ButtonBar(const Font& font) {
   Bar bar;
   DrawRaisedPanel(bar, kPageBack, kLightGrey);
   DrawArrow(bar, kPageBack, true, kYellow);

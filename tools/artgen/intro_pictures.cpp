@@ -24,9 +24,9 @@ void CentreSmallText(Canvas& canvas, const Font& font, std::u32string_view text,
 
 }  // namespace
 
-IndexedImage IntroLandscape(const Font& font) {
+issue::Picture IntroLandscape(const Font& font) {
   constexpr int kHorizon = 140;
-  Canvas canvas(kScreenWidth, kScreenHeight);
+  Canvas canvas(issue::kPictureWidth, issue::kPictureHeight);
   PaintVerticalGradient(canvas,
                         {{0, FromBytes(20, 10, 60)},
                          {0.45f, FromBytes(120, 40, 110)},
@@ -44,8 +44,8 @@ IndexedImage IntroLandscape(const Font& font) {
   return Quantise(canvas);
 }
 
-IndexedImage IntroPlasma(const Font& font) {
-  Canvas canvas(kScreenWidth, kScreenHeight);
+issue::Picture IntroPlasma(const Font& font) {
+  Canvas canvas(issue::kPictureWidth, issue::kPictureHeight);
   PaintPlasma(canvas,
               {{0, FromBytes(10, 0, 40)},
                {0.3f, FromBytes(60, 20, 140)},
@@ -57,12 +57,12 @@ IndexedImage IntroPlasma(const Font& font) {
   CentreSmallText(canvas, font, U"egy igazi", 58, {1, 1, 1});
   const std::u32string_view word = U"lemezújság";
   BigLetterStyle style{3, kChromeFill};
-  DrawBigText(canvas, font, word, (kScreenWidth - BigTextWidth(word, 3)) / 2, 80, style);
+  DrawBigText(canvas, font, word, (issue::kPictureWidth - BigTextWidth(word, 3)) / 2, 80, style);
   return Quantise(canvas);
 }
 
-IndexedImage IntroFractal(const Font& font) {
-  Canvas canvas(kScreenWidth, kScreenHeight);
+issue::Picture IntroFractal(const Font& font) {
+  Canvas canvas(issue::kPictureWidth, issue::kPictureHeight);
   PaintMandelbrot(canvas, -0.7453, 0.1127, 0.012,
                   {{0, FromBytes(0, 0, 20)},
                    {0.25f, FromBytes(20, 60, 150)},
@@ -71,19 +71,21 @@ IndexedImage IntroFractal(const Font& font) {
                    {0.85f, FromBytes(120, 20, 40)},
                    {1, FromBytes(0, 0, 20)}});
   BigLetterStyle style{4, kGoldFill};
-  DrawBigText(canvas, font, U"1995", kScreenWidth - BigTextWidth(U"1995", 4) - 12, 124, style);
+  DrawBigText(canvas, font, U"1995", issue::kPictureWidth - BigTextWidth(U"1995", 4) - 12, 124,
+              style);
   DrawSmallText(canvas, font, U"téli szám", 14, 176, FromBytes(255, 240, 200));
   return Quantise(canvas);
 }
 
-IndexedImage TitlePicture(const Font& font) {
+issue::Picture TitlePicture(const Font& font) {
   constexpr float kScale = 7;
-  Canvas canvas(kScreenWidth, kScreenHeight);
+  Canvas canvas(issue::kPictureWidth, issue::kPictureHeight);
   const std::u32string_view title = U"PELKO";
   BigLetterStyle style{kScale, kGoldFill};
   style.outline = FromBytes(90, 30, 0);
   style.shadow_offset = 5;
-  DrawBigText(canvas, font, title, (kScreenWidth - BigTextWidth(title, kScale)) / 2, 18, style);
+  DrawBigText(canvas, font, title, (issue::kPictureWidth - BigTextWidth(title, kScale)) / 2, 18,
+              style);
   CentreSmallText(canvas, font, U"lemezújság (-szerűség)", 146, FromBytes(250, 220, 150));
   return Quantise(canvas);
 }

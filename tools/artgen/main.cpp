@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <functional>
 #include <string>
 
-#include "tools/artgen/indexed_image.h"
 #include "tools/artgen/issue_font.h"
 #include "tools/artgen/label_plates.h"
 #include "tools/artgen/pictures.h"
+#include "tools/issue/files.h"
 #include "tools/issue/manifest.h"
 #include "tools/issue/manifest_menus.h"
+#include "tools/issue/png_files.h"
 
 namespace pelko::artgen {
 namespace {
@@ -25,6 +25,10 @@ std::filesystem::path PicturePath(const std::filesystem::path& folder, uint16_t 
   char name[32];
   std::snprintf(name, sizeof name, "picture-%02u.png", unsigned{entry});
   return folder / name;
+}
+
+void WriteIndexedPng(const issue::Picture& picture, const std::filesystem::path& path) {
+  issue::WriteFileAtomically(path, issue::EncodeIndexedPng(picture));
 }
 
 // What every issue has, whatever its menus: the intro's pictures and the button bar.

@@ -185,8 +185,9 @@ void Nebula(Canvas& canvas) {
 
 }  // namespace
 
-IndexedImage SceneWithPlates(uint16_t scene, const std::vector<TextBox>& boxes, const Font& font) {
-  Canvas canvas(kScreenWidth, kScreenHeight);
+issue::Picture SceneWithPlates(uint16_t scene, const std::vector<TextBox>& boxes,
+                               const Font& font) {
+  Canvas canvas(issue::kPictureWidth, issue::kPictureHeight);
   switch (scene) {
     case 5:
       AuroraLake(canvas);
@@ -219,7 +220,7 @@ IndexedImage SceneWithPlates(uint16_t scene, const std::vector<TextBox>& boxes, 
   return Quantise(canvas);
 }
 
-IndexedImage MenuPicture(uint16_t entry, const Font& font) {
+issue::Picture MenuPicture(uint16_t entry, const Font& font) {
   return SceneWithPlates(entry, TextBoxesOnPicture(entry), font);
 }
 

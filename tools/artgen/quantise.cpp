@@ -1,20 +1,25 @@
-// Quantisation through libimagequant, with every colour snapped to a DAC level so that the
-// PNG shows exactly what the VGA will, and the palette in an order that every system gives.
+// Quantisation with every colour snapped to a DAC level, so that the PNG shows exactly what
+// the VGA will.
 #include "tools/artgen/quantise.h"
 
-#include <libimagequant.h>
-
-#include <memory>
-#include <stdexcept>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
-#include "tools/issue/palette_order.h"
+#include "tools/issue/quantise.h"
 
 namespace pelko::artgen {
 namespace {
 
-constexpr int kPictureColours = kPaletteSize - kStandardColours;
+constexpr int kDacLevels = 64;
+constexpr int kPictureColours = static_cast<int>(issue::kColourCount) - kTextColourCount;
+constexpr int kSlowestSpeed = 1;
 constexpr float kDitherLevel = 0.6f;
+
+// The nearest 8-bit value that a DAC level stands for exactly.
+uint8_t SnapToDacLevel(float unit) {
+  return WidenDacLevel(static_cast<uint8_t>(std::lround(Clamp01(unit) * (kDacLevels - 1))));
+}
 
 std::vector<uint8_t> ToRgba(const Canvas& canvas) {
   std::vector<uint8_t> rgba;
@@ -31,43 +36,22 @@ std::vector<uint8_t> ToRgba(const Canvas& canvas) {
 
 }  // namespace
 
-IndexedImage Quantise(const Canvas& canvas) {
-  std::vector<uint8_t> rgba = ToRgba(canvas);
-  std::unique_ptr<liq_attr, void (*)(liq_attr*)> attr(liq_attr_create(), &liq_attr_destroy);
-  liq_set_max_colors(attr.get(), kPictureColours);
-  liq_set_speed(attr.get(), 1);
-  std::unique_ptr<liq_image, void (*)(liq_image*)> image(
-      liq_image_create_rgba(attr.get(), rgba.data(), canvas.width(), canvas.height(), 0),
-      &liq_image_destroy);
-  liq_result* raw_result = nullptr;
-  if (liq_image_quantize(image.get(), attr.get(), &raw_result) != LIQ_OK) {
-    throw std::runtime_error("libimagequant could not reduce a picture");
+issue::Picture Quantise(const Canvas& canvas) {
+  const std::vector<uint8_t> rgba = ToRgba(canvas);
+  issue::QuantiserSettings settings;
+  settings.colours = kPictureColours;
+  settings.speed = kSlowestSpeed;
+  settings.dithering = kDitherLevel;
+  const issue::Quantised quantised =
+      issue::QuantiseRgba(rgba, canvas.width(), canvas.height(), settings);
+  issue::Picture out{canvas.width(), canvas.height(), {}, quantised.indices};
+  std::copy(issue::TextColours().begin(), issue::TextColours().end(), out.palette.begin());
+  for (size_t i = 0; i < quantised.palette.size(); ++i) {
+    const issue::Rgb& c = quantised.palette[i];
+    out.palette[kTextColourCount + i] = {SnapToDacLevel(c.r / 255.0f), SnapToDacLevel(c.g / 255.0f),
+                                         SnapToDacLevel(c.b / 255.0f)};
   }
-  std::unique_ptr<liq_result, void (*)(liq_result*)> result(raw_result, &liq_result_destroy);
-  liq_set_dithering_level(result.get(), kDitherLevel);
-
-  IndexedImage out;
-  out.width = canvas.width();
-  out.height = canvas.height();
-  out.pixels.resize(out.width * out.height);
-  liq_write_remapped_image(result.get(), image.get(), out.pixels.data(), out.pixels.size());
-  const liq_palette* palette = liq_get_palette(result.get());
-  std::vector<Colour8> found;
-  std::vector<uint32_t> keys;
-  for (unsigned i = 0; i < palette->count; ++i) {
-    const liq_color& c = palette->entries[i];
-    found.push_back(
-        {SnapToDacLevel(c.r / 255.0f), SnapToDacLevel(c.g / 255.0f), SnapToDacLevel(c.b / 255.0f)});
-    keys.push_back(uint32_t{found.back().r} << 16 | uint32_t{found.back().g} << 8 | found.back().b);
-  }
-  const issue::PaletteOrder order = issue::FirstUseOrder(out.pixels, keys);
-  for (int i = 0; i < kStandardColours; ++i) out.palette[i] = StandardTextColours()[i];
-  for (size_t i = 0; i < found.size(); ++i) {
-    if (order.place[i] < order.used) out.palette[kStandardColours + order.place[i]] = found[i];
-  }
-  for (uint8_t& pixel : out.pixels) {
-    pixel = static_cast<uint8_t>(order.place[pixel] + kStandardColours);
-  }
+  for (uint8_t& pixel : out.pixels) pixel = static_cast<uint8_t>(pixel + kTextColourCount);
   return out;
 }
 

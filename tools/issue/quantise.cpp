@@ -1,12 +1,13 @@
-// Quantising with libimagequant: the text colours go in as fixed colours, and the palette is
-// then reordered so that they stand at entries 0-15, where the menus draw text and frames.
+// Quantising with libimagequant, the palette put in an order that every system gives. For a
+// picture source the text colours go in as fixed colours, and the palette is then reordered so
+// that they stand at entries 0-15, where the menus draw text and frames.
 #include "tools/issue/quantise.h"
 
 #include <libimagequant.h>
 
 #include <array>
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "tools/issue/files.h"
 #include "tools/issue/palette_order.h"
@@ -20,67 +21,78 @@ struct LiqDeleter {
   void operator()(liq_result* p) const { liq_result_destroy(p); }
 };
 
-int Distance(const Rgb& a, const liq_color& b) {
-  const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
-  return dr * dr + dg * dg + db * db;
-}
-
-// Where each quantiser entry goes: a text colour to its own entry, any other to the next free one.
-std::array<uint8_t, kColourCount> Reorder(const liq_palette& found, Palette& palette) {
-  std::array<uint8_t, kColourCount> place{};
-  for (int t = 0; t < kTextColourCount; ++t) palette[t] = TextColours()[t];
-  int next = kTextColourCount;
-  for (unsigned i = 0; i < found.count; ++i) {
-    const liq_color& c = found.entries[i];
-    int text = -1;
-    for (int t = 0; t < kTextColourCount && text < 0; ++t) {
-      if (Distance(TextColours()[t], c) == 0) text = t;
-    }
-    if (text >= 0 || next == static_cast<int>(kColourCount)) {
-      if (text < 0) text = 0;  // cannot happen: 16 fixed colours leave room for all the rest
-      place[i] = static_cast<uint8_t>(text);
-      continue;
-    }
-    palette[next] = {c.r, c.g, c.b};
-    place[i] = static_cast<uint8_t>(next++);
-  }
-  return place;
-}
-
-// The quantiser's palette, and the pixels with it, in the order that every system gives.
-liq_palette InFirstUseOrder(const liq_palette& found, std::vector<uint8_t>& pixels) {
+// The quantiser's palette, and the pixels with it, in the order of first use. libimagequant
+// leaves equally popular colours in whatever order the C library's qsort gives.
+std::vector<Rgb> InFirstUseOrder(const liq_palette& found, std::vector<uint8_t>& pixels) {
   std::vector<uint32_t> keys;
   for (unsigned i = 0; i < found.count; ++i) {
     const liq_color& c = found.entries[i];
     keys.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
   }
   const PaletteOrder order = FirstUseOrder(pixels, keys);
-  liq_palette ordered{found.count, {}};  // unused entries black, as black as on any system
+  std::vector<Rgb> ordered(found.count);  // unused entries black, as black as on any system
   for (unsigned i = 0; i < found.count; ++i) {
-    if (order.place[i] < order.used) ordered.entries[order.place[i]] = found.entries[i];
+    const liq_color& c = found.entries[i];
+    if (order.place[i] < order.used) ordered[order.place[i]] = {c.r, c.g, c.b};
   }
   for (uint8_t& pixel : pixels) pixel = order.place[pixel];
   return ordered;
 }
 
+// Where each quantiser entry goes: a text colour to its own entry, any other to the next free one.
+std::array<uint8_t, kColourCount> Reorder(const std::vector<Rgb>& found, Palette& palette) {
+  std::array<uint8_t, kColourCount> place{};
+  for (int t = 0; t < kTextColourCount; ++t) palette[t] = TextColours()[t];
+  int next = kTextColourCount;
+  for (size_t i = 0; i < found.size(); ++i) {
+    const Rgb& c = found[i];
+    int text = -1;
+    for (int t = 0; t < kTextColourCount && text < 0; ++t) {
+      if (TextColours()[t] == c) text = t;
+    }
+    if (text >= 0 || next == static_cast<int>(kColourCount)) {
+      if (text < 0) text = 0;  // cannot happen: 16 fixed colours leave room for all the rest
+      place[i] = static_cast<uint8_t>(text);
+      continue;
+    }
+    palette[next] = c;
+    place[i] = static_cast<uint8_t>(next++);
+  }
+  return place;
+}
+
 }  // namespace
 
-Picture QuantiseWithTextColours(std::span<const uint8_t> rgba, int width, int height) {
+Quantised QuantiseRgba(std::span<const uint8_t> rgba, int width, int height,
+                       const QuantiserSettings& settings) {
   std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
-  liq_set_max_colors(attr.get(), kColourCount);
+  liq_set_max_colors(attr.get(), settings.colours);
+  if (settings.speed) liq_set_speed(attr.get(), *settings.speed);
   std::unique_ptr<liq_image, LiqDeleter> image(
       liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
   if (!image) throw IssueError("the quantiser refused the picture");
-  for (const Rgb& c : TextColours()) liq_image_add_fixed_color(image.get(), {c.r, c.g, c.b, 255});
+  for (const Rgb& c : settings.fixed_colours) {
+    liq_image_add_fixed_color(image.get(), {c.r, c.g, c.b, 255});
+  }
   liq_result* raw_result = nullptr;
   if (liq_image_quantize(image.get(), attr.get(), &raw_result) != LIQ_OK) {
-    throw IssueError("the quantiser could not reduce the picture to 256 colours");
+    throw IssueError("the quantiser could not reduce the picture to " +
+                     std::to_string(settings.colours) + " colours");
   }
   std::unique_ptr<liq_result, LiqDeleter> result(raw_result);
-  Picture picture{width, height, {}, std::vector<uint8_t>(size_t(width) * height)};
-  liq_write_remapped_image(result.get(), image.get(), picture.pixels.data(), picture.pixels.size());
-  const std::array<uint8_t, kColourCount> place =
-      Reorder(InFirstUseOrder(*liq_get_palette(result.get()), picture.pixels), picture.palette);
+  if (settings.dithering) liq_set_dithering_level(result.get(), *settings.dithering);
+  Quantised out{std::vector<uint8_t>(size_t(width) * height), {}};
+  liq_write_remapped_image(result.get(), image.get(), out.indices.data(), out.indices.size());
+  out.palette = InFirstUseOrder(*liq_get_palette(result.get()), out.indices);
+  return out;
+}
+
+Picture QuantiseWithTextColours(std::span<const uint8_t> rgba, int width, int height) {
+  QuantiserSettings settings;
+  settings.fixed_colours = TextColours();
+  const Quantised quantised = QuantiseRgba(rgba, width, height, settings);
+  Picture picture{width, height, {}, quantised.indices};
+  const std::array<uint8_t, kColourCount> place = Reorder(quantised.palette, picture.palette);
   for (uint8_t& pixel : picture.pixels) pixel = place[pixel];
   return picture;
 }
