@@ -10,6 +10,7 @@
 #include "display/vga_operations.h"
 #include "emu/vga.h"
 #include "input/mouse.h"
+#include "overlay/format/little_endian.h"
 
 namespace pelko {
 namespace {
@@ -41,8 +42,7 @@ constexpr uint16_t kLastTitlePanelX = 570;
 constexpr uint32_t kHistoryEntrySize = 2;
 
 void WriteHistory(Magazine& m, uint16_t index, uint16_t offset) {
-  m.load_buffer[index * kHistoryEntrySize] = static_cast<uint8_t>(offset & 0xFF);
-  m.load_buffer[index * kHistoryEntrySize + 1] = static_cast<uint8_t>(offset >> 8);
+  PutWord(m.load_buffer, index * kHistoryEntrySize, offset);
 }
 
 // The ButtonBar's steps of ShowPicture: loaded, its colours converted, nothing drawn.
@@ -229,8 +229,7 @@ void PreviousPage(Magazine& m) {
 }
 
 uint16_t ReadHistory(const Magazine& m, uint16_t index) {
-  return static_cast<uint16_t>(m.load_buffer[index * kHistoryEntrySize] |
-                               m.load_buffer[index * kHistoryEntrySize + 1] << 8);
+  return ReadWord(m.load_buffer, index * kHistoryEntrySize);
 }
 
 }  // namespace pelko

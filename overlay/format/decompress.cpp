@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "overlay/format/little_endian.h"
 #include "overlay/format/lz91_format.h"
 
 namespace pelko {
@@ -41,7 +42,7 @@ DecompressResult Decompress(std::span<const uint8_t> source, std::span<uint8_t> 
   auto has_bytes = [&](size_t n) { return source.size() - sp >= n; };
   auto fetch_control = [&] {
     if (!has_bytes(2)) return false;
-    control = (src[sp] | (uint32_t{src[sp + 1]} << 8)) | kSentinel;
+    control = ReadWord(source, sp) | kSentinel;
     sp += 2;
     return true;
   };

@@ -1,4 +1,5 @@
-// The issue file's numbers: 16- and 32-bit words, lowest byte first, as DOS and the x86 keep them.
+// 16- and 32-bit words in bytes, lowest byte first, as DOS and the x86 keep them: every such
+// word of the issue file, the magazine and the tools.
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "overlay/format/little_endian.h"
+
 namespace pelko::fontgen {
 namespace {
 
@@ -51,10 +53,6 @@ Bytes Gunzip(std::span<const uint8_t> file, const std::string& name) {
   return out;
 }
 
-uint32_t Le32(const Bytes& b, size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
-
 Glyph GlyphAt(const Bytes& bytes, size_t at) {
   Glyph glyph{};
   for (size_t row = 0; row < glyph.size(); ++row) glyph[row] = bytes[at + row];
@@ -76,7 +74,7 @@ void ReadPsf1(const Bytes& b, const std::string& name, GlyphMap& map) {
   for (int glyph = 0; glyph < count && table + 1 < b.size(); ++glyph) {
     bool in_sequence = false;
     for (; table + 1 < b.size(); table += 2) {
-      const uint16_t c = b[table] | (b[table + 1] << 8);
+      const uint16_t c = ReadWord(b, table);
       if (c == 0xFFFF) break;
       if (c == 0xFFFE) in_sequence = true;
       if (!in_sequence && c != 0xFFFE)
@@ -97,8 +95,10 @@ char32_t NextUtf8(const Bytes& b, size_t& at) {
 
 // PSF2: a 32-byte header; the table holds UTF-8 characters, FFh ends a list, FEh starts sequences.
 void ReadPsf2(const Bytes& b, const std::string& name, GlyphMap& map) {
-  const uint32_t header = Le32(b, 8), flags = Le32(b, 12), count = Le32(b, 16);
-  const uint32_t size = Le32(b, 20), height = Le32(b, 24), width = Le32(b, 28);
+  const uint32_t header = ReadDoubleWord(b, 8), flags = ReadDoubleWord(b, 12),
+                 count = ReadDoubleWord(b, 16);
+  const uint32_t size = ReadDoubleWord(b, 20), height = ReadDoubleWord(b, 24),
+                 width = ReadDoubleWord(b, 28);
   if (height != kGlyphBytes || width != 8 || size != kGlyphBytes || !(flags & 1)) {
     Fail(name, "not an 8x16 font with a Unicode table");
   }
@@ -127,7 +127,7 @@ GlyphMap ParsePsfFont(std::span<const uint8_t> file, const std::string& name) {
   GlyphMap map;
   if (bytes.size() > kPsf1HeaderSize && bytes[0] == 0x36 && bytes[1] == 0x04) {
     ReadPsf1(bytes, name, map);
-  } else if (bytes.size() > kPsf2HeaderSize && Le32(bytes, 0) == 0x864AB572) {
+  } else if (bytes.size() > kPsf2HeaderSize && ReadDoubleWord(bytes, 0) == 0x864AB572) {
     ReadPsf2(bytes, name, map);
   } else {
     Fail(name, "not a PSF font");

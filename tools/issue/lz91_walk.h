@@ -6,6 +6,7 @@
 #include <span>
 
 #include "overlay/format/decompress.h"
+#include "overlay/format/little_endian.h"
 #include "overlay/format/lz91_format.h"
 
 namespace pelko::issue {
@@ -27,7 +28,7 @@ DecompressResult WalkStream(std::span<const uint8_t> source, std::span<uint8_t> 
   };
   auto fetch = [&] {
     if (source.size() - sp < 2) return false;
-    control = source[sp] | (source[sp + 1] << 8);
+    control = ReadWord(source, sp);
     sp += 2;
     bits = kControlWordBits;
     return true;

@@ -2,6 +2,8 @@
 // word before it is full, before the data bytes of the token whose flag filled it.
 #include "tools/issue/lz91_writer.h"
 
+#include "overlay/format/little_endian.h"
+
 namespace pelko::issue {
 
 StreamWriter::StreamWriter() {
@@ -11,8 +13,7 @@ StreamWriter::StreamWriter() {
 void StreamWriter::PutFlag(uint32_t bit) {
   control_ |= bit << control_bits_;
   if (++control_bits_ < kControlWordBits) return;
-  stream_[control_at_] = control_ & 0xFF;
-  stream_[control_at_ + 1] = control_ >> 8;
+  PutWord(stream_, control_at_, static_cast<uint16_t>(control_));
   control_at_ = stream_.size();
   stream_.insert(stream_.end(), {0, 0});
   control_ = 0;
@@ -66,8 +67,7 @@ std::vector<uint8_t> StreamWriter::Finish() {
   PutFlag(0);
   PutFlag(1);
   stream_.insert(stream_.end(), std::begin(kEndCodeBytes), std::end(kEndCodeBytes));
-  stream_[control_at_] = control_ & 0xFF;
-  stream_[control_at_ + 1] = control_ >> 8;
+  PutWord(stream_, control_at_, static_cast<uint16_t>(control_));
   return std::move(stream_);
 }
 
