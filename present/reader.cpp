@@ -78,6 +78,71 @@ void WriteOpaqueByte(Magazine& m, uint16_t offset, uint8_t bits, uint8_t colour)
   WritePlanarPixels(m, offset, static_cast<uint8_t>(~bits), 0);
 }
 
+// Cell n of a line lands at byte 80 x ReaderY + n, so a line longer than the screen goes on
+// one pixel line lower; nothing is written past the screen's last byte. A cell's rows stop at
+// the text area's last line, which only a double-height cell on a page's last line would
+// pass, so the ButtonBar below stays whole.
+void DrawReaderGlyph(Magazine& m, uint8_t code) {
+  const ReaderState& r = m.reader;
+  const uint8_t* rows = m.draw.font.data() + code * kGlyphHeight;
+  const int height = r.double_height != 0 ? 2 : 1;
+  const uint8_t colour = r.colour & kColourBits;
+  for (int row = 0; row < kGlyphHeight; ++row) {
+    for (int copy = 0; copy < height; ++copy) {
+      const uint32_t line = r.y + height * row + copy;
+      const uint32_t offset = kReaderBytesPerLine * line + r.column;
+      if (line >= static_cast<uint32_t>(kTextAreaLines) || offset >= kReaderScreenBytes) continue;
+      WriteOpaqueByte(m, static_cast<uint16_t>(offset), rows[row], colour);
+    }
+  }
+  m.reader.column = static_cast<uint16_t>(r.column + 1);
+}
+
+// The end of the PictureBuffer ends the text as its zero does: the zero behind a text of the
+// largest size can be passed over (by a line end or by "@" as the last byte), and the reader
+// never reads past the buffer nor wraps back to its front. Returns where the next line begins;
+// the buffer's size when the text ran to its end.
+uint32_t RenderLine(Magazine& m, uint32_t position) {
+  ReaderState& r = m.reader;
+  const uint32_t text_end = static_cast<uint32_t>(m.picture_buffer.size());
+  for (;;) {
+    if (position >= text_end) {
+      r.end_of_text = 1;
+      return text_end;
+    }
+    const uint8_t byte = m.picture_buffer[position++];
+    switch (byte) {
+      case kTextEnd:
+        r.end_of_text = 1;
+        return position;
+      case kCarriageReturn:
+      case kLineFeed:
+        // A line end is two bytes, whatever the second one is.
+        position = std::min(position + 1, text_end);
+        r.y = static_cast<uint16_t>(r.y + kTextLinePitch);
+        r.column = 0;
+        if (position == text_end) r.end_of_text = 1;
+        return position;
+      case kHeightSwitch:
+        r.double_height = static_cast<uint8_t>(1 - r.double_height);
+        break;
+      case kColourSwitch:
+        if (position == text_end) break;  // no letter: the text ends at the buffer's end
+        r.colour = static_cast<uint8_t>(m.picture_buffer[position++] - kColourLetterBase);
+        break;
+      default:
+        DrawReaderGlyph(m, byte);
+        break;
+    }
+  }
+}
+
+void ClearTextArea(Magazine& m) {
+  for (uint32_t offset = 0; offset < kTextAreaBytes; ++offset) {
+    WritePlanarPixels(m, static_cast<uint16_t>(offset), 0xFF, 0);
+  }
+}
+
 void Leave(Magazine& m) {
   FadeOut(m);
   SetVideoMode(m, emu::kMode320x200x256);
@@ -145,70 +210,6 @@ void RenderPage(Magazine& m) {
   }
   // Within the buffer: a line end that reaches the buffer's end has ended the text.
   r.next_page_start = static_cast<uint16_t>(position);
-}
-
-// The end of the PictureBuffer ends the text as its zero does: the zero behind a text of the
-// largest size can be passed over (by a line end or by "@" as the last byte), and the reader
-// never reads past the buffer nor wraps back to its front.
-uint32_t RenderLine(Magazine& m, uint32_t position) {
-  ReaderState& r = m.reader;
-  const uint32_t text_end = static_cast<uint32_t>(m.picture_buffer.size());
-  for (;;) {
-    if (position >= text_end) {
-      r.end_of_text = 1;
-      return text_end;
-    }
-    const uint8_t byte = m.picture_buffer[position++];
-    switch (byte) {
-      case kTextEnd:
-        r.end_of_text = 1;
-        return position;
-      case kCarriageReturn:
-      case kLineFeed:
-        // A line end is two bytes, whatever the second one is.
-        position = std::min(position + 1, text_end);
-        r.y = static_cast<uint16_t>(r.y + kTextLinePitch);
-        r.column = 0;
-        if (position == text_end) r.end_of_text = 1;
-        return position;
-      case kHeightSwitch:
-        r.double_height = static_cast<uint8_t>(1 - r.double_height);
-        break;
-      case kColourSwitch:
-        if (position == text_end) break;  // no letter: the text ends at the buffer's end
-        r.colour = static_cast<uint8_t>(m.picture_buffer[position++] - kColourLetterBase);
-        break;
-      default:
-        DrawReaderGlyph(m, byte);
-        break;
-    }
-  }
-}
-
-// Cell n of a line lands at byte 80 x ReaderY + n, so a line longer than the screen goes on
-// one pixel line lower; nothing is written past the screen's last byte. A cell's rows stop at
-// the text area's last line, which only a double-height cell on a page's last line would
-// pass, so the ButtonBar below stays whole.
-void DrawReaderGlyph(Magazine& m, uint8_t code) {
-  const ReaderState& r = m.reader;
-  const uint8_t* rows = m.draw.font.data() + code * kGlyphHeight;
-  const int height = r.double_height != 0 ? 2 : 1;
-  const uint8_t colour = r.colour & kColourBits;
-  for (int row = 0; row < kGlyphHeight; ++row) {
-    for (int copy = 0; copy < height; ++copy) {
-      const uint32_t line = r.y + height * row + copy;
-      const uint32_t offset = kReaderBytesPerLine * line + r.column;
-      if (line >= static_cast<uint32_t>(kTextAreaLines) || offset >= kReaderScreenBytes) continue;
-      WriteOpaqueByte(m, static_cast<uint16_t>(offset), rows[row], colour);
-    }
-  }
-  m.reader.column = static_cast<uint16_t>(r.column + 1);
-}
-
-void ClearTextArea(Magazine& m) {
-  for (uint32_t offset = 0; offset < kTextAreaBytes; ++offset) {
-    WritePlanarPixels(m, static_cast<uint16_t>(offset), 0xFF, 0);
-  }
 }
 
 void NextPage(Magazine& m) {

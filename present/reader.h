@@ -16,10 +16,6 @@ inline constexpr uint16_t kButtonBarEntry = 4;
 void ArticleReader(Magazine& m, EntryIndex entry);
 void EnterReaderMode(Magazine& m);
 void RenderPage(Magazine& m);
-// Returns where the next line begins; the buffer's size when the text ran to its end.
-uint32_t RenderLine(Magazine& m, uint32_t position);
-void DrawReaderGlyph(Magazine& m, uint8_t code);
-void ClearTextArea(Magazine& m);
 void NextPage(Magazine& m);
 void PreviousPage(Magazine& m);
 // Entry index of the PageHistory, which lives in the LoadBuffer while the reader is open.
