@@ -1,3 +1,5 @@
+// Code page 437 as a table of Unicode characters, the code page made from it by the
+// bytes where the font departs, and the conversions between those bytes and UTF-8.
 #include "charset/code_pages.h"
 
 namespace pelko::charset {

@@ -1,3 +1,5 @@
+// Our own drawings of the few glyphs no console font of ours carries: the framed mark's three
+// thirds, the two pointers and the blanks.
 #include "tools/fontgen/own_glyphs.h"
 
 #include "charset/code_pages.h"
