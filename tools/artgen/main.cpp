@@ -1,6 +1,6 @@
-// artgen OUTDIR FONT.psf: paints the demo issue's pictures and button bar into OUTDIR as
+// pelko-artgen OUTDIR FONT.psf: paints the demo issue's pictures and button bar into OUTDIR as
 // picture-NN.png and buttonbar-04.png (NN the entry), lettered with the issue's font.
-// artgen --menus MANIFEST OUTDIR FONT.psf: the same, but every menu picture and full-screen
+// pelko-artgen --menus MANIFEST OUTDIR FONT.psf: the same, but every menu picture and full-screen
 // picture that the manifest's own menus name, with plates under exactly their texts.
 #include <cstdio>
 #include <exception>
@@ -86,7 +86,7 @@ void PaintOwnMenus(const std::filesystem::path& manifest, const std::filesystem:
 int main(int argc, char** argv) {
   const bool own_menus = argc == 5 && std::string(argv[1]) == "--menus";
   if (argc != 3 && !own_menus) {
-    std::fprintf(stderr, "usage: artgen [--menus MANIFEST] OUTDIR FONT.psf\n");
+    std::fprintf(stderr, "usage: pelko-artgen [--menus MANIFEST] OUTDIR FONT.psf\n");
     return 2;
   }
   try {
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
       pelko::artgen::PaintAll(argv[1], pelko::artgen::ReadIssueFont(argv[2]));
     }
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "artgen: %s\n", error.what());
+    std::fprintf(stderr, "pelko-artgen: %s\n", error.what());
     return 1;
   }
   return 0;

@@ -70,7 +70,7 @@ void WritePsf2(const std::string& out, const charset::CodePage& page,
 
 int Run(int argc, char** argv) {
   if (argc < 4) {
-    std::cerr << "usage: fontgen pc-cpp|issue-psf OUT FONT...\n";
+    std::cerr << "usage: pelko-fontgen pc-cpp|issue-psf OUT FONT...\n";
     return 2;
   }
   const std::string mode = argv[1], out = argv[2];
@@ -82,7 +82,7 @@ int Run(int argc, char** argv) {
   } else if (mode == "issue-psf") {
     WritePsf2(temporary, charset::IssueCodePage(), fonts);
   } else {
-    std::cerr << "fontgen: unknown mode " << mode << "\n";
+    std::cerr << "pelko-fontgen: unknown mode " << mode << "\n";
     return 2;
   }
   std::error_code error;  // std::filesystem's rename replaces an older file on Windows too
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   try {
     return pelko::fontgen::Run(argc, argv);
   } catch (const std::exception& error) {
-    std::cerr << "fontgen: " << error.what() << "\n";
+    std::cerr << "pelko-fontgen: " << error.what() << "\n";
     return 1;
   }
 }

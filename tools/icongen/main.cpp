@@ -1,4 +1,4 @@
-// icongen TITLE.png OUTDIR SIZE...: the program's icon at each size, drawn from the issue's
+// pelko-icongen TITLE.png OUTDIR SIZE...: the program's icon at each size, drawn from the issue's
 // title picture, as OUTDIR/SIZExSIZE/apps/pelko.png (the icon theme's own layout).
 #include <png.h>
 
@@ -50,7 +50,7 @@ void WriteRgbaPng(const RgbaImage& icon, const std::filesystem::path& path) {
 int main(int argc, char** argv) {
   using namespace pelko::icongen;
   if (argc < 4) {
-    std::fprintf(stderr, "usage: icongen TITLE.png OUTDIR SIZE...\n");
+    std::fprintf(stderr, "usage: pelko-icongen TITLE.png OUTDIR SIZE...\n");
     return 2;
   }
   try {
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
                    std::filesystem::path(argv[2]) / folder / "apps" / kIconName);
     }
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "icongen: %s\n", error.what());
+    std::fprintf(stderr, "pelko-icongen: %s\n", error.what());
     return 1;
   }
   return 0;
