@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "emu/backend/display_layout.h"
-#include "emu/window/picture_scaler.h"
+#include "emu/backend/picture_scaler.h"
 #include "emu/window/window_presenter.h"
 
 namespace pelko::emu {

@@ -1,7 +1,7 @@
-// The window's CPU scaling: pixel for pixel the picture of the renderer path it replaced
-// (whole-factor pre-scale, then SDL's software renderer filtering down), crisp where the
-// factor is whole, and only the rows that changed written again.
-#include "emu/window/picture_scaler.h"
+// The shared CPU scaler: pixel for pixel the picture of the window's renderer path that it
+// replaced (whole-factor pre-scale, then SDL's software renderer filtering down), crisp where
+// the factor is whole, and only the rows that changed written again.
+#include "emu/backend/picture_scaler.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

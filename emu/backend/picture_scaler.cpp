@@ -1,6 +1,7 @@
-// The window's CPU scaling: per-axis taps computed once a size, then each output row either
-// copied from the row above, scaled across from one source row, or blended from two.
-#include "emu/window/picture_scaler.h"
+// The CPU scaling of the window and the page: per-axis taps computed once a size, then each
+// output row either copied from the row above, scaled across from one source row, or blended
+// from two.
+#include "emu/backend/picture_scaler.h"
 
 #include <algorithm>
 #include <cstring>

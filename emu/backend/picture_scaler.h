@@ -1,6 +1,6 @@
-// Scales a frame of the emulated display into the window's picture area on the CPU, crisp:
-// output pixels that fall inside one source pixel take its colour, and only those where a
-// source pixel boundary falls between two output pixels blend the two neighbours.
+// Scales a frame of the emulated display into a picture area (the window's, the page's canvas)
+// on the CPU, crisp: output pixels that fall inside one source pixel take its colour, and only
+// those where a source pixel boundary falls between two output pixels blend the two neighbours.
 #pragma once
 
 #include <cstdint>
