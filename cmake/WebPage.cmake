@@ -6,7 +6,8 @@ set(PELKO_NATIVE_BUILD_DIR ${CMAKE_SOURCE_DIR}/build/release CACHE PATH
 set(pc_font_source ${PELKO_NATIVE_BUILD_DIR}/generated/pc_font_8x16.cpp)
 set(demo_issue ${PELKO_NATIVE_BUILD_DIR}/app/demo-issue.exe)
 set(english_issue ${PELKO_NATIVE_BUILD_DIR}/app/english-issue.exe)
-foreach(made IN ITEMS ${pc_font_source} ${demo_issue} ${english_issue})
+foreach(made IN ITEMS ${pc_font_source} ${demo_issue} ${english_issue}
+    ${PELKO_NATIVE_BUILD_DIR}/packaging/web-icons/512x512/apps/pelko.png)
   if(NOT EXISTS ${made})
     message(FATAL_ERROR "${made} is missing: build the release preset first "
       "(cmake --preset release && cmake --build --preset release)")
@@ -49,21 +50,47 @@ target_link_options(pelko_page PRIVATE
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
-  "-sEXPORTED_FUNCTIONS=['_pelko_run','_pelko_stop']"
+  "-sEXPORTED_FUNCTIONS=['_pelko_run','_pelko_stop','_pelko_set_output_size','_pelko_set_whole_multiple','_pelko_set_fast_forward']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']")
 
-# The page's own files and the example issues (?issue=english-issue.exe), fetched beside it.
+# The page's own files, its icons and the example issues (?issue=english-issue.exe), fetched
+# beside it.
+set(web_icons ${PELKO_NATIVE_BUILD_DIR}/packaging/web-icons)
 file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/page/*)
 set(copied "")
 # The licence goes with the page, so that a site that hosts it carries the text it links to.
 foreach(source IN LISTS page_files ITEMS ${demo_issue} ${english_issue} ${CMAKE_SOURCE_DIR}/LICENSE)
   get_filename_component(name ${source} NAME)
+  list(APPEND copies "${source}=${name}")
+endforeach()
+foreach(size IN ITEMS 192 512)
+  list(APPEND copies "${web_icons}/${size}x${size}/apps/pelko.png=icon-${size}.png")
+endforeach()
+set(cached_names pelko.js pelko.wasm)
+foreach(copy IN LISTS copies)
+  string(REPLACE "=" ";" copy ${copy})
+  list(GET copy 0 source)
+  list(GET copy 1 name)
   add_custom_command(OUTPUT ${PELKO_PAGE_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PELKO_PAGE_DIR}/${name}
     DEPENDS ${source})
   list(APPEND copied ${PELKO_PAGE_DIR}/${name})
+  list(APPEND cached_names ${name})
 endforeach()
-add_custom_target(page_files ALL DEPENDS ${copied})
+
+# The service worker keeps every file above for playing offline, under a version made from
+# their contents.
+set(service_worker ${PELKO_PAGE_DIR}/service-worker.js)
+set(service_worker_template ${CMAKE_SOURCE_DIR}/app/web/service-worker.js.in)
+list(JOIN cached_names "," cached_list)
+set(service_worker_script ${CMAKE_SOURCE_DIR}/cmake/ServiceWorker.cmake)
+add_custom_command(OUTPUT ${service_worker}
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${service_worker_template} -DOUTPUT=${service_worker}
+    -DDIR=${PELKO_PAGE_DIR} -DFILES=${cached_list}
+    -P ${service_worker_script}
+  DEPENDS ${copied} pelko_page ${service_worker_template} ${service_worker_script}
+  COMMENT "Writing the page's service worker")
+add_custom_target(page_files ALL DEPENDS ${copied} ${service_worker})
 
 # The page in headless Chromium against the native headless shots (npm ci in tests/browser
 # first).

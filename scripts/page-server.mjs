@@ -1,7 +1,8 @@
 // A static file server for the web page, on 127.0.0.1 only.
 // Usage: node scripts/page-server.mjs FOLDER [PORT]  (PORT 0 or none: 8000)
-// As a module: startPageServer(folders, port) serves several folders under one root, the
-// first that holds a file winning, and resolves to the running http.Server.
+// As a module: startPageServer(folders, port, answer) serves several folders under one root,
+// the first that holds a file winning, and resolves to the running http.Server; answer, if
+// given, may take a request first (it returns true when it has answered it).
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -16,6 +17,7 @@ const kTypes = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 function findFile(folders, urlPath) {
@@ -34,8 +36,9 @@ function findFile(folders, urlPath) {
   return null;
 }
 
-export function startPageServer(folders, port = 0) {
+export function startPageServer(folders, port = 0, answer = null) {
   const server = createServer((request, response) => {
+    if (answer && answer(request, response)) return;
     const path = findFile(folders, new URL(request.url, 'http://localhost').pathname);
     if (path === null) {
       response.writeHead(404, { 'Content-Type': 'text/plain' });
@@ -44,6 +47,7 @@ export function startPageServer(folders, port = 0) {
     }
     response.writeHead(200, {
       'Content-Type': kTypes[extname(path)] || 'application/octet-stream',
+      'Content-Length': statSync(path).size,
       'Cache-Control': 'no-cache',
     });
     createReadStream(path).pipe(response);

@@ -1,5 +1,6 @@
 // The magazine in a web page: the page writes the issue file into the program's file system
-// and calls pelko_run; it calls pelko_stop to start afresh on another file.
+// and calls pelko_run; it calls pelko_stop to start afresh on another file, and tells the
+// program of its canvas's size and of the fast-forward control.
 #include <emscripten/emscripten.h>
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "emu/pc.h"
+#include "emu/web/canvas_picture.h"
 #include "emu/web/page_calls.h"
 #include "emu/web/web_backend.h"
 #include "shell/shell.h"
@@ -40,6 +42,22 @@ EMSCRIPTEN_KEEPALIVE int pelko_run(const char* issue_path, const char* command_t
 
 EMSCRIPTEN_KEEPALIVE void pelko_stop() {
   emu::StopRunInPage();
+}
+
+// The canvas's backing store is now width x height: the screen is scaled to it again.
+EMSCRIPTEN_KEEPALIVE void pelko_set_output_size(int width, int height) {
+  emu::PageCanvas().Resize(width, height);
+}
+
+// whole: the picture at the largest whole multiple of 640x480 that fits, black around it.
+EMSCRIPTEN_KEEPALIVE void pelko_set_whole_multiple(int whole) {
+  emu::PageCanvas().SetFit(whole != 0 ? emu::PictureFit::kWholeMultiple
+                                      : emu::PictureFit::kLargest);
+}
+
+// held: the page's fast-forward control or Tab is held down.
+EMSCRIPTEN_KEEPALIVE void pelko_set_fast_forward(int held) {
+  emu::SetFastForwardInPage(held != 0);
 }
 
 }  // extern "C"

@@ -30,10 +30,14 @@ int EnlargementFactor(int source, int target) {
   return std::max(1, (target + source - 1) / source);
 }
 
-PictureArea FitPictureArea(int output_width, int output_height) {
+PictureArea FitPictureArea(int output_width, int output_height, PictureFit fit) {
   PictureArea area;
-  if (static_cast<long long>(output_width) * kAspectHeight <=
-      static_cast<long long>(output_height) * kAspectWidth) {
+  const int multiple = std::min(output_width / kBaseWindowWidth, output_height / kBaseWindowHeight);
+  if (fit == PictureFit::kWholeMultiple && multiple >= 1) {
+    area.width = kBaseWindowWidth * multiple;
+    area.height = kBaseWindowHeight * multiple;
+  } else if (static_cast<long long>(output_width) * kAspectHeight <=
+             static_cast<long long>(output_height) * kAspectWidth) {
     area.width = output_width;
     area.height = output_width * kAspectHeight / kAspectWidth;
   } else {

@@ -16,8 +16,13 @@ struct Prescale {
   int y = 1;
 };
 
-// The largest 4:3 area centred in an output of the given size (black bars elsewhere).
-PictureArea FitPictureArea(int output_width, int output_height);
+// How the picture fills its output: as the largest 4:3 area, or as the largest whole
+// multiple of the 640x480 picture (where none fits, as the largest area).
+enum class PictureFit { kLargest, kWholeMultiple };
+
+// The picture's area centred in an output of the given size (black elsewhere).
+PictureArea FitPictureArea(int output_width, int output_height,
+                           PictureFit fit = PictureFit::kLargest);
 
 // The smallest whole factor that enlarges source to at least target pixels, at least 1.
 int EnlargementFactor(int source, int target);

@@ -6,6 +6,9 @@
 
 namespace pelko::emu {
 
+// While a host's fast-forward control is held, virtual time runs this many times as fast.
+inline constexpr int kFastForwardSpeed = 8;
+
 class RetraceClock {
  public:
   using Clock = std::chrono::steady_clock;

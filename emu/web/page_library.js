@@ -29,19 +29,23 @@ mergeInto(LibraryManager.library, {
     Promise.resolve().then(function() { wakeUp(); });
   },
 
-  // Shows 8-bit RGBA pixels on the canvas, its backing store sized to the picture, with the
-  // mouse driver's position (driver units) while its arrow shows in them.
-  pelko_show_rgba: function(pixels, width, height, arrowShown, pointerX, pointerY) {
+  // Puts the rows that changed into the canvas, whose backing store the page keeps at the
+  // size given, with the mouse driver's position (driver units) while its arrow shows in them.
+  pelko_show_rows: function(pixels, width, height, firstRow, rowCount, arrowShown, pointerX,
+                            pointerY) {
     Module['pelkoArrow'] = arrowShown ? [pointerX, pointerY] : null;
     var canvas = Module['canvas'];
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
-    }
-    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+    if (canvas.width !== width || canvas.height !== height || rowCount === 0) return;
+    var rowBytes = width * 4;
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels + firstRow * rowBytes,
+                                      rowCount * rowBytes);
+    var context = Module['pelkoContext'] || (Module['pelkoContext'] = canvas.getContext('2d'));
+    context.putImageData(new ImageData(bytes, width, rowCount), 0, firstRow);
     Module['pelkoFramesShown'] = (Module['pelkoFramesShown'] || 0) + 1;
-    if (!Module['pelkoFirstFrameAt']) Module['pelkoFirstFrameAt'] = performance.now();
+    if (!Module['pelkoFirstFrameAt']) {
+      Module['pelkoFirstFrameAt'] = performance.now();
+      if (Module['onFirstFrame']) Module['onFirstFrame']();
+    }
   },
 
   // A point in the page's client coordinates, relative to the canvas's box, and that box's size.

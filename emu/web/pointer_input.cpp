@@ -1,7 +1,7 @@
 // html5.h callbacks: a press counts over the canvas only, its release anywhere in the page.
 #include "emu/web/pointer_input.h"
 
-#include "emu/backend/display_layout.h"
+#include "emu/web/canvas_picture.h"
 #include "emu/web/page_calls.h"
 
 namespace pelko::emu {
@@ -60,9 +60,8 @@ bool PointerInput::Deliver(Pc& pc) {
   if (queue_.empty()) return false;
   MouseDriver& mouse = pc.mouse();
   for (const Event& event : queue_) {
-    const PictureArea box{0, 0, event.box_width, event.box_height};
-    const DriverPoint point =
-        MapPointerToDriver(event.x, event.y, box, mouse.x_max(), mouse.y_max());
+    const DriverPoint point = PageCanvas().MapPointer(
+        event.x, event.y, event.box_width, event.box_height, mouse.x_max(), mouse.y_max());
     mouse.HostMove(point.x, point.y);
     if (event.buttons) mouse.HostSetButtons(*event.buttons);
   }

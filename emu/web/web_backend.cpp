@@ -18,4 +18,8 @@ void StopRunInPage() {
   RequestStop();
 }
 
+void SetFastForwardInPage(bool held) {
+  HoldFastForward(held);
+}
+
 }  // namespace pelko::emu

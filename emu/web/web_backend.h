@@ -17,4 +17,7 @@ int RunInPage(Pc& pc, const Program& program);
 // Ends the run in progress at its next wait, so that another can begin.
 void StopRunInPage();
 
+// While held, virtual time runs kFastForwardSpeed times as fast, in this run and the next.
+void SetFastForwardInPage(bool held);
+
 }  // namespace pelko::emu

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "emu/web/frame_rgba.h"
+#include "emu/web/canvas_picture.h"
 #include "emu/web/page_calls.h"
 
 namespace pelko::emu {
@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kUntilWoken = -1;
 bool stop_requested = false;
+bool fast_forward_held = false;
 
 }  // namespace
 
@@ -21,6 +22,11 @@ void RequestStop() {
 
 void ClearStopRequest() {
   stop_requested = false;
+}
+
+void HoldFastForward(bool held) {
+  fast_forward_held = held;
+  pelko_wake();
 }
 
 WebHost::WebHost(PointerInput& input) : input_(input), clock_(RetraceClock::Clock::now()) {}
@@ -40,6 +46,7 @@ void WebHost::WaitForMouse(Pc& pc) {
 void WebHost::PassTime(Pc& pc, WaitFor wait_for) {
   for (;;) {
     if (stop_requested) throw HostStop(StopReason::kFreshStart);
+    FollowFastForward();
     const bool input = input_.Deliver(pc);
     if (BeginDueRetraces(pc)) return;
     if (input && wait_for == WaitFor::kRetraceOrInput) {
@@ -50,6 +57,13 @@ void WebHost::PassTime(Pc& pc, WaitFor wait_for) {
     if (wait_for == WaitFor::kRetraceOrInput) PresentIfChanged(pc);
     pelko_sleep(SleepMilliseconds(pc, wait_for));
   }
+}
+
+// The wait for the next retrace shrinks or stretches with the speed (RetraceClock::SetSpeed).
+void WebHost::FollowFastForward() {
+  const int speed = fast_forward_held ? kFastForwardSpeed : 1;
+  if (speed == clock_.speed()) return;
+  clock_.SetSpeed(RetraceClock::Clock::now(), speed);
 }
 
 bool WebHost::BeginDueRetraces(Pc& pc) {
@@ -81,12 +95,11 @@ void WebHost::ProgramEnded(Pc& pc, int /*exit_code*/) {
 }
 
 void WebHost::Show(Pc& pc, bool with_cursors) {
-  pc.RenderDisplay(frame_, with_cursors);
-  FrameToRgba(frame_, rgba_);
+  CanvasPicture& canvas = PageCanvas();
+  pc.RenderDisplay(canvas.frame(), with_cursors);
   const MouseDriver& mouse = pc.mouse();
   const MouseStatus pointer = mouse.position();
-  pelko_show_rgba(rgba_.data(), frame_.width, frame_.height, with_cursors && mouse.cursor_visible(),
-                  pointer.x, pointer.y);
+  canvas.Show({with_cursors && mouse.cursor_visible(), pointer.x, pointer.y});
 }
 
 }  // namespace pelko::emu

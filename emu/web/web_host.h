@@ -3,13 +3,9 @@
 // page's pointer to the emulated mouse driver.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "emu/backend/retrace_clock.h"
 #include "emu/backend/run.h"
 #include "emu/backend/wake_time.h"
-#include "emu/frame.h"
 #include "emu/host.h"
 #include "emu/pc.h"
 #include "emu/web/pointer_input.h"
@@ -34,15 +30,17 @@ class WebHost : public RunHost {
   void Show(Pc& pc, bool with_cursors);
   int SleepMilliseconds(const Pc& pc, WaitFor wait_for) const;
 
+  void FollowFastForward();
+
   PointerInput& input_;
   RetraceClock clock_;
-  Frame frame_;
-  std::vector<uint8_t> rgba_;
 };
 
 // Asks the run in progress to stop at its next wait.
 void RequestStop();
 // Called when a run begins: forgets a request meant for the run before.
 void ClearStopRequest();
+// The page's fast-forward control went down or up: the waiting run wakes to follow it.
+void HoldFastForward(bool held);
 
 }  // namespace pelko::emu

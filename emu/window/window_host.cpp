@@ -29,8 +29,6 @@ constexpr const char* kWatchingTitle = "PELKO: hold Tab to fast-forward";
 constexpr const char* kEndedTitle = "PELKO: the magazine has ended (any key or click closes)";
 constexpr const char* kFailedTitle =
     "PELKO: the magazine could not start (any key or click closes)";
-// While the fast-forward key is held, virtual time runs this many times as fast.
-constexpr int kFastForwardSpeed = 8;
 constexpr int kWakeupGraceSteps = 5;
 constexpr Uint32 kWakeupGraceStepMs = 10;
 

@@ -1,27 +1,195 @@
-// The page around the magazine: fetches the issue (the demo beside the page, or
-// ?issue=URL on this site, with &tail= as the DOS command tail), opens a file of the user's
-// own from the picker or a drop, offers a fresh start when a run ends, and goes fullscreen.
+// The page around the magazine: loads the program and the issue (the demo beside the page, or
+// ?issue=URL on this site, with &tail= as the DOS command tail and &integer=1 for whole-number
+// scaling) with their progress shown, opens a file of the user's own from the picker or a drop,
+// keeps the canvas's backing store at its box's size in device pixels, fast-forwards while its
+// button or Tab is held, offers a fresh start when a run ends, goes fullscreen and works
+// offline once visited.
 'use strict';
+
+var kPage = pelkoPageStrings();
 
 var Module = {
   canvas: document.getElementById('screen'),
   pelkoState: 'loading',
   pelkoTimers: 0,
-  onRuntimeInitialized: function() { Pelko.startFromAddress(); },
+  instantiateWasm: function(imports, receive) {
+    Pelko.instantiate(imports, receive);
+    return {};
+  },
+  onRuntimeInitialized: function() { Pelko.programReady(); },
   onRunEnd: function(status, consoleText) { Pelko.ended(status, consoleText); },
+  onFirstFrame: function() { Pelko.firstFrame(); },
+  onAbort: function(what) { Pelko.programFailed('pelko.wasm', String(what)); },
 };
 
 var Pelko = (function() {
+  var kProgram = 'pelko.js';
+  var kProgramCode = 'pelko.wasm';
   var kDemoIssue = 'demo-issue.exe';
   var kIssueFolder = '/issues';
+  var kKilobyte = 1024;
+  // A bound program is the native executable (some 6 MB with its debug information) with an
+  // issue (at most about 4 MB): a download past this is no file the program plays, and is
+  // refused before it fills the tab's memory.
+  var kLargestFile = 64 * 1024 * 1024;
+  var params = new URLSearchParams(location.search);
+  var tail = params.get('tail') || '';
+  var wholeMultiple = params.get('integer') === '1';
   var running = null;  // the promise of the run in progress
   var lastIssue = null;  // {name, bytes} of the latest run, for a fresh start
-  var tail = '';
+  var ready = false;  // the program's runtime is up
+  var backing = null;  // the canvas's box in device pixels, [width, height]
+  var forwardHeld = false;
+  var canvas = Module.canvas;
   var message = document.getElementById('message');
   var again = document.getElementById('again');
+  var loading = document.getElementById('loading');
+  var failure = document.getElementById('failure');
+  var retry = document.getElementById('retry');
+  var retryAction = null;
+  var programArrived = null;
+  var programLoaded = new Promise(function(done) { programArrived = done; });
 
-  function say(text) {
-    message.textContent = text;
+  function text(key, values) {
+    return kPage.text[key].replace(/\{(\w+)\}/g, function(all, name) {
+      return values && name in values ? values[name] : all;
+    });
+  }
+
+  function localize() {
+    document.documentElement.lang = kPage.code;
+    document.querySelectorAll('[data-text]').forEach(function(element) {
+      element.textContent = text(element.dataset.text);
+    });
+    document.querySelectorAll('[data-label]').forEach(function(element) {
+      element.setAttribute('aria-label', text(element.dataset.label));
+    });
+    document.querySelectorAll('[data-title]').forEach(function(element) {
+      element.title = text(element.dataset.title);
+    });
+  }
+
+  function say(words) {
+    message.textContent = words;
+  }
+
+  // A fault in loading: what failed, and a way to try again.
+  function fail(words, action) {
+    loading.hidden = false;
+    failure.textContent = words;
+    failure.hidden = false;
+    retry.hidden = !action;
+    retryAction = action;
+  }
+
+  function clearFailure() {
+    failure.hidden = true;
+    retry.hidden = true;
+    retryAction = null;
+  }
+
+  function showProgress(id, what, got, total) {
+    var kilobytes = function(bytes) { return Math.ceil(bytes / kKilobyte).toLocaleString(); };
+    var values = {what: text(what), got: kilobytes(got), total: kilobytes(total)};
+    document.getElementById(id).textContent =
+        text(total >= got && total > 0 ? 'progressOf' : 'progressSoFar', values);
+  }
+
+  function Refusal(words) {
+    this.words = words;
+  }
+
+  // The bytes at address, streamed with their progress shown; refused when they come from
+  // another site after a redirect, or when there are more than limit of them.
+  async function fetchBytes(address, limit, progressId, what) {
+    var response;
+    try {
+      response = await fetch(address);
+    } catch (error) {
+      throw new Refusal(text('fetchFailed', {address: address.href, reason: error.message}));
+    }
+    var final = new URL(response.url || address.href);
+    if (final.origin !== location.origin) {
+      if (response.body) response.body.cancel();
+      throw new Refusal(text('redirectedAway', {address: address.href, final: final.href}));
+    }
+    if (!response.ok) {
+      var reason = response.status + ' ' + response.statusText;
+      throw new Refusal(text('fetchFailed', {address: address.href, reason: reason}));
+    }
+    var tooLarge = new Refusal(text('tooLarge', {address: address.href, limit: limit}));
+    var total = Number(response.headers.get('Content-Length')) || 0;
+    if (limit && total > limit) {
+      response.body.cancel();
+      throw tooLarge;
+    }
+    var reader = response.body.getReader();
+    var chunks = [];
+    var got = 0;
+    showProgress(progressId, what, 0, total);
+    for (;;) {
+      var part;
+      try {
+        part = await reader.read();
+      } catch (error) {
+        throw new Refusal(text('fetchFailed', {address: address.href, reason: error.message}));
+      }
+      if (part.done) break;
+      got += part.value.length;
+      if (limit && got > limit) {
+        reader.cancel();
+        throw tooLarge;
+      }
+      chunks.push(part.value);
+      showProgress(progressId, what, got, total);
+    }
+    var bytes = new Uint8Array(got);
+    var at = 0;
+    chunks.forEach(function(chunk) {
+      bytes.set(chunk, at);
+      at += chunk.length;
+    });
+    return bytes;
+  }
+
+  function loadProgram() {
+    var script = document.createElement('script');
+    script.src = kProgram;
+    script.async = true;
+    script.onerror = function() { programFailed(kProgram, text('notLoaded')); };
+    document.body.appendChild(script);
+  }
+
+  function programFailed(file, reason) {
+    fail(text('programFailed', {file: file, reason: reason}), function() { location.reload(); });
+  }
+
+  // The program's code, fetched with its progress shown rather than by the runtime itself.
+  async function instantiate(imports, receive) {
+    try {
+      var bytes = await fetchBytes(new URL(kProgramCode, location.href), 0, 'progress-program',
+                                   'program');
+      var result = await WebAssembly.instantiate(bytes, imports);
+      receive(result.instance, result.module);
+    } catch (error) {
+      if (error instanceof Refusal) {
+        fail(error.words, function() { location.reload(); });
+      } else {
+        programFailed(kProgramCode, error.message);
+      }
+    }
+  }
+
+  function programReady() {
+    ready = true;
+    if (backing) Module._pelko_set_output_size(backing[0], backing[1]);
+    Module._pelko_set_whole_multiple(wholeMultiple ? 1 : 0);
+    if (forwardHeld) Module._pelko_set_fast_forward(1);
+    programArrived();
+  }
+
+  function firstFrame() {
+    loading.hidden = true;
   }
 
   // Letters, digits and a few marks only: the name is shown as the program's path.
@@ -36,6 +204,7 @@ var Pelko = (function() {
     await running;
   }
 
+  // issue: {name (as the user knows it), path (its last part names the program's file), bytes}
   async function run(issue) {
     await stopRun();
     lastIssue = issue;
@@ -46,7 +215,7 @@ var Pelko = (function() {
     FS.readdir(kIssueFolder).forEach(function(entry) {
       if (entry !== '.' && entry !== '..') FS.unlink(kIssueFolder + '/' + entry);
     });
-    var path = kIssueFolder + '/' + fileName(issue.name);
+    var path = kIssueFolder + '/' + fileName(issue.path);
     FS.writeFile(path, issue.bytes);
     running = Module.ccall('pelko_run', 'number', ['string', 'string'], [path, tail],
                            {async: true});
@@ -55,71 +224,178 @@ var Pelko = (function() {
     if (running === current) running = null;
   }
 
-  // The issue named by the page's address, on this site only.
+  // The issue named by the page's address, on this site only, no larger than a file the
+  // program could play; fetched while the program loads, run once both are there.
   async function startFromAddress() {
-    var params = new URLSearchParams(location.search);
-    tail = params.get('tail') || '';
+    clearFailure();
+    loading.hidden = false;
     var address = new URL(params.get('issue') || kDemoIssue, location.href);
     if (address.origin !== location.origin) {
-      say('The issue must come from this site: ' + address.href);
+      fail(text('otherSite', {address: address.href}), null);
       return;
     }
-    var response;
+    var bytes;
     try {
-      response = await fetch(address);
+      bytes = await fetchBytes(address, kLargestFile, 'progress-issue', 'issue');
     } catch (error) {
-      say('Cannot fetch ' + address.href + ': ' + error.message);
+      if (!(error instanceof Refusal)) throw error;
+      fail(error.words, startFromAddress);
       return;
     }
-    if (!response.ok) {
-      say('Cannot fetch ' + address.href + ': ' + response.status + ' ' + response.statusText);
-      return;
-    }
-    var bytes = new Uint8Array(await response.arrayBuffer());
-    await run({name: address.pathname, bytes: bytes});
+    await programLoaded;
+    await run({name: address.href, path: address.pathname, bytes: bytes});
   }
 
+  // Read here and nowhere else: the file never leaves the device.
   async function openFile(file) {
     if (!file) return;
-    var bytes = new Uint8Array(await file.arrayBuffer());
-    await run({name: file.name, bytes: bytes});
+    var bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch (error) {
+      say(text('fileFailed', {name: file.name, reason: error.message}));
+      return;
+    }
+    await programLoaded;
+    clearFailure();
+    await run({name: file.name, path: file.name, bytes: bytes});
   }
 
-  // A failure is told on the console at start-up: the page shows it beside the screen.
+  // A failure is told on the console at start-up: the page shows it beside the screen, naming
+  // the file as the command's own line does.
   function ended(status, consoleText) {
     again.hidden = false;
     if (status !== 0) {
       var lines = consoleText.trim().split('\n');
-      say(lines[lines.length - 1]);
+      say(lastIssue.name + ': ' + lines[lines.length - 1]);
     }
   }
 
-  document.getElementById('fullscreen').addEventListener('click', function() {
-    document.getElementById('stage').requestFullscreen();
-  });
-  document.getElementById('picker').addEventListener('change', function(event) {
-    openFile(event.target.files[0]);
-    event.target.value = '';
-  });
-  again.addEventListener('click', function() {
-    if (lastIssue) run(lastIssue);
-  });
-  // The right button means "back" in the magazine, never the browser's menu.
-  Module.canvas.addEventListener('contextmenu', function(event) {
-    event.preventDefault();
-  });
-  document.addEventListener('dragover', function(event) {
-    event.preventDefault();
-    document.body.classList.add('dragging');
-  });
-  document.addEventListener('dragleave', function() {
-    document.body.classList.remove('dragging');
-  });
-  document.addEventListener('drop', function(event) {
-    event.preventDefault();
-    document.body.classList.remove('dragging');
-    openFile(event.dataTransfer.files[0]);
-  });
+  function followBox(entries) {
+    var entry = entries[entries.length - 1];
+    var size = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    var width = size ? size.inlineSize : Math.round(entry.contentRect.width * devicePixelRatio);
+    var height = size ? size.blockSize : Math.round(entry.contentRect.height * devicePixelRatio);
+    if (backing && backing[0] === width && backing[1] === height) return;
+    backing = [width, height];
+    canvas.width = width;
+    canvas.height = height;
+    if (ready) Module._pelko_set_output_size(width, height);
+  }
 
-  return {startFromAddress: startFromAddress, ended: ended};
+  function setForward(held) {
+    if (held === forwardHeld) return;
+    forwardHeld = held;
+    document.getElementById('forward').classList.toggle('held', held);
+    if (ready) Module._pelko_set_fast_forward(held ? 1 : 0);
+  }
+
+  // Tab alone fast-forwards while the magazine (or nothing else) has the focus; with Shift it
+  // still moves the focus, so the keyboard can always leave the canvas.
+  function isForwardKey(event) {
+    var focus = document.activeElement;
+    return event.key === 'Tab' && !event.shiftKey && !event.altKey && !event.ctrlKey &&
+           !event.metaKey && (focus === canvas || focus === document.body || focus === null);
+  }
+
+  function listenForward() {
+    var button = document.getElementById('forward');
+    button.addEventListener('pointerdown', function(event) {
+      button.setPointerCapture(event.pointerId);
+      setForward(true);
+    });
+    ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) {
+      button.addEventListener(type, function() { setForward(false); });
+    });
+    button.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+    document.addEventListener('keydown', function(event) {
+      if (!isForwardKey(event)) return;
+      event.preventDefault();
+      setForward(true);
+    });
+    document.addEventListener('keyup', function(event) {
+      if (event.key === 'Tab') setForward(false);
+    });
+    window.addEventListener('blur', function() { setForward(false); });
+  }
+
+  // The hint to turn a phone held upright, until it is turned or put away.
+  function listenTurn() {
+    var hint = document.getElementById('turn');
+    var upright = matchMedia('(orientation: portrait) and (pointer: coarse)');
+    var dismissed = false;
+    var follow = function() { hint.hidden = dismissed || !upright.matches; };
+    upright.addEventListener('change', follow);
+    document.getElementById('turn-close').addEventListener('click', function() {
+      dismissed = true;
+      follow();
+    });
+    follow();
+  }
+
+  function goFullscreen() {
+    var stage = document.getElementById('stage');
+    stage.requestFullscreen().then(function() {
+      if (screen.orientation && screen.orientation.lock) {
+        screen.orientation.lock('landscape').catch(function() {});
+      }
+    }, function() {});
+  }
+
+  function listen() {
+    new ResizeObserver(followBox).observe(canvas, {box: 'device-pixel-content-box'});
+    listenForward();
+    listenTurn();
+    var fullscreen = document.getElementById('fullscreen');
+    fullscreen.hidden = !document.fullscreenEnabled;
+    fullscreen.addEventListener('click', goFullscreen);
+    retry.addEventListener('click', function() {
+      if (retryAction) retryAction();
+    });
+    document.getElementById('help-open').addEventListener('click', function() {
+      document.getElementById('help').showModal();
+    });
+    document.getElementById('picker').addEventListener('change', function(event) {
+      openFile(event.target.files[0]);
+      event.target.value = '';
+    });
+    again.addEventListener('click', function() {
+      if (lastIssue) run(lastIssue);
+    });
+    // The right button means "back" in the magazine, never the browser's menu.
+    canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+    canvas.addEventListener('pointerdown', function() { canvas.focus({preventScroll: true}); });
+    document.addEventListener('dragover', function(event) {
+      event.preventDefault();
+      document.body.classList.add('dragging');
+    });
+    document.addEventListener('dragleave', function() {
+      document.body.classList.remove('dragging');
+    });
+    document.addEventListener('drop', function(event) {
+      event.preventDefault();
+      document.body.classList.remove('dragging');
+      openFile(event.dataTransfer.files[0]);
+    });
+  }
+
+  function registerOffline() {
+    if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+    navigator.serviceWorker.register('service-worker.js').catch(function() {});
+  }
+
+  localize();
+  listen();
+  canvas.focus({preventScroll: true});
+  loadProgram();
+  startFromAddress();
+  registerOffline();
+
+  return {
+    instantiate: instantiate,
+    programReady: programReady,
+    programFailed: programFailed,
+    firstFrame: firstFrame,
+    ended: ended,
+  };
 })();

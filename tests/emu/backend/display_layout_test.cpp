@@ -27,6 +27,26 @@ TEST(FitPictureArea, LetterboxesAt4To3) {
   }
 }
 
+TEST(FitPictureArea, AWholeMultipleOf640x480WhereOneFits) {
+  struct Case {
+    int width, height;
+    PictureArea expected;
+  };
+  const Case cases[] = {
+      {1920, 1080, {320, 60, 1280, 960}},  // 1440x1080 would fit, but is no whole multiple
+      {1366, 768, {363, 144, 640, 480}},  {2560, 1440, {320, 0, 1920, 1440}},
+      {1280, 960, {0, 0, 1280, 960}},  // exactly twice
+      {600, 450, {0, 0, 600, 450}},    // smaller than one: the largest 4:3 area
+  };
+  for (const Case& c : cases) {
+    const PictureArea area = FitPictureArea(c.width, c.height, PictureFit::kWholeMultiple);
+    EXPECT_EQ(area.x, c.expected.x) << c.width << "x" << c.height;
+    EXPECT_EQ(area.y, c.expected.y) << c.width << "x" << c.height;
+    EXPECT_EQ(area.width, c.expected.width) << c.width << "x" << c.height;
+    EXPECT_EQ(area.height, c.expected.height) << c.width << "x" << c.height;
+  }
+}
+
 TEST(ChoosePrescale, EnlargesEachAxisUntilTheFilterOnlyShrinks) {
   struct Case {
     int source_width, source_height, area_width, area_height, max_texture;

@@ -1,0 +1,92 @@
+// The page's own words in English and Hungarian; the browser's language picks one. The
+// magazine's screen is Hungarian whatever the page speaks. {name} marks what is filled in.
+'use strict';
+
+var PelkoStrings = {
+  en: {
+    loading: 'PELKO is loading…',
+    progressOf: '{what}: {got} of {total} KB',
+    progressSoFar: '{what}: {got} KB',
+    program: 'Program',
+    issue: 'Issue',
+    retry: 'Try again',
+    programFailed: 'Cannot load the program ({file}): {reason}',
+    notLoaded: 'the request failed',
+    fetchFailed: 'Cannot fetch {address}: {reason}',
+    otherSite: 'The issue must come from this site: {address}',
+    redirectedAway: 'The issue must come from this site: {address} leads to {final}',
+    tooLarge: '{address} is larger than an issue file can be ({limit} bytes)',
+    fileFailed: 'Cannot read {name}: {reason}',
+    screen: "The magazine's screen (in Hungarian)",
+    forward: 'Fast-forward',
+    forwardTitle: 'Hold to run 8 times as fast (or hold Tab)',
+    fullscreen: 'Fullscreen',
+    open: 'Open an issue file…',
+    again: 'Start again',
+    help: 'Help',
+    close: 'Close',
+    turn: 'Turn the phone on its side for a larger picture.',
+    helpTitle: 'What is PELKO?',
+    helpWhat: 'PELKO plays a disk magazine of 1995 for MS-DOS PCs, remade to run here: a ' +
+        'banner, an intro of pictures, then picture menus that lead to articles in Hungarian ' +
+        'and to full-screen pictures. The page shows the project’s own demo issue.',
+    helpChoose: 'Left click or tap: choose.',
+    helpBack: 'Right click or two-finger tap: back.',
+    helpForward: 'Hold » Fast-forward, or hold Tab: time runs 8 times as fast, for the ' +
+        'banner, the intro and the fades.',
+    helpOpen: '“Open an issue file…”, or a file dropped on the page, plays an issue of your ' +
+        'own. The file stays on your device: it is never uploaded.',
+    helpFullscreen: 'Fullscreen: the button, or the browser’s own key (F11). On a phone ' +
+        'it turns the picture on its side where the browser allows it.',
+    helpOffline: 'After one visit the page plays without the network too.',
+  },
+  hu: {
+    loading: 'A PELKO töltődik…',
+    progressOf: '{what}: {got} / {total} KB',
+    progressSoFar: '{what}: {got} KB',
+    program: 'Program',
+    issue: 'Lapszám',
+    retry: 'Újra',
+    programFailed: 'A program nem tölthető be ({file}): {reason}',
+    notLoaded: 'a kérés nem sikerült',
+    fetchFailed: 'Nem sikerült letölteni: {address}: {reason}',
+    otherSite: 'A lapszámnak erről az oldalról kell jönnie: {address}',
+    redirectedAway: 'A lapszámnak erről az oldalról kell jönnie: {address} ide vezet: {final}',
+    tooLarge: '{address} nagyobb, mint amekkora egy lapszám lehet ({limit} bájt)',
+    fileFailed: 'Nem olvasható: {name}: {reason}',
+    screen: 'A magazin képernyője',
+    forward: 'Gyorsítás',
+    forwardTitle: 'Nyomva tartva nyolcszoros sebesség (vagy a Tab nyomva tartva)',
+    fullscreen: 'Teljes képernyő',
+    open: 'Lapszám megnyitása…',
+    again: 'Újrakezdés',
+    help: 'Súgó',
+    close: 'Bezárás',
+    turn: 'Fordítsa el a telefont a nagyobb képért.',
+    helpTitle: 'Mi a PELKO?',
+    helpWhat: 'A PELKO egy 1995-ös, MS-DOS-os lemezes magazint játszik le, úgy átírva, hogy ' +
+        'itt is fusson: nyitókép, képes bevezető, majd képes menük, amelyek magyar nyelvű ' +
+        'cikkekhez és teljes képernyős képekhez vezetnek. Az oldal a projekt saját ' +
+        'bemutató lapszámát mutatja.',
+    helpChoose: 'Bal kattintás vagy koppintás: választás.',
+    helpBack: 'Jobb kattintás vagy kétujjas koppintás: vissza.',
+    helpForward: 'A » Gyorsítás gomb vagy a Tab nyomva tartva: az idő nyolcszor olyan gyorsan ' +
+        'telik a nyitókép, a bevezető és az áttűnések alatt.',
+    helpOpen: 'A „Lapszám megnyitása…” vagy az oldalra húzott fájl saját lapszámot játszik le. ' +
+        'A fájl az Ön eszközén marad: sehová sem töltődik fel.',
+    helpFullscreen: 'Teljes képernyő: a gomb vagy a böngésző saját billentyűje (F11). ' +
+        'Telefonon, ahol a böngésző engedi, fekvő helyzetbe fordítja a képet.',
+    helpOffline: 'Egy látogatás után az oldal hálózat nélkül is működik.',
+  },
+};
+
+// The table of the browser's first language that has one, else English.
+function pelkoPageStrings() {
+  var languages = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                     : [navigator.language];
+  for (var i = 0; i < languages.length; ++i) {
+    var code = String(languages[i] || '').slice(0, 2).toLowerCase();
+    if (PelkoStrings[code]) return {code: code, text: PelkoStrings[code]};
+  }
+  return {code: 'en', text: PelkoStrings.en};
+}
