@@ -3,6 +3,7 @@
 // program of its canvas's size and of the fast-forward control.
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,6 +17,10 @@
 namespace {
 
 using namespace pelko;
+
+// The frames of the latest run, for the page's tests of its speed.
+const emu::Pc* latest_pc = nullptr;
+uint64_t latest_frames = 0;
 
 void RunProgram(emu::Pc& pc) {
   RunMagazine(pc);
@@ -35,13 +40,21 @@ EMSCRIPTEN_KEEPALIVE int pelko_run(const char* issue_path, const char* command_t
   std::ostringstream console;
   // The PC's memory is far larger than the stack.
   auto pc = std::make_unique<emu::Pc>(config, console);
+  latest_pc = pc.get();
   const int status = emu::RunInPage(*pc, RunProgram);
+  latest_frames = pc->frame();
+  latest_pc = nullptr;
   if (status != emu::kRunStoppedStatus) pelko_report_end(status, console.str().c_str());
   return status;
 }
 
 EMSCRIPTEN_KEEPALIVE void pelko_stop() {
   emu::StopRunInPage();
+}
+
+// The retraces begun in the run in progress, or in the latest one.
+EMSCRIPTEN_KEEPALIVE double pelko_frame_count() {
+  return static_cast<double>(latest_pc != nullptr ? latest_pc->frame() : latest_frames);
 }
 
 // The canvas's backing store is now width x height: the screen is scaled to it again.

@@ -63,8 +63,9 @@ DriverPoint CanvasPicture::MapPointer(int x, int y, int box_width, int box_heigh
 }
 
 // The scaler writes only the rows that show changed source rows, straight into the backing
-// store; those rows are then turned into the canvas's byte order (the scaler never reads back
-// a row it did not write in the same call) and handed to the page.
+// store, each row whole; those rows are then turned into the canvas's byte order (the scaler
+// never reads back a row it did not write in the same call) and handed to the page. A row it
+// wrote is told from one it left by its alpha: the scaler writes none, the canvas order 255.
 void CanvasPicture::Redraw() {
   if (frame_.pixels.empty() || width_ == 0 || height_ == 0) return;
   if (fresh_) {
@@ -75,13 +76,15 @@ void CanvasPicture::Redraw() {
   const RowSpan rows = scaler_.Scale(frame_, area_.width, area_.height, picture, width_,
                                      /*out_holds_previous=*/!fresh_);
   for (int y = rows.first; y <= rows.last; ++y) {
-    ToCanvasOrder(picture + static_cast<size_t>(y) * width_, area_.width);
+    uint32_t* row = picture + static_cast<size_t>(y) * width_;
+    if ((row[0] & kOpaqueBlack) == 0) ToCanvasOrder(row, area_.width);
   }
   const int first = fresh_ ? 0 : area_.y + rows.first;
   const int count = fresh_ ? height_ : rows.last - rows.first + 1;
   fresh_ = false;
   pelko_show_rows(reinterpret_cast<const uint8_t*>(pixels_.data()), width_, height_, first,
-                  std::max(count, 0), arrow_.shown, arrow_.x, arrow_.y);
+                  std::max(count, 0), frame_.width, frame_.height, arrow_.shown, arrow_.x,
+                  arrow_.y);
 }
 
 }  // namespace pelko::emu

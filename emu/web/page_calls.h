@@ -9,10 +9,11 @@ extern "C" {
 void pelko_sleep(int milliseconds);
 void pelko_wake();
 // Puts row_count rows from first_row of the width x height R, G, B, A pixels into the canvas
-// (whose backing store has that size), with the mouse driver's position (driver units) while
-// its arrow shows.
+// (whose backing store has that size). For the page's tests: the emulated display's size, and
+// the mouse driver's position (driver units) while its arrow shows.
 void pelko_show_rows(const uint8_t* pixels, int width, int height, int first_row, int row_count,
-                     bool arrow_shown, int pointer_x, int pointer_y);
+                     int display_width, int display_height, bool arrow_shown, int pointer_x,
+                     int pointer_y);
 // out: x, y relative to the canvas's box, then the box's width and height (CSS pixels).
 void pelko_canvas_point(long client_x, long client_y, int* out);
 void pelko_report_end(int status, const char* console_text);

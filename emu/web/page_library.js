@@ -30,9 +30,11 @@ mergeInto(LibraryManager.library, {
   },
 
   // Puts the rows that changed into the canvas, whose backing store the page keeps at the
-  // size given, with the mouse driver's position (driver units) while its arrow shows in them.
-  pelko_show_rows: function(pixels, width, height, firstRow, rowCount, arrowShown, pointerX,
-                            pointerY) {
+  // size given. The emulated display's size, and the mouse driver's position (driver units)
+  // while its arrow shows, are kept for the page's tests.
+  pelko_show_rows: function(pixels, width, height, firstRow, rowCount, displayWidth,
+                            displayHeight, arrowShown, pointerX, pointerY) {
+    Module['pelkoDisplay'] = [displayWidth, displayHeight];
     Module['pelkoArrow'] = arrowShown ? [pointerX, pointerY] : null;
     var canvas = Module['canvas'];
     if (canvas.width !== width || canvas.height !== height || rowCount === 0) return;

@@ -1,11 +1,14 @@
 // The web page in headless Chromium, judged against the native headless shots of the same
 // screens: the top menu, a sub-menu, an article's pages and a picture with the mouse and by
-// touch, the farewell, a damaged issue refused, and a menu that waits without a timer.
+// touch, the farewell, a damaged issue refused, and a menu that waits without a timer; the
+// canvas at several pixel densities, fast-forward, loading, refusals, phones, an iframe and
+// playing offline.
 // PELKO_PAGE_DIR (default build/web/page) and PELKO_NATIVE_BUILD_DIR (build/release) name
 // the builds, relative to the repository.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { accessSync, constants, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync,
+         writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
 import { test } from 'node:test';
@@ -89,29 +92,78 @@ function runNative(shotsDir, issue, script) {
   return result;
 }
 
-// The page's canvas against a native shot: the count of differing pixels outside the box of
-// the mouse arrow (while it shows), or -1 while the canvas has another size.
-async function differingPixels(page, name) {
-  return page.evaluate(async ([name, box]) => {
+// The whole multiple or the largest 4:3 area in a canvas of width x height device pixels,
+// as the page lays the picture out.
+function pictureArea(width, height, whole) {
+  const multiple = Math.min(Math.floor(width / 640), Math.floor(height / 480));
+  let w;
+  let h;
+  if (whole && multiple >= 1) {
+    [w, h] = [640 * multiple, 480 * multiple];
+  } else if (width * 3 <= height * 4) {
+    [w, h] = [width, Math.floor(width * 3 / 4)];
+  } else {
+    [w, h] = [Math.floor(height * 4 / 3), height];
+  }
+  return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), width: w, height: h };
+}
+
+// A native shot as the page's canvas must show it at its present size: scaled by the native
+// scaler (scale_shot), written beside the shot once a size.
+function scaledShot(shotsDir, name, width, height, whole) {
+  const scaled = `${name}-${width}x${height}${whole ? '-whole' : ''}`;
+  const path = join(shotsDir, `${scaled}.png`);
+  if (!existsSync(path)) {
+    const args = [join(shotsDir, `${name}.png`), String(width), String(height), path];
+    const result = spawnSync(join(kNativeDir, 'tests', 'scale_shot'),
+                             whole ? [...args, 'whole'] : args, { encoding: 'utf8' });
+    assert.equal(result.status, 0, result.stderr);
+  }
+  return scaled;
+}
+
+// The page's canvas against a native shot scaled to it: the count of differing pixels outside
+// the box of the mouse arrow (while it shows, with the pixels its edges blend into), or -1
+// while the canvas has no size.
+async function differingPixels(page, shotsDir, name) {
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height,
+                                            new URLSearchParams(location.search).get('integer')]);
+  if (canvas[0] === 0 || canvas[1] === 0) return -1;
+  const whole = canvas[2] === '1';
+  const scaled = scaledShot(shotsDir, name, canvas[0], canvas[1], whole);
+  const area = pictureArea(canvas[0], canvas[1], whole);
+  // The shot goes to the page as data, not fetched: the page may be offline.
+  const known = await page.evaluate((scaled) => Boolean(window.pelkoShots?.[scaled]), scaled);
+  const png = known ? '' : readFileSync(join(shotsDir, `${scaled}.png`)).toString('base64');
+  return page.evaluate(async ([scaled, png, area, box]) => {
     const cache = (window.pelkoShots ||= {});
-    if (!cache[name]) {
-      const blob = await (await fetch(`/shots/${name}.png`)).blob();
-      const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none',
-                                                     premultiplyAlpha: 'none' });
+    if (!cache[scaled]) {
+      const bytes = Uint8Array.from(atob(png), (character) => character.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                                             { colorSpaceConversion: 'none',
+                                               premultiplyAlpha: 'none' });
       const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
       const context = canvas.getContext('2d');
       context.drawImage(bitmap, 0, 0);
-      cache[name] = context.getImageData(0, 0, bitmap.width, bitmap.height);
+      cache[scaled] = context.getImageData(0, 0, bitmap.width, bitmap.height);
     }
-    const want = cache[name];
+    const want = cache[scaled];
     const screen = Module.canvas;
     if (screen.width !== want.width || screen.height !== want.height) return -1;
     const have = screen.getContext('2d').getImageData(0, 0, want.width, want.height).data;
+    const [displayWidth, displayHeight] = Module.pelkoDisplay;
     const pointer = Module.pelkoArrow;
-    const arrow = pointer && [screen.width === 320 ? Math.floor(pointer[0] / 2) : pointer[0],
-                              pointer[1]];
-    const skip = (x, y) => arrow && x >= arrow[0] && y >= arrow[1] &&
-                           x < arrow[0] + box.width && y < arrow[1] + box.height;
+    let skip = () => false;
+    if (pointer) {
+      const x = displayWidth === 320 ? Math.floor(pointer[0] / 2) : pointer[0];
+      const across = area.width / displayWidth;
+      const down = area.height / displayHeight;
+      const left = area.x + Math.floor(x * across) - 1;
+      const right = area.x + Math.ceil((x + box.width) * across) + 1;
+      const top = area.y + Math.floor(pointer[1] * down) - 1;
+      const bottom = area.y + Math.ceil((pointer[1] + box.height) * down) + 1;
+      skip = (x, y) => x >= left && x < right && y >= top && y < bottom;
+    }
     let differing = 0;
     for (let y = 0; y < want.height; ++y) {
       for (let x = 0; x < want.width; ++x) {
@@ -124,17 +176,17 @@ async function differingPixels(page, name) {
       }
     }
     return differing;
-  }, [name, { width: kArrowWidth, height: kArrowHeight }]);
+  }, [scaled, png, area, { width: kArrowWidth, height: kArrowHeight }]);
 }
 
 // Waits until the program waits for a click (or has ended) with the shot's screen standing.
-async function expectScreen(page, name) {
+async function expectScreen(page, shotsDir, name) {
   const deadline = Date.now() + kScreenTimeout;
   let differing = -1;
   for (;;) {
     const state = await page.evaluate(() => Module.pelkoState);
     if (state === 'waiting' || state === 'ended') {
-      differing = await differingPixels(page, name);
+      differing = await differingPixels(page, shotsDir, name);
       if (differing === 0) return;
     }
     if (Date.now() > deadline) {
@@ -155,7 +207,7 @@ async function locate(page, [x, y]) {
   return page.evaluate(([x, y]) => {
     const box = Module.canvas.getBoundingClientRect();
     return { x: box.left + (x + 0.5) * box.width / 640,
-             y: box.top + (y + 0.5) * box.height / Module.canvas.height };
+             y: box.top + (y + 0.5) * box.height / Module.pelkoDisplay[1] };
   }, [x, y]);
 }
 
@@ -178,10 +230,10 @@ async function perform(page, cdp, { gesture, at: position }) {
 
 // Every step's screen stands before the next gesture: a click while the program is busy
 // fading is not one the program waits for.
-async function walk(page, cdp, steps) {
+async function walk(page, cdp, shotsDir, steps) {
   for (const step of steps) {
     await perform(page, cdp, step);
-    await expectScreen(page, step.shot);
+    await expectScreen(page, shotsDir, step.shot);
     if (step.arrow) expectArrowAt(await page.evaluate(() => Module.pelkoArrow), step.at);
   }
 }
@@ -189,6 +241,97 @@ async function walk(page, cdp, steps) {
 async function metrics(cdp) {
   const { metrics: list } = await cdp.send('Performance.getMetrics');
   return Object.fromEntries(list.map((metric) => [metric.name, metric.value]));
+}
+
+// What the test's server answers besides the page's files: a page that frames it, a redirect
+// to another site, downloads larger than any issue, an issue that fails once, and the service
+// worker of a "next build".
+const kLargerThanAnyIssue = 64 * 1024 * 1024 + 1;
+const kChunk = Buffer.alloc(1 << 16);
+
+function testAnswers(pageDir, otherOrigin, seen) {
+  let flakyAsked = 0;
+  return (request, response) => {
+    const path = new URL(request.url, 'http://localhost').pathname;
+    switch (path) {
+      case '/frame.html':
+        response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+        response.end('<!DOCTYPE html><html><body style="margin:0">' +
+                      '<iframe id="frame" src="index.html?tail=/A" width="640" height="480" ' +
+                      'allow="fullscreen" style="border:0"></iframe></body></html>');
+        return true;
+      case '/redir.exe':
+        response.writeHead(302, { Location: `${otherOrigin}/demo-issue.exe` });
+        response.end();
+        return true;
+      case '/huge-streamed.exe':
+      case '/huge-sized.exe': {
+        const sized = path === '/huge-sized.exe';
+        response.writeHead(200, sized ? { 'Content-Length': kLargerThanAnyIssue } : {});
+        let sent = 0;
+        const more = () => {
+          while (sent < kLargerThanAnyIssue && !response.destroyed) {
+            sent += kChunk.length;
+            if (!response.write(kChunk)) return;
+          }
+          if (!response.destroyed) response.end();
+        };
+        response.on('drain', more);
+        response.on('close', () => { seen.hugeSent = sent; });
+        more();
+        return true;
+      }
+      case '/flaky.exe':
+        if (flakyAsked++ === 0) {
+          response.writeHead(503, { 'Content-Type': 'text/plain' });
+          response.end('busy\n');
+          return true;
+        }
+        response.writeHead(200, { 'Content-Type': 'application/octet-stream' });
+        response.end(readFileSync(join(pageDir, 'demo-issue.exe')));
+        return true;
+      case '/service-worker.js':
+        if (!seen.nextBuild) return false;
+        response.writeHead(200, { 'Content-Type': 'text/javascript', 'Cache-Control': 'no-cache' });
+        response.end(readFileSync(join(pageDir, 'service-worker.js'), 'utf8')
+          .replace(/var kCache = 'pelko-([0-9a-f]+)'/, "var kCache = 'pelko-$1-next'"));
+        return true;
+      default:
+        return false;
+    }
+  };
+}
+
+// The canvas's box in device pixels as the browser measures it, beside its backing store.
+async function boxAndBacking(page) {
+  return page.evaluate(() => new Promise((done) => {
+    const observer = new ResizeObserver((entries) => {
+      observer.disconnect();
+      const size = entries[0].devicePixelContentBoxSize[0];
+      done({ box: [size.inlineSize, size.blockSize],
+             backing: [Module.canvas.width, Module.canvas.height] });
+    });
+    observer.observe(Module.canvas, { box: 'device-pixel-content-box' });
+  }));
+}
+
+async function framesPerSecond(page, milliseconds) {
+  const before = await page.evaluate(() => [Module._pelko_frame_count(), performance.now()]);
+  await page.waitForTimeout(milliseconds);
+  const after = await page.evaluate(() => [Module._pelko_frame_count(), performance.now()]);
+  return (after[0] - before[0]) * 1000 / (after[1] - before[1]);
+}
+
+// Every control of the page's own that shows, with its box in the viewport's coordinates.
+async function controlBoxes(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#bar > *, #turn, #turn button')]
+    .filter((element) => element.getClientRects().length > 0)
+    .map((element) => {
+      const box = element.getBoundingClientRect();
+      return { id: element.id || element.textContent, control: element.matches('button, label'),
+               left: box.left, top: box.top, right: box.right, bottom: box.bottom,
+               width: box.width, height: box.height };
+    }));
 }
 
 test('the web page', async (t) => {
@@ -203,32 +346,45 @@ test('the web page', async (t) => {
   writeFileSync(join(work, 'damaged.exe'), damaged);
   const refusal = runNative(shots, join(work, 'damaged.exe'), '');
   const refusalLines = refusal.stdout.trim().split('\n');
-  // The English issue, whose menus are its own: its top menu as the native run shows it.
-  runNative(shots, join(kPageDir, 'english-issue.exe'), 'idle\nshot english-top\n');
-  assert.ok(existsSync(join(shots, 'english-top.png')));
 
-  const server = await startPageServer([kPageDir, work]);
+  const seen = {};
+  const other = await startPageServer([kPageDir], 0, (request, response) => {
+    response.setHeader('Access-Control-Allow-Origin', '*');
+    return false;
+  });
+  const otherOrigin = `http://127.0.0.1:${other.address().port}`;
+  const server = await startPageServer([kPageDir, work], 0,
+                                       testAnswers(kPageDir, otherOrigin, seen));
   const origin = `http://127.0.0.1:${server.address().port}`;
   const browser = await chromium.launch({ executablePath: findOnPath(['chromium',
                                                                       'chromium-browser']) });
   t.after(async () => {
     await browser.close();
     await new Promise((done) => server.close(done));
+    await new Promise((done) => other.close(done));
     rmSync(work, { recursive: true, force: true });
   });
-  const context = await browser.newContext({ hasTouch: true,
-                                             viewport: { width: 1000, height: 800 } });
-  const page = await context.newPage();
   const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  const cdp = await context.newCDPSession(page);
+  const newPage = async (options = {}) => {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 800 },
+                                               ...options });
+    const page = await context.newPage();
+    page.on('pageerror', (error) => errors.push(error.message));
+    return page;
+  };
+  const page = await newPage({ hasTouch: true });
+  const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   await page.goto(`${origin}/index.html?issue=demo-issue.exe&tail=/A`);
 
-  await t.test('the top menu stands as the native one', async () => {
-    await expectScreen(page, 'menu-top');
-    const banner = await page.evaluate(() => Module.pelkoFirstFrameAt);
-    t.diagnostic(`first frame (the banner) ${banner.toFixed(0)} ms after the page began to load`);
+  await t.test('the top menu stands as the native one, scaled to the canvas', async () => {
+    await expectScreen(page, shots, 'menu-top');
+    const { banner, paint } = await page.evaluate(() => ({
+      banner: Module.pelkoFirstFrameAt,
+      paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+    }));
+    t.diagnostic(`first paint (the loading text) ${paint.toFixed(0)} ms, first frame (the ` +
+                 `banner) ${banner.toFixed(0)} ms after the page began to load`);
   });
 
   await t.test('a menu waiting for a click sets no timer and takes no CPU', async () => {
@@ -244,19 +400,23 @@ test('the web page', async (t) => {
   });
 
   await t.test('by touch: a tap opens a label, a two-finger tap goes back', async () => {
-    await walk(page, cdp, kTouchWalk);
+    await walk(page, cdp, shots, kTouchWalk);
   });
 
   await t.test('with the mouse: an article, its pages, a picture and the farewell', async () => {
-    await walk(page, cdp, kMouseWalk);
+    await walk(page, cdp, shots, kMouseWalk);
     assert.equal(await page.locator('#again').isVisible(), true);
   });
 
-  await t.test('a damaged issue is refused with the start-up message', async () => {
+  await t.test('a damaged issue is refused with the start-up message, naming it', async () => {
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
     await page.setInputFiles('#picker', { name: 'damaged.exe', mimeType: 'application/x-dosexec',
                                           buffer: damaged });
     await page.waitForFunction(() => Module.pelkoState === 'ended');
-    assert.equal(await page.locator('#message').textContent(), refusalLines.at(-1));
+    assert.equal(await page.locator('#message').textContent(),
+                 `damaged.exe: ${refusalLines.at(-1)}`);
+    assert.deepEqual(requests, [], 'an opened file is read in the page, never sent');
     // The page goes on: the demo issue dropped onto the page starts afresh, and again from
     // the picker while that run is still in its intro.
     await page.evaluate(async () => {
@@ -270,31 +430,219 @@ test('the web page', async (t) => {
     const shown = await page.evaluate(() => Module.pelkoFramesShown);
     await page.waitForFunction((shown) => Module.pelkoFramesShown > shown, shown);
     await page.setInputFiles('#picker', join(kPageDir, 'demo-issue.exe'));
-    await expectScreen(page, 'menu-top');
+    await expectScreen(page, shots, 'menu-top');
     assert.equal(await page.locator('#again').isVisible(), false);
   });
 
-  await t.test('a link names an issue on this site only', async () => {
-    const other = await context.newPage();
-    await other.goto(`${origin}/index.html?issue=http://example.invalid/issue.exe`);
-    await other.waitForFunction(() => document.getElementById('message').textContent !== '');
-    assert.match(await other.locator('#message').textContent(), /must come from this site/);
-    assert.equal(await other.evaluate(() => Module.pelkoState), 'loading');
-    await other.close();
+  await t.test('at every pixel density the canvas is its box, as the native scaler shows it',
+               async () => {
+    const cases = [
+      { deviceScaleFactor: 1.5, walk: true },
+      { deviceScaleFactor: 2, resize: { width: 700, height: 900 } },
+      { deviceScaleFactor: 1.25, integer: true, viewport: { width: 1500, height: 1100 } },
+    ];
+    for (const c of cases) {
+      const sharp = await newPage({ deviceScaleFactor: c.deviceScaleFactor,
+                                    ...(c.viewport ? { viewport: c.viewport } : {}) });
+      await sharp.goto(`${origin}/index.html?tail=/A${c.integer ? '&integer=1' : ''}`);
+      await expectScreen(sharp, shots, 'menu-top');
+      const sizes = await boxAndBacking(sharp);
+      assert.deepEqual(sizes.backing, sizes.box, `at ${c.deviceScaleFactor}`);
+      if (c.walk) await walk(sharp, null, shots, kMouseWalk.slice(0, 2));
+      if (c.resize) {
+        await sharp.setViewportSize(c.resize);
+        await expectScreen(sharp, shots, 'menu-top');
+        const resized = await boxAndBacking(sharp);
+        assert.deepEqual(resized.backing, resized.box, 'after a resize');
+      }
+      await sharp.context().close();
+    }
   });
 
-  await t.test('?issue= plays the English issue with its own menus', async () => {
-    const other = await context.newPage();
-    await other.goto(`${origin}/index.html?issue=english-issue.exe&tail=/A`);
-    await expectScreen(other, 'english-top');
-    await other.close();
+  await t.test('fast-forward: held, the top menu comes within 5 s; released, real time',
+               async () => {
+    const quick = await newPage();
+    await quick.goto(`${origin}/index.html`, { waitUntil: 'commit' });
+    const button = quick.locator('#forward');
+    await button.hover();
+    await quick.mouse.down();
+    await expectScreen(quick, shots, 'menu-top');
+    const reached = await quick.evaluate(() => performance.now());
+    await quick.mouse.up();
+    t.diagnostic(`the top menu ${reached.toFixed(0)} ms after the page began to load`);
+    assert.ok(reached < 5000, `the top menu took ${reached} ms with fast-forward held`);
+    await quick.context().close();
+
+    const tab = await newPage();
+    await tab.goto(`${origin}/index.html`);
+    await tab.waitForFunction(() => Module.pelkoFirstFrameAt);
+    await tab.keyboard.down('Tab');
+    const held = await framesPerSecond(tab, 700);
+    await tab.keyboard.up('Tab');
+    const released = await framesPerSecond(tab, 1000);
+    t.diagnostic(`${held.toFixed(0)} frames a second with Tab held, ${released.toFixed(0)} ` +
+                 'after it');
+    assert.ok(held > 6 * 70, `${held} frames a second with Tab held`);
+    assert.ok(released > 60 && released < 80, `${released} frames a second in real time`);
+    assert.equal(await tab.evaluate(() => document.activeElement.id), 'screen',
+                 'Tab did not move the focus');
+    await tab.context().close();
+  });
+
+  await t.test('while it loads, the page says so and how much has arrived', async () => {
+    const slow = await newPage();
+    const network = await slow.context().newCDPSession(slow);
+    await network.send('Network.enable');
+    await network.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 40, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8,
+    });
+    await slow.goto(`${origin}/index.html?tail=/A`, { waitUntil: 'commit' });
+    await slow.waitForFunction(() => /\d+ of \d+ KB/.test(
+      document.getElementById('progress-program').textContent));
+    assert.equal(await slow.locator('#loading').isVisible(), true);
+    assert.match(await slow.locator('#loading').textContent(), /PELKO is loading/);
+    assert.equal(await slow.evaluate(() => Module.pelkoFirstFrameAt), undefined);
+    await slow.waitForFunction(() => Module.pelkoFirstFrameAt, null, { timeout: kScreenTimeout });
+    assert.equal(await slow.locator('#loading').isVisible(), false);
+    t.diagnostic(`the banner after ${(await slow.evaluate(() => Module.pelkoFirstFrameAt))
+      .toFixed(0)} ms at 1.6 Mbit/s`);
+    await slow.context().close();
+  });
+
+  await t.test('an issue from elsewhere, or too large, is refused; a failed one tried again',
+               async () => {
+    const cases = [
+      { issue: 'http://example.invalid/issue.exe', says: /must come from this site/ },
+      { issue: '/redir.exe', says: /must come from this site: .*redir\.exe leads to/ },
+      { issue: '/huge-streamed.exe', says: /huge-streamed\.exe is larger than an issue/ },
+      { issue: '/huge-sized.exe', says: /huge-sized\.exe is larger than an issue/ },
+      { issue: '/flaky.exe', says: /Cannot fetch .*flaky\.exe: 503/, retried: true },
+    ];
+    for (const c of cases) {
+      const refused = await newPage();
+      await refused.goto(`${origin}/index.html?issue=${c.issue}`);
+      await refused.waitForFunction(() => !document.getElementById('failure').hidden);
+      assert.match(await refused.locator('#failure').textContent(), c.says, c.issue);
+      assert.equal(await refused.evaluate(() => Module.pelkoFramesShown), undefined, c.issue);
+      if (c.retried) {
+        await refused.locator('#retry').click();
+        await refused.waitForFunction(() => Module.pelkoFirstFrameAt);
+      }
+      await refused.context().close();
+    }
+    assert.ok(seen.hugeSent < kLargerThanAnyIssue, 'the download stopped where it was refused');
+  });
+
+  await t.test('on a phone every control is inside the screen and large enough', async () => {
+    const cases = [
+      { width: 390, height: 844, upright: true },
+      { width: 320, height: 568, upright: true },
+      { width: 844, height: 390, upright: false },
+    ];
+    for (const c of cases) {
+      const phone = await newPage({ viewport: { width: c.width, height: c.height },
+                                    isMobile: true, hasTouch: true, locale: 'hu-HU' });
+      await phone.goto(`${origin}/index.html?issue=damaged.exe`);
+      await phone.waitForFunction(() => Module.pelkoState === 'ended');
+      const where = `at ${c.width}x${c.height}`;
+      assert.equal(await phone.locator('#again').isVisible(), true, where);
+      assert.equal(await phone.locator('#turn').isVisible(), c.upright, where);
+      for (const box of await controlBoxes(phone)) {
+        assert.ok(box.left >= 0 && box.top >= 0 && box.right <= c.width &&
+                  box.bottom <= c.height, `${box.id} lies outside the screen ${where}`);
+        if (box.control) {
+          assert.ok(box.width >= 44 && box.height >= 44, `${box.id} is too small ${where}`);
+        }
+      }
+      // The 4:3 box takes the whole width upright, the whole height free on its side.
+      const fit = await phone.evaluate(() => {
+        const screen = Module.canvas.getBoundingClientRect();
+        const stage = document.getElementById('stage').getBoundingClientRect();
+        return { screen: [screen.width, screen.height], stage: [stage.width, stage.height] };
+      });
+      const side = c.upright ? 0 : 1;
+      assert.ok(Math.abs(fit.screen[side] - fit.stage[side]) < 1, `${where}: ${JSON.stringify(fit)}`);
+      // The page speaks the browser's language; the magazine's screen is Hungarian.
+      assert.equal(await phone.evaluate(() => document.documentElement.lang), 'hu');
+      assert.equal(await phone.locator('#open').textContent(), 'Lapszám megnyitása…');
+      assert.equal(await phone.locator('#screen').getAttribute('lang'), 'hu');
+      assert.ok(await phone.locator('#screen').getAttribute('aria-label'));
+      await phone.locator('#help-open').click();
+      assert.equal(await phone.locator('#help').isVisible(), true);
+      const help = await phone.locator('#help').boundingBox();
+      assert.ok(help.x >= 0 && help.y >= 0 && help.x + help.width <= c.width &&
+                help.y + help.height <= c.height, `the help panel lies outside ${where}`);
+      await phone.context().close();
+    }
+  });
+
+  await t.test('in an iframe of any size the page fits without scrollbars', async () => {
+    const host = await newPage();
+    await host.goto(`${origin}/frame.html`);
+    const frame = host.frameLocator('#frame');
+    await host.waitForFunction(() => document.getElementById('frame').contentWindow.Module
+      ?.pelkoFirstFrameAt);
+    for (const [width, height] of [[640, 480], [300, 200], [1000, 300], [320, 700]]) {
+      await host.evaluate(([width, height]) => {
+        const element = document.getElementById('frame');
+        element.width = width;
+        element.height = height;
+      }, [width, height]);
+      await host.waitForTimeout(100);
+      const sizes = await frame.locator('html').evaluate((html) => ({
+        scroll: [html.scrollWidth, html.scrollHeight], client: [html.clientWidth, html.clientHeight],
+        body: [document.body.scrollWidth, document.body.scrollHeight],
+      }));
+      assert.ok(sizes.scroll[0] <= sizes.client[0] && sizes.scroll[1] <= sizes.client[1] &&
+                sizes.body[0] <= sizes.client[0] && sizes.body[1] <= sizes.client[1],
+                `${width}x${height}: ${JSON.stringify(sizes)}`);
+    }
+    await host.context().close();
+  });
+
+  await t.test('after one visit the page plays offline, and a new build replaces its cache',
+               async () => {
+    const visit = await newPage();
+    await visit.goto(`${origin}/index.html?tail=/A`);
+    const cached = await visit.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const names = await caches.keys();
+      return names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0;
+    });
+    assert.ok(cached > 5, `${cached} files cached`);
+    await visit.context().setOffline(true);
+    await visit.reload();
+    await visit.waitForFunction(() => Module.pelkoFirstFrameAt);
+    await expectScreen(visit, shots, 'menu-top');
+    await visit.context().setOffline(false);
+    const before = await visit.evaluate(() => caches.keys());
+    seen.nextBuild = true;
+    const after = await visit.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      await registration.update();
+      for (let i = 0; i < 100; ++i) {
+        const names = await caches.keys();
+        if (names.some((name) => name.endsWith('-next')) && names.length === 1) return names;
+        await new Promise((done) => setTimeout(done, 100));
+      }
+      return caches.keys();
+    });
+    seen.nextBuild = false;
+    assert.deepEqual(after, [`${before[0]}-next`]);
+    await visit.context().close();
   });
 
   await t.test('sizes', () => {
-    for (const name of ['pelko.wasm', 'pelko.js']) {
+    let raw = 0;
+    let gzipped = 0;
+    for (const name of readdirSync(kPageDir)) {
       const bytes = readFileSync(join(kPageDir, name));
-      t.diagnostic(`${name}: ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} gzipped`);
+      const packed = gzipSync(bytes, { level: 9 }).length;
+      raw += bytes.length;
+      gzipped += packed;
+      t.diagnostic(`${name}: ${bytes.length} bytes, ${packed} gzipped`);
     }
+    t.diagnostic(`the page: ${raw} bytes, ${gzipped} gzipped`);
   });
   assert.deepEqual(errors, []);
 });
