@@ -9,6 +9,7 @@
 #include <string>
 
 #include "emu/pc.h"
+#include "overlay/format/bound_trailer.h"
 #include "emu/web/canvas_picture.h"
 #include "emu/web/page_calls.h"
 #include "emu/web/web_backend.h"
@@ -55,6 +56,11 @@ EMSCRIPTEN_KEEPALIVE void pelko_stop() {
 // The retraces begun in the run in progress, or in the latest one.
 EMSCRIPTEN_KEEPALIVE double pelko_frame_count() {
   return static_cast<double>(latest_pc != nullptr ? latest_pc->frame() : latest_frames);
+}
+
+// The largest file the program plays: the page refuses a download past it.
+EMSCRIPTEN_KEEPALIVE double pelko_largest_file_size() {
+  return static_cast<double>(kLargestBoundFileSize);
 }
 
 // The canvas's backing store is now width x height: the screen is scaled to it again.

@@ -10,7 +10,7 @@ import { spawnSync } from 'node:child_process';
 import { accessSync, constants, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync,
          writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, join, resolve } from 'node:path';
+import { delimiter, extname, join, resolve } from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -246,7 +246,7 @@ async function metrics(cdp) {
 // What the test's server answers besides the page's files: a page that frames it, a redirect
 // to another site, downloads larger than any issue, an issue that fails once, and the service
 // worker of a "next build".
-const kLargerThanAnyIssue = 64 * 1024 * 1024 + 1;
+const kLargerThanAnyIssue = 272 * 1024 * 1024;  // past a bound program's 256 MB and an issue
 const kChunk = Buffer.alloc(1 << 16);
 
 function testAnswers(pageDir, otherOrigin, seen) {
@@ -297,9 +297,34 @@ function testAnswers(pageDir, otherOrigin, seen) {
           .replace(/var kCache = 'pelko-([0-9a-f]+)'/, "var kCache = 'pelko-$1-next'"));
         return true;
       default:
+        if (path.startsWith('/slow/')) return answerSlowly(pageDir, path.slice(5), response);
         return false;
     }
   };
+}
+
+// The page's files under /slow/ at 1.6 Mbit/s, in chunks, each with its length.
+const kSlowChunk = 10000;
+const kSlowChunkMilliseconds = 50;
+
+function answerSlowly(pageDir, path, response) {
+  const file = join(pageDir, path);
+  if (!existsSync(file)) return false;
+  const bytes = readFileSync(file);
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+                  '.wasm': 'application/wasm' };
+  response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
+                            'Content-Length': bytes.length });
+  let sent = 0;
+  const next = () => {
+    if (response.destroyed) return;
+    response.write(bytes.subarray(sent, sent + kSlowChunk));
+    sent += kSlowChunk;
+    if (sent < bytes.length) setTimeout(next, kSlowChunkMilliseconds);
+    else response.end();
+  };
+  next();
+  return true;
 }
 
 // The canvas's box in device pixels as the browser measures it, beside its backing store.
@@ -491,12 +516,7 @@ test('the web page', async (t) => {
 
   await t.test('while it loads, the page says so and how much has arrived', async () => {
     const slow = await newPage();
-    const network = await slow.context().newCDPSession(slow);
-    await network.send('Network.enable');
-    await network.send('Network.emulateNetworkConditions', {
-      offline: false, latency: 40, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8,
-    });
-    await slow.goto(`${origin}/index.html?tail=/A`, { waitUntil: 'commit' });
+    await slow.goto(`${origin}/slow/index.html?tail=/A`, { waitUntil: 'commit' });
     await slow.waitForFunction(() => /\d+ of \d+ KB/.test(
       document.getElementById('progress-program').textContent));
     assert.equal(await slow.locator('#loading').isVisible(), true);

@@ -28,10 +28,6 @@ var Pelko = (function() {
   var kDemoIssue = 'demo-issue.exe';
   var kIssueFolder = '/issues';
   var kKilobyte = 1024;
-  // A bound program is the native executable (some 6 MB with its debug information) with an
-  // issue (at most about 4 MB): a download past this is no file the program plays, and is
-  // refused before it fills the tab's memory.
-  var kLargestFile = 64 * 1024 * 1024;
   var params = new URLSearchParams(location.search);
   var tail = params.get('tail') || '';
   var wholeMultiple = params.get('integer') === '1';
@@ -224,8 +220,9 @@ var Pelko = (function() {
     if (running === current) running = null;
   }
 
-  // The issue named by the page's address, on this site only, no larger than a file the
-  // program could play; fetched while the program loads, run once both are there.
+  // The issue named by the page's address, on this site only, and no larger than a file the
+  // program plays (a bound program), so that a huge download is stopped before it fills the
+  // tab's memory; fetched once the program, which knows that size, is there.
   async function startFromAddress() {
     clearFailure();
     loading.hidden = false;
@@ -234,15 +231,16 @@ var Pelko = (function() {
       fail(text('otherSite', {address: address.href}), null);
       return;
     }
+    await programLoaded;
     var bytes;
     try {
-      bytes = await fetchBytes(address, kLargestFile, 'progress-issue', 'issue');
+      bytes = await fetchBytes(address, Module._pelko_largest_file_size(), 'progress-issue',
+                               'issue');
     } catch (error) {
       if (!(error instanceof Refusal)) throw error;
       fail(error.words, startFromAddress);
       return;
     }
-    await programLoaded;
     await run({name: address.href, path: address.pathname, bytes: bytes});
   }
 
