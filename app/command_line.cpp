@@ -97,6 +97,8 @@ class Parser {
       result_.version = true;
     } else if (name_ == "--fullscreen") {
       result_.fullscreen = true;
+    } else if (name_ == "--integer-scale") {
+      result_.integer_scale = true;
     } else {
       return false;
     }
@@ -138,6 +140,8 @@ std::string CommandLineUsage() {
   --scale N         window size in multiples of 640x480, lowered to the largest that fits the
                     screen (default: the largest 4:3 window within nine tenths of the screen)
   --fullscreen      start in fullscreen
+  --integer-scale   the picture at the largest whole multiple of 640x480 that fits, black
+                    around it
   In the window, keys never reach the magazine; these are the window's own:
   Tab (held)        fast-forward: time runs 8 times as fast (banner, intro, fades); the
                     title says so until the magazine first waits for the mouse

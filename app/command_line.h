@@ -26,6 +26,7 @@ struct CommandLine {
   bool version = false;
   int scale = 0;  // window: 0 picks a size that fits the display
   bool fullscreen = false;
+  bool integer_scale = false;
   std::string command_tail;  // the TAIL arguments joined by single blanks
 };
 

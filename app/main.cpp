@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
   MagazineRunner magazine(command_line);
   if (command_line.headless)
     return RunHeadless(command_line, *magazine.MakePc(issue_path), magazine);
-  const emu::WindowOptions options{command_line.scale, command_line.fullscreen};
+  const emu::WindowOptions options{command_line.scale, command_line.fullscreen,
+                                   command_line.integer_scale};
   try {
     return emu::RunInWindow(
         options, issue_path, [&magazine](const std::string& path) { return magazine.MakePc(path); },

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "emu/pc.h"
-#include "overlay/format/bound_trailer.h"
 #include "emu/web/canvas_picture.h"
 #include "emu/web/page_calls.h"
 #include "emu/web/web_backend.h"
+#include "overlay/format/bound_trailer.h"
 #include "shell/shell.h"
 
 namespace {

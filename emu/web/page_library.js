@@ -2,7 +2,7 @@
 // sleeps (ASYNCIFY); a timer or pointer input brings it back. Module.pelkoTimers counts the
 // timers set, so a page can tell that it sleeps without one.
 mergeInto(LibraryManager.library, {
-  $PelkoSleep: {wakeUp: null, timer: null},
+  $PelkoSleep: {wakeUp: null, timer: null, channel: null, resume: null},
 
   pelko_sleep__deps: ['$PelkoSleep', 'pelko_wake'],
   pelko_sleep: function(milliseconds) {
@@ -26,7 +26,19 @@ mergeInto(LibraryManager.library, {
     clearTimeout(PelkoSleep.timer);
     PelkoSleep.timer = null;
     Module['pelkoState'] = 'running';
-    Promise.resolve().then(function() { wakeUp(); });
+    // The program resumes in a message's task rather than the timer's own: a timer set from a
+    // timer's task is held to 4 ms at least once they nest, too coarse for the 1.8 ms between
+    // fast-forwarded retraces.
+    if (!PelkoSleep.channel) {
+      PelkoSleep.channel = new MessageChannel();
+      PelkoSleep.channel.port1.onmessage = function() {
+        var resume = PelkoSleep.resume;
+        PelkoSleep.resume = null;
+        if (resume) resume();
+      };
+    }
+    PelkoSleep.resume = wakeUp;
+    PelkoSleep.channel.port2.postMessage(null);
   },
 
   // Puts the rows that changed into the canvas, whose backing store the page keeps at the

@@ -29,7 +29,8 @@ void HoldFastForward(bool held) {
   pelko_wake();
 }
 
-WebHost::WebHost(PointerInput& input) : input_(input), clock_(RetraceClock::Clock::now()) {}
+WebHost::WebHost(PointerInput& input)
+    : input_(input), clock_(RetraceClock::Clock::now()), pacer_(RetraceClock::Clock::now(), 0) {}
 
 void WebHost::WaitForRetrace(Pc& pc) {
   PassTime(pc, WaitFor::kRetrace);
@@ -86,7 +87,10 @@ int WebHost::SleepMilliseconds(const Pc& pc, WaitFor wait_for) const {
   return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
 }
 
+// At most one present a refresh of the display: fast-forwarded retraces come far quicker. What
+// is left out stays pending, so the wait ends at the next retrace to show it.
 void WebHost::PresentIfChanged(Pc& pc) {
+  if (!pc.DisplayChangePending() || !pacer_.TakeSlot(RetraceClock::Clock::now())) return;
   if (pc.TakeDisplayChanged()) Show(pc, /*with_cursors=*/true);
 }
 

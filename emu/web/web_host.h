@@ -3,6 +3,7 @@
 // page's pointer to the emulated mouse driver.
 #pragma once
 
+#include "emu/backend/present_pacer.h"
 #include "emu/backend/retrace_clock.h"
 #include "emu/backend/run.h"
 #include "emu/backend/wake_time.h"
@@ -34,6 +35,7 @@ class WebHost : public RunHost {
 
   PointerInput& input_;
   RetraceClock clock_;
+  PresentPacer pacer_;  // the browser does not tell the display's rate: taken as 60 Hz
 };
 
 // Asks the run in progress to stop at its next wait.

@@ -36,8 +36,8 @@ int MaxTextureSize(SDL_Renderer* renderer) {
 
 }  // namespace
 
-FramePresenter::FramePresenter(SDL_Renderer* renderer)
-    : renderer_(renderer), max_texture_size_(MaxTextureSize(renderer)) {}
+FramePresenter::FramePresenter(SDL_Renderer* renderer, PictureFit fit)
+    : renderer_(renderer), max_texture_size_(MaxTextureSize(renderer)), fit_(fit) {}
 
 FramePresenter::~FramePresenter() {
   if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
@@ -67,7 +67,7 @@ void FramePresenter::Draw() {
   int output_width = 0;
   int output_height = 0;
   SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
-  area_ = FitPictureArea(output_width, output_height);
+  area_ = FitPictureArea(output_width, output_height, fit_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
   if (source_ == nullptr) return;

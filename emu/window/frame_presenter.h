@@ -14,7 +14,7 @@ namespace pelko::emu {
 // The GPU path (an SDL renderer); SurfacePresenter is the CPU path.
 class FramePresenter : public WindowPresenter {
  public:
-  explicit FramePresenter(SDL_Renderer* renderer);
+  explicit FramePresenter(SDL_Renderer* renderer, PictureFit fit = PictureFit::kLargest);
   ~FramePresenter() override;
   FramePresenter(const FramePresenter&) = delete;
   FramePresenter& operator=(const FramePresenter&) = delete;
@@ -48,6 +48,7 @@ class FramePresenter : public WindowPresenter {
   Prescale prescale_;
   bool prescaled_stale_ = true;
   int max_texture_size_ = 0;
+  PictureFit fit_;
   PictureArea area_;
 };
 

@@ -28,7 +28,8 @@ class SurfaceLock {
 
 }  // namespace
 
-SurfacePresenter::SurfacePresenter(SDL_Window* window) : window_(window) {
+SurfacePresenter::SurfacePresenter(SDL_Window* window, PictureFit fit)
+    : window_(window), fit_(fit) {
   // Otherwise SDL backs the window's surface with a renderer of its own, which may load the
   // very OpenGL driver that the CPU path is there to avoid.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -67,7 +68,7 @@ RowSpan SurfacePresenter::Draw(const Frame& frame, SDL_Surface* surface, bool fr
     drawn_into_ = surface;
     drawn_width_ = surface->w;
     drawn_height_ = surface->h;
-    area_ = FitPictureArea(surface->w, surface->h);
+    area_ = FitPictureArea(surface->w, surface->h, fit_);
     SDL_FillRect(surface, nullptr, black);
   }
   const RowSpan all_rows{0, area_.height - 1};

@@ -15,7 +15,7 @@ namespace pelko::emu {
 
 class SurfacePresenter : public WindowPresenter {
  public:
-  explicit SurfacePresenter(SDL_Window* window);
+  explicit SurfacePresenter(SDL_Window* window, PictureFit fit = PictureFit::kLargest);
 
   void Present(const Frame& frame, bool changed, bool exposed) override;
   bool WriteCapture(const Frame& frame, const std::string& path, std::string& error) override;
@@ -38,6 +38,7 @@ class SurfacePresenter : public WindowPresenter {
   SDL_Surface* drawn_into_ = nullptr;  // the surface of the latest Draw, while SDL keeps it
   int drawn_width_ = 0;
   int drawn_height_ = 0;
+  PictureFit fit_;
   PictureArea area_;
   std::vector<uint32_t> staging_;  // the picture, for surfaces of another pixel format
 };

@@ -102,13 +102,15 @@ int DisplayRefreshRate(SDL_Window* window) {
 }  // namespace
 
 WindowHost::WindowHost(const WindowOptions& options, bool hardware)
-    : clock_(Clock::now()), pacer_(Clock::now(), 0) {
+    : fit_(options.integer_scale ? PictureFit::kWholeMultiple : PictureFit::kLargest),
+      clock_(Clock::now()),
+      pacer_(Clock::now(), 0) {
   window_ = CreateWindow(options);
   if (!PresentsOnCpu(hardware)) renderer_ = CreateWindowRenderer(window_, hardware);
   if (renderer_ != nullptr) {
-    presenter_ = std::make_unique<FramePresenter>(renderer_);
+    presenter_ = std::make_unique<FramePresenter>(renderer_, fit_);
   } else {
-    presenter_ = std::make_unique<SurfacePresenter>(window_);
+    presenter_ = std::make_unique<SurfacePresenter>(window_, fit_);
   }
   pacer_.SetRefreshRate(DisplayRefreshRate(window_));
   // The emulated driver draws its own arrow.
@@ -256,7 +258,7 @@ bool WindowHost::HandleEvent(const SDL_Event& event, Pc& pc) {
       refresh_pending_ = true;
       return false;
     case SDL_RENDER_DEVICE_RESET:
-      if (renderer_ != nullptr) presenter_ = std::make_unique<FramePresenter>(renderer_);
+      if (renderer_ != nullptr) presenter_ = std::make_unique<FramePresenter>(renderer_, fit_);
       refresh_pending_ = true;
       return false;
     default:
@@ -298,7 +300,7 @@ void WindowHost::MovePointer(int window_x, int window_y, Pc& pc) {
   const int output_y = window_y * output_height / window_height;
   MouseDriver& mouse = pc.mouse();
   const DriverPoint point =
-      MapPointerToDriver(output_x, output_y, FitPictureArea(output_width, output_height),
+      MapPointerToDriver(output_x, output_y, FitPictureArea(output_width, output_height, fit_),
                          mouse.x_max(), mouse.y_max());
   mouse.HostMove(point.x, point.y);
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "emu/backend/display_layout.h"
+#include "emu/backend/present_pacer.h"
 #include "emu/backend/retrace_clock.h"
 #include "emu/backend/run.h"
 #include "emu/backend/wake_time.h"
@@ -17,7 +19,6 @@
 #include "emu/host.h"
 #include "emu/pc.h"
 #include "emu/window/frame_presenter.h"
-#include "emu/window/present_pacer.h"
 #include "emu/window/window_backend.h"
 #include "emu/window/window_presenter.h"
 
@@ -69,6 +70,7 @@ class WindowHost : public RunHost {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;  // only on the GPU path
   std::unique_ptr<WindowPresenter> presenter_;
+  PictureFit fit_;
   RetraceClock clock_;
   PresentPacer pacer_;
   Frame frame_;                   // the latest frame presented

@@ -33,16 +33,20 @@ TEST(CommandLineTest, DefaultsAndWindowOptions) {
   EXPECT_EQ(plain.free_kb, 600u);
   EXPECT_TRUE(plain.mouse_installed);
   EXPECT_EQ(plain.command_tail, "");
-  const CommandLine window = ParseCommandLine({"--scale", "3", "--fullscreen", "--version"});
+  EXPECT_FALSE(plain.integer_scale);
+  const CommandLine window =
+      ParseCommandLine({"--scale", "3", "--fullscreen", "--integer-scale", "--version"});
   EXPECT_EQ(window.scale, 3);
   EXPECT_TRUE(window.fullscreen);
+  EXPECT_TRUE(window.integer_scale);
   EXPECT_TRUE(window.version);
 }
 
 TEST(CommandLineTest, FaultsAreErrors) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frobnicate"}, {"--issue"},        {"--free-kb", "lots"}, {"--dos-version", "6"},
-      {"--scale", "0"}, {"--headless=yes"}, {"--script", "s.txt"}, {"--shots", "out"}};
+      {"--frobnicate"},        {"--issue"},           {"--free-kb", "lots"},
+      {"--dos-version", "6"},  {"--scale", "0"},      {"--headless=yes"},
+      {"--integer-scale=yes"}, {"--script", "s.txt"}, {"--shots", "out"}};
   for (const auto& arguments : cases) {
     EXPECT_THROW(ParseCommandLine(arguments), CommandLineError) << arguments[0];
   }

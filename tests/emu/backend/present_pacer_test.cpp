@@ -1,5 +1,5 @@
-// The window presents no more often than the host display refreshes.
-#include "emu/window/present_pacer.h"
+// A backend presents no more often than the host display refreshes.
+#include "emu/backend/present_pacer.h"
 
 #include <gtest/gtest.h>
 

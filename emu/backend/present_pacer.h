@@ -1,4 +1,5 @@
-// Keeps the window from presenting more often than the host display can show a picture.
+// Keeps a backend (the window, the page) from presenting more often than the host display can
+// show a picture.
 #pragma once
 
 #include <chrono>

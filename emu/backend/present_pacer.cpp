@@ -1,5 +1,5 @@
 // The present slots of the host display.
-#include "emu/window/present_pacer.h"
+#include "emu/backend/present_pacer.h"
 
 namespace pelko::emu {
 
