@@ -95,8 +95,15 @@ var Pelko = (function() {
     this.words = words;
   }
 
+  // A refusal of count bytes from address where they are more than limit (0: none known).
+  function sizeRefusal(address, count, limit) {
+    if (!limit || count <= limit) return null;
+    return new Refusal(text('tooLarge', {address: address.href, limit: limit}));
+  }
+
   // The bytes at address, streamed with their progress shown; refused when they come from
-  // another site after a redirect, or when there are more than limit of them.
+  // another site after a redirect, or when there are more than limit() of them (no limit while
+  // it answers 0).
   async function fetchBytes(address, limit, progressId, what) {
     var response;
     try {
@@ -113,11 +120,11 @@ var Pelko = (function() {
       var reason = response.status + ' ' + response.statusText;
       throw new Refusal(text('fetchFailed', {address: address.href, reason: reason}));
     }
-    var tooLarge = new Refusal(text('tooLarge', {address: address.href, limit: limit}));
     var total = Number(response.headers.get('Content-Length')) || 0;
-    if (limit && total > limit) {
+    var early = sizeRefusal(address, total, limit());
+    if (early) {
       response.body.cancel();
-      throw tooLarge;
+      throw early;
     }
     var reader = response.body.getReader();
     var chunks = [];
@@ -132,9 +139,10 @@ var Pelko = (function() {
       }
       if (part.done) break;
       got += part.value.length;
-      if (limit && got > limit) {
+      var refusal = sizeRefusal(address, Math.max(got, total), limit());
+      if (refusal) {
         reader.cancel();
-        throw tooLarge;
+        throw refusal;
       }
       chunks.push(part.value);
       showProgress(progressId, what, got, total);
@@ -163,8 +171,9 @@ var Pelko = (function() {
   // The program's code, fetched with its progress shown rather than by the runtime itself.
   async function instantiate(imports, receive) {
     try {
-      var bytes = await fetchBytes(new URL(kProgramCode, location.href), 0, 'progress-program',
-                                   'program');
+      var unlimited = function() { return 0; };
+      var bytes = await fetchBytes(new URL(kProgramCode, location.href), unlimited,
+                                   'progress-program', 'program');
       var result = await WebAssembly.instantiate(bytes, imports);
       receive(result.instance, result.module);
     } catch (error) {
@@ -222,7 +231,8 @@ var Pelko = (function() {
 
   // The issue named by the page's address, on this site only, and no larger than a file the
   // program plays (a bound program), so that a huge download is stopped before it fills the
-  // tab's memory; fetched once the program, which knows that size, is there.
+  // tab's memory. It is fetched while the program loads; the program knows that size, so the
+  // bytes are counted against it from when it is there.
   async function startFromAddress() {
     clearFailure();
     loading.hidden = false;
@@ -231,14 +241,19 @@ var Pelko = (function() {
       fail(text('otherSite', {address: address.href}), null);
       return;
     }
-    await programLoaded;
+    var largest = function() { return ready ? Module._pelko_largest_file_size() : 0; };
     var bytes;
     try {
-      bytes = await fetchBytes(address, Module._pelko_largest_file_size(), 'progress-issue',
-                               'issue');
+      bytes = await fetchBytes(address, largest, 'progress-issue', 'issue');
     } catch (error) {
       if (!(error instanceof Refusal)) throw error;
       fail(error.words, startFromAddress);
+      return;
+    }
+    await programLoaded;
+    var refusal = sizeRefusal(address, bytes.length, largest());
+    if (refusal) {
+      fail(refusal.words, startFromAddress);
       return;
     }
     await run({name: address.href, path: address.pathname, bytes: bytes});
