@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "emu/window/picture_scaler.h"
+#include "emu/backend/picture_scaler.h"
 
 namespace pelko::emu {
 namespace {
