@@ -39,6 +39,8 @@ var PelkoStrings = {
     helpFullscreen: 'Fullscreen: the button, or the browser’s own key (F11). On a phone ' +
         'it turns the picture on its side where the browser allows it.',
     helpOffline: 'After one visit the page plays without the network too.',
+    licence: 'PELKO, free under the',
+    licenceName: 'MIT licence',
   },
   hu: {
     loading: 'A PELKO töltődik…',
@@ -77,6 +79,8 @@ var PelkoStrings = {
     helpFullscreen: 'Teljes képernyő: a gomb vagy a böngésző saját billentyűje (F11). ' +
         'Telefonon, ahol a böngésző engedi, fekvő helyzetbe fordítja a képet.',
     helpOffline: 'Egy látogatás után az oldal hálózat nélkül is működik.',
+    licence: 'A PELKO szabadon használható:',
+    licenceName: 'MIT-licenc',
   },
 };
 
