@@ -371,6 +371,9 @@ test('the web page', async (t) => {
   writeFileSync(join(work, 'damaged.exe'), damaged);
   const refusal = runNative(shots, join(work, 'damaged.exe'), '');
   const refusalLines = refusal.stdout.trim().split('\n');
+  // The English issue, whose menus are its own: its top menu as the native run shows it.
+  runNative(shots, join(kPageDir, 'english-issue.exe'), 'idle\nshot english-top\n');
+  assert.ok(existsSync(join(shots, 'english-top.png')));
 
   const seen = {};
   const other = await startPageServer([kPageDir], 0, (request, response) => {
@@ -457,6 +460,13 @@ test('the web page', async (t) => {
     await page.setInputFiles('#picker', join(kPageDir, 'demo-issue.exe'));
     await expectScreen(page, shots, 'menu-top');
     assert.equal(await page.locator('#again').isVisible(), false);
+  });
+
+  await t.test('?issue= plays the English issue with its own menus', async () => {
+    const english = await newPage();
+    await english.goto(`${origin}/index.html?issue=english-issue.exe&tail=/A`);
+    await expectScreen(english, shots, 'english-top');
+    await english.context().close();
   });
 
   await t.test('at every pixel density the canvas is its box, as the native scaler shows it',
