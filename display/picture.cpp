@@ -5,12 +5,12 @@
 
 #include "context/magazine.h"
 #include "display/vga_operations.h"
+#include "overlay/format/dac_colours.h"
 
 namespace pelko {
 namespace {
 
 constexpr int kColourMapBytes = kPaletteBytes;  // 256 entries of B, G, R
-constexpr int kEightToSixBitShift = 2;
 
 }  // namespace
 
@@ -27,9 +27,9 @@ void ShowPicture(Magazine& m, EntryIndex entry) {
 
 void ConvertPalette(Magazine& m) {
   for (int at = 0; at < kPaletteBytes; at += 3) {
-    const uint8_t blue = m.palette.current[at] >> kEightToSixBitShift;
-    const uint8_t green = m.palette.current[at + 1] >> kEightToSixBitShift;
-    const uint8_t red = m.palette.current[at + 2] >> kEightToSixBitShift;
+    const uint8_t blue = NarrowToDacLevel(m.palette.current[at]);
+    const uint8_t green = NarrowToDacLevel(m.palette.current[at + 1]);
+    const uint8_t red = NarrowToDacLevel(m.palette.current[at + 2]);
     for (Palette* palette : {&m.palette.current, &m.palette.target}) {
       (*palette)[at] = red;
       (*palette)[at + 1] = green;

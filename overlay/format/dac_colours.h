@@ -26,4 +26,9 @@ constexpr uint8_t WidenDacLevel(uint8_t level) {
   return static_cast<uint8_t>((level << 2) | (level >> 4));
 }
 
+// An 8-bit palette component as the 6-bit level the DAC takes: its top six bits.
+constexpr uint8_t NarrowToDacLevel(uint8_t component) {
+  return component >> 2;
+}
+
 }  // namespace pelko

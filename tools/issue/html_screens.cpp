@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kGlyphWidth = 8, kGlyphHeight = 16;
 constexpr uint8_t kFrameColour = 14;
-constexpr int kDacLevelShift = 2;  // 8-bit components keep their top six bits
 constexpr uint8_t kLeftmostPixel = 0x80;
 
 // Pixels off the screen are left out: the built-in tree keeps every text on it.
@@ -47,8 +46,8 @@ void DrawFrame(Picture& screen, const menutree::TextBox& box) {
 
 Picture AsShown(Picture picture) {
   for (Rgb& colour : picture.palette) {
-    colour = {WidenDacLevel(colour.r >> kDacLevelShift), WidenDacLevel(colour.g >> kDacLevelShift),
-              WidenDacLevel(colour.b >> kDacLevelShift)};
+    colour = {WidenDacLevel(NarrowToDacLevel(colour.r)), WidenDacLevel(NarrowToDacLevel(colour.g)),
+              WidenDacLevel(NarrowToDacLevel(colour.b))};
   }
   return picture;
 }

@@ -1,3 +1,4 @@
+// Reordering a quantised palette by first use, so that every system writes the same bytes.
 #include "tools/issue/palette_order.h"
 
 #include <algorithm>
