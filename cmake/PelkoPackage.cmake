@@ -1,3 +1,16 @@
+# The Windows zip, from the install staged in zip-stage (packaging/windows), with one folder
+# pelko-windows-x86_64/ in it.
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_NAME pelko)
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_PACKAGE_FILE_NAME pelko-windows-x86_64)
+  set(CPACK_INSTALL_CMAKE_PROJECTS "")
+  set(CPACK_INSTALLED_DIRECTORIES "${CMAKE_BINARY_DIR}/zip-stage;.")
+  include(CPack)
+  return()
+endif()
+
 # The Debian package, made by `cpack -G DEB` from the same install as `cmake --install`.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pelko)

@@ -1,14 +1,18 @@
 // pelko-icongen TITLE.png OUTDIR SIZE...: the program's icon at each size, drawn from the issue's
 // title picture, as OUTDIR/SIZExSIZE/apps/pelko.png (the icon theme's own layout).
+// pelko-icongen --ico FILE TITLE.png SIZE...: the same sizes in one Windows icon file.
 #include <png.h>
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/c_file.h"
+#include "tools/icongen/ico_file.h"
 #include "tools/icongen/icon_art.h"
 
 namespace pelko::icongen {
@@ -44,16 +48,56 @@ void WriteRgbaPng(const RgbaImage& icon, const std::filesystem::path& path) {
   }
 }
 
+std::vector<uint8_t> PngBytes(const RgbaImage& icon) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(icon.size);
+  image.height = static_cast<png_uint_32>(icon.size);
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, icon.rgba.data(), 0, nullptr)) {
+    throw std::runtime_error("cannot encode an icon");
+  }
+  std::vector<uint8_t> bytes(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, icon.rgba.data(), 0, nullptr)) {
+    throw std::runtime_error("cannot encode an icon");
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+void WriteIco(const std::filesystem::path& path, const RgbImage& title, char** sizes, int count) {
+  const Square square = FirstLetter(title);
+  std::vector<RgbaImage> icons;
+  std::vector<std::vector<uint8_t>> pngs;
+  for (int i = 0; i < count; ++i) {
+    icons.push_back(DrawIcon(title, square, std::stoi(sizes[i])));
+    pngs.push_back(PngBytes(icons.back()));
+  }
+  const std::vector<uint8_t> ico = MakeIcoFile(icons, pngs);
+  std::ofstream out(path, std::ios::binary);
+  if (!out.write(reinterpret_cast<const char*>(ico.data()),
+                 static_cast<std::streamsize>(ico.size()))) {
+    throw std::runtime_error(path.string() + ": cannot write");
+  }
+}
+
 }  // namespace
 }  // namespace pelko::icongen
 
 int main(int argc, char** argv) {
   using namespace pelko::icongen;
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: pelko-icongen TITLE.png OUTDIR SIZE...\n");
+  if (argc < 4 || (std::string(argv[1]) == "--ico" && argc < 5)) {
+    std::fprintf(stderr,
+                 "usage: pelko-icongen TITLE.png OUTDIR SIZE...\n"
+                 "       pelko-icongen --ico FILE TITLE.png SIZE...\n");
     return 2;
   }
   try {
+    if (std::string(argv[1]) == "--ico") {
+      WriteIco(argv[2], ReadRgbPng(argv[3]), argv + 4, argc - 4);
+      return 0;
+    }
     const RgbImage title = ReadRgbPng(argv[1]);
     const Square square = FirstLetter(title);
     for (int i = 3; i < argc; ++i) {
