@@ -17,6 +17,7 @@
 #include "emu/mouse_driver.h"
 #include "emu/pc.h"
 #include "emu/vga.h"
+#include "platform/process_memory.h"
 #include "present/reader.h"
 #include "shell/shell.h"
 
@@ -37,19 +38,6 @@ struct BrokenInvariant {
   std::string what;
 };
 struct SoakDone {};
-
-// A figure of /proc/self/status in KB: VmRSS (resident now) or VmHWM (the peak).
-long StatusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-  }
-  return 0;
-}
-
-long ResidentKb() {
-  return StatusKb("VmRSS");
-}
 
 struct Figures {
   uint64_t clicks = 0;
@@ -90,7 +78,7 @@ class SoakHost : public emu::Host {
     ++figures_.clicks;
     // A short soak is measured half way.
     if (figures_.clicks == std::max<uint64_t>(1, std::min(kWarmUpClicks, clicks_ / 2))) {
-      figures_.warm_kb = ResidentKb();
+      figures_.warm_kb = platform::ResidentKb();
     }
   }
 
@@ -228,13 +216,13 @@ int main(int argc, char** argv) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const long end_kb = ResidentKb();
+  const long end_kb = platform::ResidentKb();
   std::cout << "clicks " << figures.clicks << " (menu labels " << figures.menu_clicks
             << ", elsewhere in menus " << figures.off_label_clicks << ", reader "
             << figures.reader_clicks << ", pictures " << figures.picture_clicks << "), runs "
             << figures.runs << ", frames " << figures.frames << ", seconds " << seconds
             << ", resident KB after warm-up " << figures.warm_kb << ", at the end " << end_kb
-            << ", peak " << std::max({StatusKb("VmHWM"), figures.warm_kb, end_kb}) << '\n';
+            << ", peak " << std::max({platform::PeakResidentKb(), figures.warm_kb, end_kb}) << '\n';
   if (end_kb > figures.warm_kb + kMemorySlackKb) {
     std::cerr << "pelko-soak: memory grew from " << figures.warm_kb << " KB to " << end_kb
               << " KB\n";
