@@ -13,7 +13,7 @@
 namespace pelko::test {
 namespace {
 
-const std::filesystem::path kTool = PELKO_BINARY_DIR "/tools/issue/pelko-issue";
+const std::filesystem::path kTool = PELKO_BINARY_DIR "/tools/issue/pelko-issue" PELKO_EXE_SUFFIX;
 
 issue::Bytes FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
