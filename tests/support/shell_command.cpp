@@ -1,6 +1,9 @@
-// Folders for the commands that tests run.
+// Commands that tests run in a folder of their own, their output captured in a file there.
 #include "tests/support/shell_command.h"
 
+#include <cstdlib>
+
+#include "tests/support/headless_run.h"
 #include "tests/support/test_issue.h"
 
 namespace pelko::test {
@@ -9,6 +12,14 @@ std::filesystem::path FreshFolder() {
   const std::filesystem::path folder = WriteTempFile({}, kOutputName).parent_path();
   std::filesystem::remove(folder / kOutputName);
   return folder;
+}
+
+int RunShellCommand(const std::filesystem::path& folder, const std::string& command,
+                    std::string* out) {
+  const int status = std::system(InFolderWithOutputCaptured(folder, command).c_str());
+  *out = ReadText(folder / kOutputName);
+  std::filesystem::remove(folder / kOutputName);
+  return ExitStatus(status);
 }
 
 }  // namespace pelko::test

@@ -16,6 +16,11 @@ std::filesystem::path FreshFolder();
 // How a command line names a program in its own folder: "./NAME", or ".\\NAME" on Windows.
 std::string InThisFolder(const std::string& program);
 
+// The command line that runs command in folder with its standard output and error in the
+// folder's kOutputName.
+std::string InFolderWithOutputCaptured(const std::filesystem::path& folder,
+                                       const std::string& command);
+
 // A command line that runs command with PATH set to the one folder.
 std::string WithSearchPath(const std::filesystem::path& folder, const std::string& command);
 

@@ -1,22 +1,13 @@
-// Shell commands for tests in a POSIX shell, with their output captured in a file of the folder.
+// Command lines for tests in a POSIX shell.
 #include <sys/wait.h>
 
-#include <cstdlib>
-
-#include "tests/support/headless_run.h"
 #include "tests/support/shell_command.h"
-#include "tests/support/test_issue.h"
 
 namespace pelko::test {
 
-int RunShellCommand(const std::filesystem::path& folder, const std::string& command,
-                    std::string* out) {
-  const std::string line =
-      "cd '" + folder.string() + "' && (" + command + ") >" + kOutputName + " 2>&1";
-  const int status = std::system(line.c_str());
-  *out = ReadText(folder / kOutputName);
-  std::filesystem::remove(folder / kOutputName);
-  return ExitStatus(status);
+std::string InFolderWithOutputCaptured(const std::filesystem::path& folder,
+                                       const std::string& command) {
+  return "cd '" + folder.string() + "' && (" + command + ") >" + kOutputName + " 2>&1";
 }
 
 std::string WithSearchPath(const std::filesystem::path& folder, const std::string& command) {

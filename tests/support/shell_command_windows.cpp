@@ -1,20 +1,12 @@
-// Commands for tests in Windows' command interpreter, with their output captured in a file of
-// the folder.
-#include <cstdlib>
-
-#include "tests/support/headless_run.h"
+// Command lines for tests in Windows' command interpreter. Wine's takes no redirection after a
+// parenthesised group, so the output is captured from the command alone (cd says nothing).
 #include "tests/support/shell_command.h"
 
 namespace pelko::test {
 
-int RunShellCommand(const std::filesystem::path& folder, const std::string& command,
-                    std::string* out) {
-  const std::string line =
-      "cd /d \"" + folder.string() + "\" && " + command + " >" + kOutputName + " 2>&1";
-  const int status = std::system(line.c_str());
-  *out = ReadText(folder / kOutputName);
-  std::filesystem::remove(folder / kOutputName);
-  return status;
+std::string InFolderWithOutputCaptured(const std::filesystem::path& folder,
+                                       const std::string& command) {
+  return "cd /d \"" + folder.string() + "\" && " + command + " >" + kOutputName + " 2>&1";
 }
 
 std::string WithSearchPath(const std::filesystem::path& folder, const std::string& command) {

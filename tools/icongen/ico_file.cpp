@@ -1,6 +1,8 @@
 // The .ico layout: a 6-byte header, a 16-byte record for each image, then the images.
 #include "tools/icongen/ico_file.h"
 
+#include <cstddef>
+
 namespace pelko::icongen {
 namespace {
 
