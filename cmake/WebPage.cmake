@@ -78,8 +78,10 @@ foreach(copy IN LISTS copies)
   list(APPEND cached_names ${name})
 endforeach()
 
-# The service worker keeps every file above for playing offline, under a version made from
-# their contents.
+# The service worker keeps every file above but the English issue for playing offline, under
+# a version made from their contents: every visitor gets the demo issue, the other only on
+# asking for it.
+list(REMOVE_ITEM cached_names english-issue.exe)
 set(service_worker ${PELKO_PAGE_DIR}/service-worker.js)
 set(service_worker_template ${CMAKE_SOURCE_DIR}/app/web/service-worker.js.in)
 list(JOIN cached_names "," cached_list)
