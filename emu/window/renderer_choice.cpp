@@ -70,8 +70,17 @@ bool IsSoftwareRasteriser(const char* gl_renderer) {
   return false;
 }
 
+RendererSupport ProbeInThisProcess() {
+  const RendererSupport verdict = ProbeWithSdlStarted();
+  SDL_Quit();
+  return verdict;
+}
+
 RendererSupport ProbeRendererSupport() {
-  return ProbeOnThisSystem();
+  // With a renderer the user chose no OpenGL driver is loaded, so SDL is asked right here. A
+  // child forked from a process with other threads (a test's) may wait for ever on a lock that
+  // one of them held: only the driver that never unloads is worth that.
+  return *ChosenRenderDriver() == '\0' ? ProbeOnThisSystem() : ProbeInThisProcess();
 }
 
 bool VideoDriverShowsNothing() {

@@ -16,6 +16,9 @@ bool ProbeHardwareRenderer();
 // the caller to quit.
 RendererSupport ProbeWithSdlStarted();
 
+// ProbeWithSdlStarted in this process, with SDL quit again afterwards.
+RendererSupport ProbeInThisProcess();
+
 // ProbeWithSdlStarted, run where this system wants it run, with SDL quit again afterwards.
 RendererSupport ProbeOnThisSystem();
 

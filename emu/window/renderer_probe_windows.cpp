@@ -72,9 +72,7 @@ bool OpenGlRunsOnCpu() {
 }  // namespace
 
 RendererSupport ProbeOnThisSystem() {
-  const RendererSupport verdict = ProbeWithSdlStarted();
-  SDL_Quit();
-  return verdict;
+  return ProbeInThisProcess();
 }
 
 bool Direct3DRunsOnCpu(SDL_Renderer* renderer) {
