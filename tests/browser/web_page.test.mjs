@@ -333,11 +333,23 @@ async function boxAndBacking(page) {
     const observer = new ResizeObserver((entries) => {
       observer.disconnect();
       const size = entries[0].devicePixelContentBoxSize[0];
+      const css = Module.canvas.getBoundingClientRect();
       done({ box: [size.inlineSize, size.blockSize],
-             backing: [Module.canvas.width, Module.canvas.height] });
+             backing: [Module.canvas.width, Module.canvas.height],
+             css: [css.width, css.height] });
     });
     observer.observe(Module.canvas, { box: 'device-pixel-content-box' });
   }));
+}
+
+// The canvas's backing store is its box in device pixels: the CSS box times the ratio, to the
+// pixel that the browser snaps it to.
+function assertBackingIsTheBox(sizes, ratio, what) {
+  assert.deepEqual(sizes.backing, sizes.box, what);
+  sizes.css.forEach((css, axis) => {
+    assert.ok(Math.abs(css * ratio - sizes.backing[axis]) <= 1,
+              `${what}: a backing of ${sizes.backing} for ${sizes.css} CSS px at ${ratio}`);
+  });
 }
 
 async function framesPerSecond(page, milliseconds) {
@@ -384,8 +396,8 @@ test('the web page', async (t) => {
   const server = await startPageServer([kPageDir, work], 0,
                                        testAnswers(kPageDir, otherOrigin, seen));
   const origin = `http://127.0.0.1:${server.address().port}`;
-  const browser = await chromium.launch({ executablePath: findOnPath(['chromium',
-                                                                      'chromium-browser']) });
+  const executablePath = findOnPath(['chromium', 'chromium-browser']);
+  const browser = await chromium.launch({ executablePath });
   t.after(async () => {
     await browser.close();
     await new Promise((done) => server.close(done));
@@ -393,9 +405,8 @@ test('the web page', async (t) => {
     rmSync(work, { recursive: true, force: true });
   });
   const errors = [];
-  const newPage = async (options = {}) => {
-    const context = await browser.newContext({ viewport: { width: 1000, height: 800 },
-                                               ...options });
+  const newPage = async (options = {}, on = browser) => {
+    const context = await on.newContext({ viewport: { width: 1000, height: 800 }, ...options });
     const page = await context.newPage();
     page.on('pageerror', (error) => errors.push(error.message));
     return page;
@@ -477,20 +488,26 @@ test('the web page', async (t) => {
       { deviceScaleFactor: 1.25, integer: true, viewport: { width: 1500, height: 1100 } },
     ];
     for (const c of cases) {
-      const sharp = await newPage({ deviceScaleFactor: c.deviceScaleFactor,
-                                    ...(c.viewport ? { viewport: c.viewport } : {}) });
-      await sharp.goto(`${origin}/index.html?tail=/A${c.integer ? '&integer=1' : ''}`);
-      await expectScreen(sharp, shots, 'menu-top');
-      const sizes = await boxAndBacking(sharp);
-      assert.deepEqual(sizes.backing, sizes.box, `at ${c.deviceScaleFactor}`);
-      if (c.walk) await walk(sharp, null, shots, kMouseWalk.slice(0, 2));
-      if (c.resize) {
-        await sharp.setViewportSize(c.resize);
+      // A context's scale factor alone gives the page its devicePixelRatio but a device-pixel
+      // box in CSS pixels: the switch makes the screen itself that dense.
+      const dense = await chromium.launch({
+        executablePath, args: [`--force-device-scale-factor=${c.deviceScaleFactor}`] });
+      try {
+        const sharp = await newPage({ deviceScaleFactor: c.deviceScaleFactor,
+                                      ...(c.viewport ? { viewport: c.viewport } : {}) }, dense);
+        await sharp.goto(`${origin}/index.html?tail=/A${c.integer ? '&integer=1' : ''}`);
         await expectScreen(sharp, shots, 'menu-top');
-        const resized = await boxAndBacking(sharp);
-        assert.deepEqual(resized.backing, resized.box, 'after a resize');
+        const ratio = c.deviceScaleFactor;
+        assertBackingIsTheBox(await boxAndBacking(sharp), ratio, `at ${ratio}`);
+        if (c.walk) await walk(sharp, null, shots, kMouseWalk.slice(0, 2));
+        if (c.resize) {
+          await sharp.setViewportSize(c.resize);
+          await expectScreen(sharp, shots, 'menu-top');
+          assertBackingIsTheBox(await boxAndBacking(sharp), ratio, 'after a resize');
+        }
+      } finally {
+        await dense.close();
       }
-      await sharp.context().close();
     }
   });
 
