@@ -1,4 +1,5 @@
-// What tests need of the host system: its environment variables, and a file with no end.
+// What tests need of the host system: its environment variables, a file with no end, the
+// process's id and its file-creation mask.
 #pragma once
 
 #include <optional>
@@ -20,5 +21,12 @@ void UnsetVariable(const std::string& name);
 // A file that reads on for ever ("/dev/zero"), for the reads that must stop at a bound; Windows
 // has none.
 std::optional<std::string> EndlessFile();
+
+// This process's id.
+unsigned long ProcessId();
+
+// Sets the mask that new files' permissions are taken through, giving back the one before;
+// Windows keeps no such mask (nor permission bits but read-only): nothing is set, 0 given back.
+unsigned SetFileCreationMask(unsigned mask);
 
 }  // namespace pelko::test

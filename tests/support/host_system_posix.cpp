@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "tests/support/host_system.h"
@@ -14,6 +17,14 @@ void UnsetVariable(const std::string& name) {
 
 std::optional<std::string> EndlessFile() {
   return "/dev/zero";
+}
+
+unsigned long ProcessId() {
+  return static_cast<unsigned long>(getpid());
+}
+
+unsigned SetFileCreationMask(unsigned mask) {
+  return umask(static_cast<mode_t>(mask));
 }
 
 }  // namespace pelko::test

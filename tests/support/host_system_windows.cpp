@@ -1,3 +1,5 @@
+#include <windows.h>
+
 #include <cstdlib>
 
 #include "tests/support/host_system.h"
@@ -15,6 +17,14 @@ void UnsetVariable(const std::string& name) {
 
 std::optional<std::string> EndlessFile() {
   return std::nullopt;
+}
+
+unsigned long ProcessId() {
+  return GetCurrentProcessId();
+}
+
+unsigned SetFileCreationMask(unsigned) {
+  return 0;
 }
 
 }  // namespace pelko::test

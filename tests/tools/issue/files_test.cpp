@@ -3,11 +3,10 @@
 #include "tools/issue/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 
+#include "tests/support/host_system.h"
 #include "tests/support/test_issue.h"
 #include "tools/issue/bound_file.h"
 #include "tools/issue/html_edition.h"
@@ -22,7 +21,7 @@ std::string Contents(const std::filesystem::path& path) {
 
 // The names a temporary once had: the target's with the process id.
 std::filesystem::path PidName(const std::filesystem::path& path) {
-  return path.string() + ".tmp-" + std::to_string(static_cast<long>(getpid()));
+  return path.string() + ".tmp-" + std::to_string(test::ProcessId());
 }
 
 TEST(WriteFileAtomically, NeverWritesThroughALinkLeftAtATemporaryName) {
@@ -37,9 +36,10 @@ TEST(WriteFileAtomically, NeverWritesThroughALinkLeftAtATemporaryName) {
   EXPECT_EQ(Contents(target), "written");
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(target)));
 
-  const mode_t mask = umask(022);
+  if (test::kWindows) return;  // Windows keeps no permission bits but read-only
+  const unsigned mask = test::SetFileCreationMask(022);
   WriteFileAtomically(target, std::string("again"));
-  umask(mask);
+  test::SetFileCreationMask(mask);
   EXPECT_EQ(std::filesystem::status(target).permissions(),
             std::filesystem::perms(0644));  // not the 0600 of a private temporary
 }
