@@ -53,7 +53,9 @@ mergeInto(LibraryManager.library, {
     var rowBytes = width * 4;
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels + firstRow * rowBytes,
                                       rowCount * rowBytes);
-    var context = Module['pelkoContext'] || (Module['pelkoContext'] = canvas.getContext('2d'));
+    // Opaque: the compositor then copies the canvas rather than blending it.
+    var context = Module['pelkoContext'] ||
+                  (Module['pelkoContext'] = canvas.getContext('2d', {alpha: false}));
     context.putImageData(new ImageData(bytes, width, rowCount), 0, firstRow);
     Module['pelkoFramesShown'] = (Module['pelkoFramesShown'] || 0) + 1;
     if (!Module['pelkoFirstFrameAt']) {
