@@ -1,8 +1,6 @@
 // Bounded reads, and whole-file writes through a temporary file and a rename.
 #include "tools/issue/files.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -14,16 +12,6 @@ namespace pelko::issue {
 namespace {
 
 constexpr size_t kReadChunk = 65536;
-
-bool WriteAll(int descriptor, std::span<const uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes = bytes.subspan(static_cast<size_t>(written));
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -88,11 +76,10 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
         return descriptor >= 0;
       });
   if (temporary.empty()) throw IssueError(path.string() + ": cannot write");
-  const bool written = WriteAll(descriptor, bytes);
-  const bool closed = close(descriptor) == 0;
+  const bool written = platform::WriteAllAndClose(descriptor, bytes);
   std::error_code error;
-  if (written && closed) std::filesystem::rename(temporary, path, error);
-  if (!written || !closed || error) {
+  if (written) std::filesystem::rename(temporary, path, error);
+  if (!written || error) {
     std::filesystem::remove(temporary, ignored);
     throw IssueError(path.string() + ": cannot write");
   }
