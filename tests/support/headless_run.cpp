@@ -2,9 +2,7 @@
 #include "tests/support/headless_run.h"
 
 #include <png.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,27 +11,14 @@
 #include "emu/headless/headless.h"
 #include "platform/c_file.h"
 #include "shell/shell.h"
+#include "tests/support/shell_command.h"
 
 namespace pelko::test {
-namespace {
-
-std::filesystem::path FreshShotsFolder() {
-  static std::atomic<int> runs{0};
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("pelko-shots-" + std::to_string(getpid()) + "-" + std::to_string(runs++));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-}  // namespace
-
 HeadlessResult RunHeadless(const emu::PcConfig& config, const std::string& script) {
   HeadlessResult result;
   std::ostringstream out;
   std::ostringstream err;
-  result.shots = FreshShotsFolder();
+  result.shots = FreshFolder();
   std::istringstream script_text(script);
   try {
     const emu::Script parsed = emu::ParseScript(script_text);

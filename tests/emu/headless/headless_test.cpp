@@ -3,13 +3,13 @@
 #include "emu/headless/headless.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "tests/support/headless_run.h"
+#include "tests/support/shell_command.h"
 
 namespace pelko::emu {
 namespace {
@@ -48,14 +48,7 @@ class HeadlessTest : public ::testing::Test {
 
   std::ostringstream console;
   Pc pc{PcConfig{}, console};
-  std::filesystem::path shots = [] {
-    // One folder per test process: ctest runs the tests side by side.
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("pelko-headless-test-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-  }();
+  std::filesystem::path shots = test::FreshFolder();
   std::ostringstream out;
   std::ostringstream err;
 };
