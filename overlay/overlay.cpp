@@ -13,6 +13,7 @@
 #include "overlay/format/bound_trailer.h"
 #include "overlay/format/decompress.h"
 #include "overlay/format/entry_check.h"
+#include "overlay/format/entry_kinds.h"
 #include "overlay/format/little_endian.h"
 #include "overlay/format/menu_tree_check.h"
 
@@ -105,9 +106,6 @@ void CheckEntries(Magazine& m, Scratch& scratch) {
 bool SlotUsed(const Magazine& m, int slot) {
   return m.overlay.directory[slot] != kUnusedSlotValue;
 }
-
-// The program's own entries: the intro's pictures, the font and the button bar.
-constexpr std::array<EntryIndex, 6> kProgramEntries = {0, 1, 2, 3, 4, 38};
 
 // An issue with a tree of its own: every entry it holds is sound, the program's own entries
 // have their kinds, and the tree opens only what is there, as it needs it.

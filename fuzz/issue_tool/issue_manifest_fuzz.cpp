@@ -1,7 +1,6 @@
 // Building the entries of an arbitrary manifest over a folder of small sources (pictures as PNG
 // and raw, the button bar, the font, articles, a raw source too large for any entry): either
 // 61 entries that each fit their kind, so that start-up takes them, or a refusal naming a file.
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -56,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Entries keep to their index's kind, but for those that an issue's own menus open.
     const bool own_tree = entries.count(kMenuTreeSlot) != 0;
     for (const auto& [slot, entry] : entries) {
-      const bool program_entry = std::find(std::begin(kProgramEntries), std::end(kProgramEntries),
-                                           slot) != std::end(kProgramEntries);
+      const bool program_entry = IsProgramEntry(slot);
       if (slot >= kIssueEntryCount || (own_tree && !program_entry)) continue;
       const EntryKind kind = KindOfEntry(static_cast<uint16_t>(slot));
       fuzz::Expect(SizeFitsKind(kind, static_cast<uint32_t>(entry.size())));

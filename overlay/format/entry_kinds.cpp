@@ -14,6 +14,10 @@ constexpr uint16_t kButtonBarEntry = 4;
 
 }  // namespace
 
+bool IsProgramEntry(int index) {
+  return std::find(kProgramEntries.begin(), kProgramEntries.end(), index) != kProgramEntries.end();
+}
+
 EntryKind KindOfEntry(uint16_t index) {
   if (index == kFontEntry) return EntryKind::kFont;
   if (index == kButtonBarEntry) return EntryKind::kButtonBar;

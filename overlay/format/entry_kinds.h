@@ -20,6 +20,11 @@ inline constexpr uint32_t kLargestArticleSize = 65535;
 // The pictures the intro shows, in its order: three opening pictures, then the title picture.
 inline constexpr std::array<uint16_t, 4> kIntroPictures = {0, 38, 1, 2};
 
+// The entries that the program opens whatever its menus: the intro's pictures, the font and the
+// button bar.
+inline constexpr std::array<uint16_t, 6> kProgramEntries = {0, 1, 2, 3, 4, 38};
+bool IsProgramEntry(int index);
+
 // The kind of entries 0-60 of an issue.
 EntryKind KindOfEntry(uint16_t index);
 std::string_view EntryKindName(EntryKind kind);  // picture, buttonbar, font, article

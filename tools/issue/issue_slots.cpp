@@ -1,8 +1,6 @@
 // The kinds of an issue's slots, by index or by what its own menu tree opens them as.
 #include "tools/issue/issue_slots.h"
 
-#include <algorithm>
-
 #include "overlay/format/menu_records.h"
 #include "overlay/format/overlay_layout.h"
 
@@ -86,8 +84,7 @@ std::map<int, SlotKind> OwnTreeSlots(std::span<const uint32_t> directory,
   std::map<int, SlotKind> slots;
   for (int slot = 0; slot < static_cast<int>(directory.size()); ++slot) {
     if (directory[slot] == kUnusedSlotValue) continue;
-    const bool program_entry = std::find(std::begin(kProgramEntries), std::end(kProgramEntries),
-                                         slot) != std::end(kProgramEntries);
+    const bool program_entry = IsProgramEntry(slot);
     if (slot == kMenuTreeSlot) {
       slots[slot] = SlotKind::kMenuTree;
     } else if (slot == kFarewellTextSlot) {

@@ -25,9 +25,6 @@ std::string_view SlotKindName(SlotKind kind);
 std::optional<EntryKind> EntryKindOf(SlotKind kind);
 SlotKind SlotKindOf(EntryKind kind);
 
-// The entries that the program opens whatever the tree: the intro's pictures, font, button bar.
-inline constexpr uint16_t kProgramEntries[] = {0, 1, 2, 3, 4, 38};
-
 // The slots of an issue with its own tree (the expanded block, read as far as it reads) and the
 // directory's used slots, each with what it holds.
 std::map<int, SlotKind> OwnTreeSlots(std::span<const uint32_t> directory,

@@ -45,11 +45,6 @@ bool KindFitsEntry(SourceKind kind, int index) {
   return kind == SourceFor(KindOfEntry(static_cast<uint16_t>(index)));
 }
 
-bool IsProgramEntry(int index) {
-  return std::find(std::begin(kProgramEntries), std::end(kProgramEntries), index) !=
-         std::end(kProgramEntries);
-}
-
 // With its own tree an issue's entries other than the program's own are pictures or articles,
 // and the tree and farewell text come raw or from the manifest's own tables.
 std::string OwnTreeKindFault(SourceKind kind, int i) {
