@@ -13,9 +13,7 @@ using menutree::kActionArticle;
 using menutree::kActionBack;
 using menutree::kActionPicture;
 using menutree::kActionSubMenu;
-using menutree::kMenuEndMark;
 using menutree::kTopMenuPosition;
-using menutree::MenuAction;
 
 // Runs the record at this position of the MenuTree block until the user goes back from
 // it.

@@ -50,7 +50,7 @@ const menutree::ItemRecord* FirstItem(const menutree::MenuRecord& record, uint8_
 // Into the first sub-menu of the top menu that offers an article and a picture, through both,
 // back, and out of the top menu.
 std::string WalkScript() {
-  const std::vector<menutree::MenuRecord> tree = menutree::ReadBuiltInMenuTree();
+  const std::vector<menutree::MenuRecord> tree = menutree::BuiltInMenuRecords();
   const menutree::MenuRecord& top = tree.front();
   for (const menutree::ItemRecord& entry : top.items) {
     if (entry.action != kActionSubMenu) continue;

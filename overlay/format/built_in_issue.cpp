@@ -169,8 +169,4 @@ std::span<const uint8_t> BuiltInMenuTree() {
   return block;
 }
 
-std::vector<MenuRecord> ReadBuiltInMenuTree() {
-  return BuiltInMenuRecords();
-}
-
 }  // namespace pelko::menutree

@@ -36,13 +36,5 @@ namespace pelko::menutree {
 // The built-in tree's records in block order, each with its position, and the packed block.
 const std::vector<MenuRecord>& BuiltInMenuRecords();
 std::span<const uint8_t> BuiltInMenuTree();
-std::vector<MenuRecord> ReadBuiltInMenuTree();
-
-// The built-in farewell screen.
-inline std::span<const uint8_t> FarewellText() {
-  return kFarewellText;
-}
-using ::pelko::kFarewellEnd;
-using ::pelko::kFarewellNextRow;
 
 }  // namespace pelko::menutree

@@ -6,7 +6,7 @@
 namespace pelko::test {
 
 const std::vector<menutree::MenuRecord>& TreeMenus() {
-  static const std::vector<menutree::MenuRecord> menus = menutree::ReadBuiltInMenuTree();
+  static const std::vector<menutree::MenuRecord> menus = menutree::BuiltInMenuRecords();
   return menus;
 }
 

@@ -159,7 +159,7 @@ bool Overlap(const Box& a, const Box& b) {
 }
 
 TEST(MenuTree, EveryRecordMatchesTheTableOfContents) {
-  const std::vector<menutree::MenuRecord> records = menutree::ReadBuiltInMenuTree();
+  const std::vector<menutree::MenuRecord> records = menutree::BuiltInMenuRecords();
   const std::vector<ExpectedRecord>& expected = ExpectedTree();
   ASSERT_EQ(records.size(), expected.size());
   EXPECT_EQ(records[0].position, kTopMenuPosition);
@@ -192,7 +192,7 @@ TEST(MenuTree, EveryRecordMatchesTheTableOfContents) {
 TEST(MenuTree, EveryArticleIsReachedOnceAndThePicturesFromRecordTwo) {
   std::multiset<int> articles;
   std::map<int, std::vector<int>> pictures_by_record;
-  const std::vector<menutree::MenuRecord> records = menutree::ReadBuiltInMenuTree();
+  const std::vector<menutree::MenuRecord> records = menutree::BuiltInMenuRecords();
   for (size_t r = 0; r < records.size(); ++r) {
     for (const menutree::ItemRecord& item : records[r].items) {
       if (item.action == kActionArticle) articles.insert(item.argument);
@@ -212,7 +212,7 @@ TEST(MenuTree, EveryArticleIsReachedOnceAndThePicturesFromRecordTwo) {
 
 TEST(MenuTree, FramesLieOnTheScreenAndNeverOverlapWithinARecord) {
   Box extremes{1000, 1000, -1, -1};
-  for (const menutree::MenuRecord& record : menutree::ReadBuiltInMenuTree()) {
+  for (const menutree::MenuRecord& record : menutree::BuiltInMenuRecords()) {
     SCOPED_TRACE("record at " + std::to_string(record.position));
     EXPECT_LE(record.title_x + 8 * static_cast<int>(record.title.size()), 320);
     EXPECT_LE(record.title_y, 184);

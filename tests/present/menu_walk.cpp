@@ -10,7 +10,7 @@
 namespace pelko::test {
 
 const menutree::MenuRecord& TreeRecord(int number) {
-  static const std::vector<menutree::MenuRecord> records = menutree::ReadBuiltInMenuTree();
+  static const std::vector<menutree::MenuRecord> records = menutree::BuiltInMenuRecords();
   return records.at(static_cast<size_t>(number - 1));
 }
 

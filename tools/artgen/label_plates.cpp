@@ -17,7 +17,7 @@ constexpr float kPlateLuminance = 0.06f;
 
 std::vector<TextBox> TextBoxesOnPicture(uint16_t picture_entry) {
   std::vector<TextBox> boxes;
-  for (const menutree::MenuRecord& menu : menutree::ReadBuiltInMenuTree()) {
+  for (const menutree::MenuRecord& menu : menutree::BuiltInMenuRecords()) {
     if (menu.picture != picture_entry) continue;
     if (!menu.title.empty()) {
       boxes.push_back(menutree::BoxOfText(menu.title_x, menu.title_y, menu.title.size()));

@@ -187,10 +187,9 @@ std::string FarewellPageHtml(const std::string& label, const std::string& top_me
                              std::span<const uint8_t> farewell) {
   std::string rows;
   for (const uint8_t byte : farewell) {
-    if (byte == menutree::kFarewellEnd) break;
-    rows += byte == menutree::kFarewellNextRow
-                ? std::string("\n")
-                : IssueTextHtml(std::string(1, static_cast<char>(byte)));
+    if (byte == kFarewellEnd) break;
+    rows += byte == kFarewellNextRow ? std::string("\n")
+                                     : IssueTextHtml(std::string(1, static_cast<char>(byte)));
   }
   return HtmlPage({label, "farewell",
                    "<main>\n<h1 class=\"visually-hidden\">" + label +
@@ -285,10 +284,10 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
   AddArticles(issue, plan, files);
   AddPictures(issue, plan, cover_pictures, files);
   if (plan.farewell) {
-    files.push_back(
-        {kFarewellPage, TextBytes(FarewellPageHtml(plan.farewell->label, MenuPage(plan.top),
-                                                   own_farewell ? std::span(own_farewell->expanded)
-                                                                : menutree::FarewellText()))});
+    files.push_back({kFarewellPage, TextBytes(FarewellPageHtml(
+                                        plan.farewell->label, MenuPage(plan.top),
+                                        own_farewell ? std::span(own_farewell->expanded)
+                                                     : std::span<const uint8_t>(kFarewellText)))});
   }
   files.push_back({"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue), WebFont(font)))});
   return files;

@@ -7,7 +7,7 @@ namespace pelko::issue {
 
 std::vector<menutree::MenuRecord> MenuRecordsOf(const ReadIssue& issue) {
   const ReadEntry* own_tree = issue.InSlot(kMenuTreeSlot);
-  return own_tree ? menutree::ReadMenuRecords(own_tree->expanded) : menutree::ReadBuiltInMenuTree();
+  return own_tree ? menutree::ReadMenuRecords(own_tree->expanded) : menutree::BuiltInMenuRecords();
 }
 
 }  // namespace pelko::issue
