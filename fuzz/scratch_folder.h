@@ -2,21 +2,15 @@
 // the process ends.
 #pragma once
 
-#include <stdlib.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <string>
+
+#include "platform/temporary_folder.h"
 
 namespace pelko::fuzzing {
 
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelko-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
+  ScratchFolder() : path_(platform::NewTemporaryFolder("pelko-fuzz")) {}
   ~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
