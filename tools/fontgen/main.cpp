@@ -2,7 +2,6 @@
 //   pc-cpp OUT.cpp FONT...     the PC's 8x16 code page 437 character set as C++ source
 //   issue-psf OUT.psf FONT...  the issue's 256 glyphs, in its code page, as a PSF2 font
 // The first font that has a character gives its glyph; our own glyphs fill the gaps.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
