@@ -48,9 +48,6 @@ class Pc {
   // The display output. The mouse cursor is drawn over it on request (never into memory).
   void RenderDisplay(Frame& out, bool with_mouse_cursor) const;
   bool TakeDisplayChanged();  // video state or visible cursor changed since the last call
-  // Whether the display changes as frames pass while the program and the input do nothing
-  // (a text cursor shows and blinks). A backend may sleep until input while it does not.
-  bool DisplayBlinks() const;
   // Whether the picture would change if it were rendered now or at the next retrace: what
   // TakeDisplayChanged would answer, or a new display start waits for the retrace to take it.
   bool DisplayChangePending() const;
@@ -63,6 +60,9 @@ class Pc {
   int exit_code() const;
 
  private:
+  // Whether the display changes as frames pass while the program and the input do nothing (a
+  // text cursor shows and blinks).
+  bool DisplayBlinks() const;
   struct VisibleCursors {
     bool mouse_shown = false;
     int mouse_x = 0;

@@ -338,7 +338,6 @@ void WindowHost::HandleKey(const SDL_KeyboardEvent& key, Pc& pc) {
 }
 
 void WindowHost::SetFastForward(bool held) {
-  fast_forward_ = held;
   clock_.SetSpeed(RetraceClock::Clock::now(), held ? kFastForwardSpeed : 1);
 }
 

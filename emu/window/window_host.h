@@ -83,7 +83,6 @@ class WindowHost : public RunHost {
   bool closed_ = false;            // the user closed that last screen
   bool skipping_drops_ = false;    // the rest of a drop whose first file restarted the run
   Clock::time_point last_retrace_at_{};
-  bool fast_forward_ = false;  // the fast-forward key is held
 };
 
 }  // namespace pelko::emu
