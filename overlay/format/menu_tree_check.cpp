@@ -98,11 +98,19 @@ std::optional<TreeFault> RecordFault(const MenuRecord& record,
   return std::nullopt;
 }
 
-// Follows the sub-menus from the top record, depth first, with the menus open above each.
+// Follows the sub-menus from the top record, depth first, with the menus open above each, and
+// finds the fault that walking every path in that order meets first, while entering each menu
+// once. A menu met again has been walked whole without a cycle (any edge from it to an open menu
+// would have been one), so only its height matters: the most menus a path from it opens. Walking
+// every path instead costs width to the power of depth: 16 menus of 20 items each, every item
+// opening the next, are 20^15 paths.
 class PathCheck {
  public:
   PathCheck(const std::vector<MenuRecord>& records, const std::map<uint16_t, size_t>& starts)
-      : records_(records), starts_(starts) {}
+      : records_(records),
+        starts_(starts),
+        state_(records.size(), State::kUnseen),
+        height_(records.size(), 0) {}
 
   std::optional<TreeFault> Fault() {
     Visit(0);
@@ -110,29 +118,64 @@ class PathCheck {
   }
 
  private:
+  enum class State { kUnseen, kOpen, kWalked };
+
+  size_t Target(const ItemRecord& item) const { return starts_.at(item.argument); }
+
+  TreeFault TooDeep(const MenuRecord& menu, size_t item) const {
+    return TreeFault{menu.position, item + 1,
+                     "sub-menu would be menu " + std::to_string(kDeepestMenuPath + 1) +
+                         " open at once, at most " + std::to_string(kDeepestMenuPath)};
+  }
+
   void Visit(size_t record) {
+    state_[record] = State::kOpen;
     open_.push_back(record);
     const MenuRecord& menu = records_[record];
+    size_t height = 1;
     for (size_t i = 0; i < menu.items.size() && !fault_; ++i) {
       if (menu.items[i].action != kActionSubMenu) continue;
-      const size_t target = starts_.at(menu.items[i].argument);
-      if (std::find(open_.begin(), open_.end(), target) != open_.end()) {
+      const size_t target = Target(menu.items[i]);
+      if (state_[target] == State::kOpen) {
         fault_ = TreeFault{menu.position, i + 1,
                            "sub-menu at " + std::to_string(records_[target].position) +
                                " is already open above it"};
       } else if (open_.size() == kDeepestMenuPath) {
-        fault_ = TreeFault{menu.position, i + 1,
-                           "sub-menu would be menu " + std::to_string(kDeepestMenuPath + 1) +
-                               " open at once, at most " + std::to_string(kDeepestMenuPath)};
+        fault_ = TooDeep(menu, i);
+      } else if (state_[target] == State::kWalked) {
+        if (open_.size() + height_[target] > kDeepestMenuPath) {
+          fault_ = FirstTooDeepBelow(target, open_.size() + 1);
+        }
       } else {
         Visit(target);
       }
+      if (!fault_) height = std::max(height, 1 + height_[target]);
     }
     open_.pop_back();
+    state_[record] = State::kWalked;
+    height_[record] = height;
+  }
+
+  // The first path, in walking order, from a walked menu opened as menu `open` that opens one
+  // menu too many: at each menu, the first sub-menu whose height reaches past the limit.
+  TreeFault FirstTooDeepBelow(size_t record, size_t open) const {
+    for (;; ++open) {
+      const MenuRecord& menu = records_[record];
+      for (size_t i = 0; i < menu.items.size(); ++i) {
+        if (menu.items[i].action != kActionSubMenu) continue;
+        if (open == kDeepestMenuPath) return TooDeep(menu, i);
+        if (open + height_[Target(menu.items[i])] > kDeepestMenuPath) {
+          record = Target(menu.items[i]);
+          break;
+        }
+      }
+    }
   }
 
   const std::vector<MenuRecord>& records_;
   const std::map<uint16_t, size_t>& starts_;
+  std::vector<State> state_;
+  std::vector<size_t> height_;  // of each walked menu: the most menus a path from it opens
   std::vector<size_t> open_;
   std::optional<TreeFault> fault_;
 };

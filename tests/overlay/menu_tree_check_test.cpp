@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,85 @@ TEST(MenuTreeCheck, SixteenMenusMayBeOpenAtOnceButNotSeventeen) {
   EXPECT_NE(fault.find("item 1: sub-menu would be menu 17 open at once, at most 16"),
             std::string::npos)
       << fault;
+}
+
+// Menus in layers, each menu opening every menu of the next layer, the last layer only going back:
+// a tree of few bytes with width to the power of depth paths through it.
+std::vector<MenuRecord> LayeredTree(int layers, int width) {
+  std::vector<MenuRecord> tree(1 + (layers - 1) * width, SoundTree()[1]);
+  for (int menu = 0; menu < int(tree.size()); ++menu) {
+    const int layer = menu == 0 ? 0 : 1 + (menu - 1) / width;
+    if (layer + 1 == layers) continue;
+    tree[menu].items.assign(width, {20, 40, "On", 1, 0});
+    for (int i = 0; i < width; ++i) tree[menu].items[i].argument = uint16_t(1 + layer * width + i);
+  }
+  return tree;
+}
+
+// Every menu of a layer opens the same next one: 16 menus of 20 items, 20^15 paths.
+std::vector<MenuRecord> ChainOfWideMenus() {
+  std::vector<MenuRecord> tree(menutree::kDeepestMenuPath, SoundTree()[1]);
+  for (size_t menu = 0; menu + 1 < tree.size(); ++menu) {
+    tree[menu].items.assign(menutree::kHotspotSlots, {20, 40, "On", 1, uint16_t(menu + 1)});
+  }
+  return tree;
+}
+
+TEST(MenuTreeCheck, ATreeWithMorePathsThanCanBeWalkedIsCheckedMenuByMenu) {
+  // Each would take longer than the universe has been around if every path were walked.
+  EXPECT_EQ(FaultOf(Pack(ChainOfWideMenus())), "");
+  const std::vector<MenuRecord> layered = LayeredTree(menutree::kDeepestMenuPath, 13);
+  ASSERT_GE(layered.size(), 196u);
+  EXPECT_EQ(FaultOf(Pack(layered)), "");
+  // One layer more: the first path that walking in item order meets is the one reported.
+  const std::vector<uint8_t> deep = Pack(LayeredTree(menutree::kDeepestMenuPath + 1, 13));
+  EXPECT_EQ(FaultOf(deep), menutree::PlaceInTree(menutree::ReadMenuRecords(deep)[183].position, 1) +
+                               ": sub-menu would be menu 17 open at once, at most 16");
+}
+
+// The check walking every path from the top in item order, as a plain reference: the first
+// sub-menu already open above, or the first one that would be menu 17.
+std::string FirstPathFault(const std::vector<MenuRecord>& tree, std::vector<size_t>& open) {
+  const MenuRecord& menu = tree[open.back()];
+  for (size_t i = 0; i < menu.items.size(); ++i) {
+    if (menu.items[i].action != 1) continue;
+    const size_t target = menu.items[i].argument;
+    const std::string place = menutree::PlaceInTree(menu.position, i + 1) + ": ";
+    if (std::find(open.begin(), open.end(), target) != open.end()) {
+      return place + "sub-menu at " + std::to_string(tree[target].position) +
+             " is already open above it";
+    }
+    if (open.size() == menutree::kDeepestMenuPath) {
+      return place + "sub-menu would be menu 17 open at once, at most 16";
+    }
+    open.push_back(target);
+    std::string fault = FirstPathFault(tree, open);
+    open.pop_back();
+    if (!fault.empty()) return fault;
+  }
+  return {};
+}
+
+TEST(MenuTreeCheck, TheFaultFoundIsTheFirstThatWalkingEveryPathMeets) {
+  // Small random trees, mostly opening menus a little further on (long paths, menus met again
+  // at other depths) and now and then one before (cycles).
+  std::mt19937 random(30);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<MenuRecord> tree(20 + random() % 6, SoundTree()[1]);
+    for (size_t menu = 0; menu < tree.size(); ++menu) {
+      tree[menu].items.resize(1 + random() % 4, SoundTree()[1].items[0]);
+      for (ItemRecord& item : tree[menu].items) {
+        const size_t target = random() % 40 == 0 ? random() % tree.size() : menu + 1 + random() % 3;
+        if (target < tree.size()) item = {20, 40, "On", 1, uint16_t(target)};
+      }
+    }
+    const std::vector<uint8_t> block = Pack(tree);
+    std::vector<MenuRecord> read = menutree::ReadMenuRecords(block);
+    for (size_t menu = 0; menu < tree.size(); ++menu) read[menu].items = tree[menu].items;
+    std::vector<size_t> open = {0};
+    SCOPED_TRACE(round);
+    ASSERT_EQ(FaultOf(block), FirstPathFault(read, open));
+  }
 }
 
 TEST(MenuTreeCheck, AFarewellTextEndsInsideItsEntryAndFitsTheTextScreen) {
