@@ -13,7 +13,7 @@
 #include "emu/headless/headless.h"
 #include "emu/pc.h"
 #include "emu/window/window_backend.h"
-#include "overlay/format/file_kind.h"
+#include "issue_format/file_kind.h"
 #include "platform/standard_streams.h"
 #include "shell/shell.h"
 

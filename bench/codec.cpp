@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "overlay/format/decompress.h"
-#include "overlay/format/entry_kinds.h"
-#include "tools/issue/issue_file.h"
-#include "tools/issue/lz91_encoder.h"
-#include "tools/issue/lz91_walk.h"
-#include "tools/issue/tga.h"
+#include "issue_format/decompress.h"
+#include "issue_format/entry_kinds.h"
+#include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_walk.h"
+#include "tools/issue/file/issue_file.h"
+#include "tools/issue/sources/tga.h"
 
 namespace {
 

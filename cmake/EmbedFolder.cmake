@@ -13,7 +13,7 @@ foreach(name IN LISTS files)
   math(EXPR n "${n} + 1")
 endforeach()
 file(WRITE ${OUTPUT} "// Made by cmake/EmbedFolder.cmake from the starting issue's folder.
-#include \"tools/issue/starting_issue.h\"
+#include \"tools/issue/manifest/starting_issue.h\"
 
 namespace pelko::issue {
 namespace {

@@ -24,15 +24,16 @@ add_link_options(-fexceptions -flto)
 set(catching "'_ZN5pelko3emu3RunERNS0_2PcERNS0_7RunHostERKNSt3__28functionIFvS2_EEE'"
   "'_ZN5pelko3emu9RunInPageERNS0_2PcERKNSt3__28functionIFvS2_EEE'")
 list(JOIN catching "," catching)
-include_directories(${CMAKE_SOURCE_DIR})
 
+# As in the native build: the layers below the PC, the PC, then the magazine on it.
 add_subdirectory(charset)
+pelko_library(pelko_vga DIRS vga)
+pelko_library(pelko_issue_format DIRS issue_format DEPS pelko_charset)
 add_library(pelko_pc_font STATIC ${pc_font_source})
+target_include_directories(pelko_pc_font PRIVATE ${CMAKE_BINARY_DIR}/layers/pelko_emu)
 add_subdirectory(emu)
-# As in the native build: the issue format, then the magazine on the PC.
-pelko_library(pelko_issue_format DIRS overlay/format)
 pelko_library(pelko_magazine DIRS context shell overlay display input present
-  DEPS pelko_emu pelko_charset pelko_issue_format)
+  DEPS pelko_emu pelko_charset pelko_issue_format pelko_vga)
 
 set(PELKO_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(page_library ${CMAKE_SOURCE_DIR}/emu/web/page_library.js)

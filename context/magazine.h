@@ -12,7 +12,7 @@
 #include "context/palette_state.h"
 #include "context/reader_state.h"
 #include "emu/pc.h"
-#include "overlay/format/entry_kinds.h"
+#include "issue_format/entry_kinds.h"
 
 namespace pelko {
 

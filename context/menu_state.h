@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "overlay/format/built_in_issue.h"
-#include "overlay/format/menu_records.h"
+#include "issue_format/built_in_issue.h"
+#include "issue_format/menu_records.h"
 
 namespace pelko {
 

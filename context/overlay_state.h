@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "emu/dos.h"
-#include "overlay/format/overlay_layout.h"
+#include "issue_format/overlay_layout.h"
 
 namespace pelko {
 

@@ -5,7 +5,7 @@
 
 #include "context/magazine.h"
 #include "display/vga_operations.h"
-#include "overlay/format/dac_colours.h"
+#include "vga/dac_colours.h"
 
 namespace pelko {
 namespace {

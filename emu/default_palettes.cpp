@@ -1,7 +1,7 @@
 // The video BIOS's default DAC tables, computed once.
 #include "emu/default_palettes.h"
 
-#include "overlay/format/dac_colours.h"
+#include "vga/dac_colours.h"
 
 namespace pelko::emu {
 namespace {

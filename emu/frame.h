@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "overlay/format/dac_colours.h"
+#include "vga/dac_colours.h"
 
 namespace pelko::emu {
 

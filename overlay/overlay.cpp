@@ -10,12 +10,12 @@
 
 #include "context/magazine.h"
 #include "context/program_exit.h"
-#include "overlay/format/bound_trailer.h"
-#include "overlay/format/decompress.h"
-#include "overlay/format/entry_check.h"
-#include "overlay/format/entry_kinds.h"
-#include "overlay/format/little_endian.h"
-#include "overlay/format/menu_tree_check.h"
+#include "issue_format/bound_trailer.h"
+#include "issue_format/decompress.h"
+#include "issue_format/entry_check.h"
+#include "issue_format/entry_kinds.h"
+#include "issue_format/little_endian.h"
+#include "issue_format/menu_tree_check.h"
 
 namespace pelko {
 namespace {

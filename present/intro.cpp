@@ -7,7 +7,7 @@
 #include "display/picture.h"
 #include "display/vga_operations.h"
 #include "emu/vga.h"
-#include "overlay/format/entry_kinds.h"
+#include "issue_format/entry_kinds.h"
 
 namespace pelko {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "context/menu_state.h"
-#include "overlay/format/menu_records.h"
+#include "issue_format/menu_records.h"
 #include "overlay/overlay.h"
 
 namespace pelko {

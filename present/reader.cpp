@@ -10,7 +10,7 @@
 #include "display/vga_operations.h"
 #include "emu/vga.h"
 #include "input/mouse.h"
-#include "overlay/format/little_endian.h"
+#include "issue_format/little_endian.h"
 
 namespace pelko {
 namespace {

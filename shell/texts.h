@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "charset/issue_text.h"
-#include "overlay/format/built_in_issue.h"
+#include "issue_format/built_in_issue.h"
 
 namespace pelko {
 

@@ -12,7 +12,7 @@
 #include "emu/web/canvas_picture.h"
 #include "emu/web/page_calls.h"
 #include "emu/web/web_backend.h"
-#include "overlay/format/bound_trailer.h"
+#include "issue_format/bound_trailer.h"
 #include "shell/shell.h"
 
 namespace {

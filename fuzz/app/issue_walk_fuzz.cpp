@@ -16,14 +16,14 @@
 #include "emu/headless/headless.h"
 #include "emu/pc.h"
 #include "fuzz/scratch_folder.h"
-#include "overlay/format/built_in_issue.h"
-#include "overlay/format/file_kind.h"
+#include "issue_format/built_in_issue.h"
+#include "issue_format/file_kind.h"
 #include "present/menu.h"
 #include "shell/shell.h"
-#include "tools/issue/bound_file.h"
-#include "tools/issue/files.h"
-#include "tools/issue/issue_checks.h"
-#include "tools/issue/issue_file.h"
+#include "tools/issue/file/bound_file.h"
+#include "tools/issue/file/issue_checks.h"
+#include "tools/issue/file/issue_file.h"
+#include "tools/issue/sources/files.h"
 
 namespace {
 

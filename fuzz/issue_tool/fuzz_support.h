@@ -7,7 +7,7 @@
 #include <span>
 
 #include "fuzz/scratch_folder.h"
-#include "tools/issue/files.h"
+#include "tools/issue/sources/files.h"
 
 namespace pelko::issue::fuzz {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "fuzz/issue_tool/fuzz_support.h"
-#include "overlay/format/entry_kinds.h"
-#include "tools/issue/article_text.h"
+#include "issue_format/entry_kinds.h"
+#include "tools/issue/sources/article_text.h"
 
 using namespace pelko;
 using namespace pelko::issue;

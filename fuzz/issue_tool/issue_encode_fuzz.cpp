@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "fuzz/issue_tool/fuzz_support.h"
-#include "overlay/format/entry_kinds.h"
-#include "tools/issue/lz91_encoder.h"
-#include "tools/issue/lz91_walk.h"
+#include "issue_format/entry_kinds.h"
+#include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_walk.h"
 
 using namespace pelko;
 using namespace pelko::issue;

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "fuzz/issue_tool/fuzz_support.h"
-#include "overlay/format/entry_kinds.h"
-#include "overlay/format/overlay_layout.h"
-#include "tools/issue/extract.h"
-#include "tools/issue/issue_file.h"
-#include "tools/issue/manifest.h"
+#include "issue_format/entry_kinds.h"
+#include "issue_format/overlay_layout.h"
+#include "tools/issue/file/issue_file.h"
+#include "tools/issue/manifest/extract.h"
+#include "tools/issue/manifest/manifest.h"
 
 using namespace pelko;
 using namespace pelko::issue;

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "fuzz/issue_tool/fuzz_support.h"
-#include "overlay/format/entry_kinds.h"
-#include "tools/issue/font_source.h"
+#include "issue_format/entry_kinds.h"
+#include "tools/issue/sources/font_source.h"
 
 using namespace pelko;
 using namespace pelko::issue;

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "fuzz/issue_tool/fuzz_support.h"
-#include "overlay/format/entry_kinds.h"
-#include "overlay/format/overlay_layout.h"
-#include "tools/issue/issue_file.h"
-#include "tools/issue/manifest.h"
-#include "tools/issue/png_files.h"
-#include "tools/issue/tga.h"
+#include "issue_format/entry_kinds.h"
+#include "issue_format/overlay_layout.h"
+#include "tools/issue/file/issue_file.h"
+#include "tools/issue/manifest/manifest.h"
+#include "tools/issue/sources/png_files.h"
+#include "tools/issue/sources/tga.h"
 
 using namespace pelko;
 using namespace pelko::issue;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fuzz/issue_tool/fuzz_support.h"
-#include "overlay/format/entry_kinds.h"
-#include "tools/issue/picture_source.h"
-#include "tools/issue/tga.h"
+#include "issue_format/entry_kinds.h"
+#include "tools/issue/sources/picture_source.h"
+#include "tools/issue/sources/tga.h"
 
 using namespace pelko;
 using namespace pelko::issue;

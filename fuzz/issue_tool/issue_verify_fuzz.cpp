@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "fuzz/issue_tool/fuzz_support.h"
-#include "overlay/format/overlay_layout.h"
-#include "tools/issue/html_edition.h"
-#include "tools/issue/issue_checks.h"
+#include "issue_format/overlay_layout.h"
+#include "tools/issue/edition/html_edition.h"
+#include "tools/issue/file/issue_checks.h"
 
 using namespace pelko;
 using namespace pelko::issue;

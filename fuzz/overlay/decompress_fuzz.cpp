@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "overlay/format/decompress.h"
-#include "tools/issue/lz91_walk.h"
+#include "issue_format/decompress.h"
+#include "tools/issue/encoder/lz91_walk.h"
 
 namespace {
 

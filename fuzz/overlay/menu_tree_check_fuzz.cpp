@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "overlay/format/entry_kinds.h"
-#include "overlay/format/menu_records.h"
-#include "overlay/format/menu_tree_check.h"
+#include "issue_format/entry_kinds.h"
+#include "issue_format/menu_records.h"
+#include "issue_format/menu_tree_check.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "overlay/format/menu_records.h"
+#include "issue_format/menu_records.h"
 #include "tests/support/host_system.h"
 #include "tests/support/shell_command.h"
 #include "tests/support/test_issue.h"

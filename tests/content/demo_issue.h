@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "tools/issue/issue_file.h"
-#include "tools/issue/tga.h"
+#include "tools/issue/file/issue_file.h"
+#include "tools/issue/sources/tga.h"
 
 namespace pelko::test {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "overlay/format/entry_kinds.h"
+#include "issue_format/entry_kinds.h"
 #include "tests/content/demo_issue.h"
 #include "tests/support/shell_command.h"
 

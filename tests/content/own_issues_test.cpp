@@ -7,8 +7,8 @@
 
 #include "tests/content/demo_issue.h"
 #include "tests/support/shell_command.h"
-#include "tools/issue/extract.h"
-#include "tools/issue/manifest.h"
+#include "tools/issue/manifest/extract.h"
+#include "tools/issue/manifest/manifest.h"
 
 namespace pelko::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "emu/frame.h"
-#include "overlay/format/overlay_layout.h"
+#include "issue_format/overlay_layout.h"
 #include "present/menu.h"
 #include "tests/content/demo_issue.h"
 #include "tests/content/tree_records.h"

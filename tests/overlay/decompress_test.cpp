@@ -1,5 +1,5 @@
 // The LZ91 decoder: the format's worked examples and edge cases, and every kind of corrupt stream.
-#include "overlay/format/decompress.h"
+#include "issue_format/decompress.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/issue/lz91_encoder.h"
-#include "tools/issue/lz91_walk.h"
+#include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_walk.h"
 
 namespace pelko {
 namespace {

@@ -1,13 +1,13 @@
 // Files that plainly are no issue, told by their first bytes; issues and unknown bytes are left
 // to the checks of the issue's own header.
-#include "overlay/format/file_kind.h"
+#include "issue_format/file_kind.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
-#include "overlay/format/bound_trailer.h"
+#include "issue_format/bound_trailer.h"
 #include "tests/support/test_issue.h"
 
 namespace pelko {

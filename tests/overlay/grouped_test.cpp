@@ -1,5 +1,5 @@
 // Counts in messages, in groups of three digits.
-#include "overlay/format/grouped.h"
+#include "issue_format/grouped.h"
 
 #include <gtest/gtest.h>
 

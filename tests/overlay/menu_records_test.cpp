@@ -1,6 +1,6 @@
 // The packed menu block read back and written again: every way a block can end inside a record
 // is caught, and the built-in tree packed by the writer is the program's tree byte for byte.
-#include "overlay/format/menu_records.h"
+#include "issue_format/menu_records.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "overlay/format/built_in_issue.h"
+#include "issue_format/built_in_issue.h"
 
 namespace pelko::test {
 namespace {

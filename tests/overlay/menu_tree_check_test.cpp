@@ -1,6 +1,6 @@
 // The checks of an issue's own menu tree: a sound tree and the built-in one pass; each kind of
 // bad tree is refused with the reason that names the record, the item and the fault.
-#include "overlay/format/menu_tree_check.h"
+#include "issue_format/menu_tree_check.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "overlay/format/built_in_issue.h"
-#include "overlay/format/entry_kinds.h"
-#include "overlay/format/menu_records.h"
-#include "overlay/format/overlay_layout.h"
+#include "issue_format/built_in_issue.h"
+#include "issue_format/entry_kinds.h"
+#include "issue_format/menu_records.h"
+#include "issue_format/overlay_layout.h"
 
 namespace pelko::test {
 namespace {

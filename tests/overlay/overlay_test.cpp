@@ -8,15 +8,15 @@
 #include <fstream>
 
 #include "context/magazine.h"
-#include "overlay/format/bound_trailer.h"
-#include "overlay/format/entry_kinds.h"
-#include "overlay/format/little_endian.h"
+#include "issue_format/bound_trailer.h"
+#include "issue_format/entry_kinds.h"
+#include "issue_format/little_endian.h"
 #include "tests/support/test_issue.h"
 #include "tests/support/test_pc.h"
-#include "tools/issue/bound_file.h"
-#include "tools/issue/issue_file.h"
-#include "tools/issue/lz91_encoder.h"
-#include "tools/issue/lz91_writer.h"
+#include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_writer.h"
+#include "tools/issue/file/bound_file.h"
+#include "tools/issue/file/issue_file.h"
 
 namespace pelko {
 namespace {

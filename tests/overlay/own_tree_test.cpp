@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "context/magazine.h"
-#include "overlay/format/menu_records.h"
-#include "overlay/format/overlay_layout.h"
+#include "issue_format/menu_records.h"
+#include "issue_format/overlay_layout.h"
 #include "overlay/overlay.h"
 #include "tests/support/test_issue.h"
 #include "tests/support/test_pc.h"

@@ -9,9 +9,9 @@
 #include "tests/support/expected_screens.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/test_issue.h"
-#include "tools/issue/bound_file.h"
-#include "tools/issue/files.h"
-#include "tools/issue/html_edition.h"
+#include "tools/issue/edition/html_edition.h"
+#include "tools/issue/file/bound_file.h"
+#include "tools/issue/sources/files.h"
 
 namespace pelko::test {
 namespace {

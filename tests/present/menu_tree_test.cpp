@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "charset/code_pages.h"
-#include "overlay/format/built_in_issue.h"
+#include "issue_format/built_in_issue.h"
 #include "present/menu.h"
 
 namespace pelko::test {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "overlay/format/built_in_issue.h"
+#include "issue_format/built_in_issue.h"
 
 namespace pelko::test {
 

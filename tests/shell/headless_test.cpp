@@ -5,7 +5,7 @@
 #include <string>
 
 #include "charset/code_pages.h"
-#include "overlay/format/menu_records.h"
+#include "issue_format/menu_records.h"
 #include "shell/texts.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/test_issue.h"

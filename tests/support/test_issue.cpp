@@ -9,14 +9,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "overlay/format/entry_kinds.h"
-#include "overlay/format/overlay_layout.h"
+#include "issue_format/entry_kinds.h"
+#include "issue_format/overlay_layout.h"
 #include "overlay/overlay.h"
 #include "platform/temporary_folder.h"
-#include "tools/issue/issue_file.h"
-#include "tools/issue/lz91_encoder.h"
-#include "tools/issue/lz91_writer.h"
-#include "tools/issue/tga.h"
+#include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_writer.h"
+#include "tools/issue/file/issue_file.h"
+#include "tools/issue/sources/tga.h"
 
 namespace pelko::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "charset/code_pages.h"
 #include "tools/fontgen/psf_font.h"
-#include "tools/issue/files.h"
-#include "tools/issue/font_source.h"
+#include "tools/issue/sources/files.h"
+#include "tools/issue/sources/font_source.h"
 
 namespace pelko::artgen {
 

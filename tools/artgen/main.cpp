@@ -10,10 +10,10 @@
 #include "tools/artgen/issue_font.h"
 #include "tools/artgen/label_plates.h"
 #include "tools/artgen/pictures.h"
-#include "tools/issue/files.h"
-#include "tools/issue/manifest.h"
-#include "tools/issue/manifest_menus.h"
-#include "tools/issue/png_files.h"
+#include "tools/issue/manifest/manifest.h"
+#include "tools/issue/manifest/manifest_menus.h"
+#include "tools/issue/sources/files.h"
+#include "tools/issue/sources/png_files.h"
 
 namespace pelko::artgen {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "overlay/format/menu_records.h"
+#include "issue_format/menu_records.h"
 #include "tools/artgen/issue_font.h"
-#include "tools/issue/tga.h"
+#include "tools/issue/sources/tga.h"
 
 namespace pelko::artgen {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/issue/quantise.h"
+#include "tools/issue/sources/quantise.h"
 
 namespace pelko::artgen {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tools/artgen/canvas.h"
-#include "tools/issue/tga.h"
+#include "tools/issue/sources/tga.h"
 
 namespace pelko::artgen {
 

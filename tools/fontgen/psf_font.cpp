@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "overlay/format/little_endian.h"
+#include "issue_format/little_endian.h"
 
 namespace pelko::fontgen {
 namespace {

@@ -5,14 +5,14 @@
 #include <iostream>
 
 #include "platform/standard_streams.h"
-#include "tools/issue/bound_file.h"
-#include "tools/issue/extract.h"
-#include "tools/issue/files.h"
-#include "tools/issue/html_edition.h"
-#include "tools/issue/issue_checks.h"
-#include "tools/issue/issue_file.h"
-#include "tools/issue/manifest.h"
-#include "tools/issue/starting_issue.h"
+#include "tools/issue/edition/html_edition.h"
+#include "tools/issue/file/bound_file.h"
+#include "tools/issue/file/issue_checks.h"
+#include "tools/issue/file/issue_file.h"
+#include "tools/issue/manifest/extract.h"
+#include "tools/issue/manifest/manifest.h"
+#include "tools/issue/manifest/starting_issue.h"
+#include "tools/issue/sources/files.h"
 
 namespace {
 

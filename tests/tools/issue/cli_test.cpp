@@ -11,9 +11,9 @@
 #include "tests/support/host_system.h"
 #include "tests/support/shell_command.h"
 #include "tests/support/test_issue.h"
-#include "tools/issue/bound_file.h"
-#include "tools/issue/files.h"
-#include "tools/issue/issue_file.h"
+#include "tools/issue/file/bound_file.h"
+#include "tools/issue/file/issue_file.h"
+#include "tools/issue/sources/files.h"
 
 namespace pelko {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "tools/issue/files.h"
+#include "tools/issue/sources/files.h"
 
 namespace pelko::issue {
 

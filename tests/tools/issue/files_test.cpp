@@ -1,6 +1,6 @@
 // Writing files whole: the temporary name beside the target is made exclusively, so nothing
 // placed there beforehand is written through, and the written file has the usual permissions.
-#include "tools/issue/files.h"
+#include "tools/issue/sources/files.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "tests/support/host_system.h"
 #include "tests/support/test_issue.h"
-#include "tools/issue/bound_file.h"
-#include "tools/issue/html_edition.h"
+#include "tools/issue/edition/html_edition.h"
+#include "tools/issue/file/bound_file.h"
 
 namespace pelko::issue {
 namespace {

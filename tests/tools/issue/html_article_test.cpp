@@ -1,6 +1,6 @@
 // Articles as the web edition writes them: the reader's pages as sections, double-height lines
 // as headings, "@" colours as spans, the framed mark as one symbol, every other glyph as text.
-#include "tools/issue/html_article.h"
+#include "tools/issue/edition/html_article.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The issue file's layout as the tool builds it, reading it back, and what `verify` finds in
 // damaged or irregular files.
-#include "tools/issue/issue_file.h"
+#include "tools/issue/file/issue_file.h"
 
 #include <gtest/gtest.h>
 
 #include "overlay/overlay.h"
 #include "tests/support/test_issue.h"
-#include "tools/issue/issue_checks.h"
-#include "tools/issue/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/file/issue_checks.h"
 
 namespace pelko::issue {
 namespace {

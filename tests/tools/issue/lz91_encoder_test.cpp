@@ -1,6 +1,6 @@
 // The LZ91 encoder: round trips over varied data, the marker and end code where the issue's
 // streams carry them, and the optimal parse against an exhaustive search on small inputs.
-#include "tools/issue/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_encoder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <random>
 #include <string>
 
-#include "overlay/format/decompress.h"
+#include "issue_format/decompress.h"
 #include "tests/support/test_issue.h"
-#include "tools/issue/lz91_walk.h"
-#include "tools/issue/lz91_writer.h"
+#include "tools/issue/encoder/lz91_walk.h"
+#include "tools/issue/encoder/lz91_writer.h"
 
 namespace pelko::issue {
 namespace {

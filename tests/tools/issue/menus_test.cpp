@@ -8,18 +8,18 @@
 #include <string>
 
 #include "context/magazine.h"
-#include "overlay/format/menu_records.h"
-#include "overlay/format/overlay_layout.h"
+#include "issue_format/menu_records.h"
+#include "issue_format/overlay_layout.h"
 #include "overlay/overlay.h"
 #include "tests/support/test_issue.h"
 #include "tests/support/test_pc.h"
 #include "tests/tools/issue/error_of.h"
-#include "tools/issue/extract.h"
-#include "tools/issue/files.h"
-#include "tools/issue/issue_checks.h"
-#include "tools/issue/issue_file.h"
-#include "tools/issue/manifest.h"
-#include "tools/issue/manifest_menus.h"
+#include "tools/issue/file/issue_checks.h"
+#include "tools/issue/file/issue_file.h"
+#include "tools/issue/manifest/extract.h"
+#include "tools/issue/manifest/manifest.h"
+#include "tools/issue/manifest/manifest_menus.h"
+#include "tools/issue/sources/files.h"
 
 namespace pelko::issue {
 namespace {

@@ -1,5 +1,5 @@
 // A quantised palette comes out in one order whatever order the quantiser left it in.
-#include "tools/issue/palette_order.h"
+#include "tools/issue/sources/palette_order.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The name parts that extract makes of the tree's labels: short, ASCII, found by grep.
-#include "tools/issue/source_names.h"
+#include "tools/issue/manifest/source_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,160 @@
+// The article's bytes read as the reader reads them (a zero or the end stops the text, a line end
+// passes over the byte after it, "|" toggles double height, "@" and the next byte set the
+// colour), gathered into pages of lines of runs, then written as sections of HTML.
+#include "tools/issue/edition/html_article.h"
+
+#include <vector>
+
+#include "tools/issue/edition/html_markup.h"
+#include "tools/issue/sources/article_text.h"
+
+namespace pelko::issue {
+namespace {
+
+constexpr uint8_t kTextEnd = 0, kCr = 13, kLf = 10, kBar = '|', kColourSwitch = '@';
+constexpr uint8_t kColourLetterBase = 'A';
+constexpr uint8_t kStartColour = 7;
+constexpr uint8_t kShownColourBits = 0x0F;  // only the low four bits reach the screen
+
+// Glyphs in a row that share their colour and height.
+struct GlyphRun {
+  std::vector<uint8_t> bytes;
+  uint8_t colour = kStartColour;
+  bool tall = false;
+};
+
+struct TextLine {
+  std::vector<GlyphRun> runs;
+  bool ended = false;  // by a line end, rather than by the end of the text
+};
+
+using TextPage = std::vector<TextLine>;
+
+// Walks the text with the reader's state, which carries from line to line and page to page.
+class TextWalk {
+ public:
+  explicit TextWalk(std::span<const uint8_t> text) : text_(text) {}
+
+  bool AtEnd() const { return ended_; }
+
+  TextLine NextLine() {
+    TextLine line;
+    for (;;) {
+      const uint8_t byte = Next();
+      if (byte == kTextEnd) {
+        ended_ = true;
+        return line;
+      }
+      if (byte == kCr || byte == kLf) {
+        Next();  // the LF of the pair, or whatever follows a lone line end
+        line.ended = true;
+        return line;
+      }
+      if (byte == kBar) {
+        tall_ = !tall_;
+      } else if (byte == kColourSwitch) {
+        colour_ = static_cast<uint8_t>((Next() - kColourLetterBase) & kShownColourBits);
+      } else {
+        AddGlyph(line, byte);
+      }
+    }
+  }
+
+ private:
+  // Past the entry's last byte the reader finds the zeros of its cleared buffer.
+  uint8_t Next() { return at_ < text_.size() ? text_[at_++] : (++at_, kTextEnd); }
+
+  void AddGlyph(TextLine& line, uint8_t byte) {
+    if (line.runs.empty() || line.runs.back().colour != colour_ || line.runs.back().tall != tall_)
+      line.runs.push_back({{}, colour_, tall_});
+    line.runs.back().bytes.push_back(byte);
+  }
+
+  std::span<const uint8_t> text_;
+  size_t at_ = 0;
+  bool ended_ = false;
+  bool tall_ = false;
+  uint8_t colour_ = kStartColour;
+};
+
+std::vector<TextPage> ReadPages(std::span<const uint8_t> text) {
+  std::vector<TextPage> pages;
+  TextWalk walk(text);
+  while (!walk.AtEnd()) {
+    TextPage& page = pages.emplace_back();
+    while (!walk.AtEnd() && page.size() < static_cast<size_t>(kPageLines))
+      page.push_back(walk.NextLine());
+  }
+  return pages;
+}
+
+enum class LineKind { kBlank, kHeading, kParagraph };
+
+// A heading: every glyph that shows ink is double height. Blank: no glyph shows ink.
+LineKind KindOf(const TextLine& line) {
+  bool tall_ink = false, short_ink = false;
+  for (const GlyphRun& run : line.runs) {
+    for (const uint8_t byte : run.bytes) {
+      if (byte == ' ') continue;
+      (run.tall ? tall_ink : short_ink) = true;
+    }
+  }
+  if (short_ink) return LineKind::kParagraph;
+  return tall_ink ? LineKind::kHeading : LineKind::kBlank;
+}
+
+std::string RunsHtml(const TextLine& line, bool heading) {
+  std::string out;
+  for (const GlyphRun& run : line.runs) {
+    std::string classes;
+    if (run.colour != kStartColour) classes = "c" + std::to_string(run.colour);
+    if (run.tall && !heading) classes += classes.empty() ? "tall" : " tall";
+    if (!classes.empty()) out += "<span class=\"" + classes + "\">";
+    for (size_t at = 0; at < run.bytes.size();) at += AppendGlyphHtml(out, run.bytes, at);
+    if (!classes.empty()) out += "</span>";
+  }
+  return out;
+}
+
+// Consecutive lines of ordinary text are one paragraph; the text between the tags is exactly
+// the page's glyphs and line ends.
+std::string PageTextHtml(const TextPage& page) {
+  std::string out;
+  bool in_paragraph = false;
+  for (size_t i = 0; i < page.size(); ++i) {
+    const LineKind kind = KindOf(page[i]);
+    if (kind == LineKind::kHeading) {
+      out += "<h2>" + RunsHtml(page[i], true) + "</h2>";
+    } else {
+      if (kind == LineKind::kParagraph && !in_paragraph) out += "<p>";
+      in_paragraph = kind == LineKind::kParagraph;
+      out += RunsHtml(page[i], false);
+      const bool paragraph_goes_on =
+          i + 1 < page.size() && KindOf(page[i + 1]) == LineKind::kParagraph;
+      if (in_paragraph && !paragraph_goes_on) {
+        out += "</p>";
+        in_paragraph = false;
+      }
+    }
+    if (page[i].ended) out += "\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ArticleSections(std::span<const uint8_t> text) {
+  const std::vector<TextPage> pages = ReadPages(text);
+  std::string out;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const std::string number = std::to_string(i + 1);
+    const std::string id = "oldal-" + number;
+    out += "<section class=\"page\" id=\"" + id + "\" aria-label=\"" + number +
+           ". oldal\">\n<p class=\"page-number\"><a href=\"#" + id + "\">" + number +
+           ". oldal</a></p>\n<div class=\"text\">" + PageTextHtml(pages[i]) +
+           "</div>\n</section>\n";
+  }
+  return out;
+}
+
+}  // namespace pelko::issue

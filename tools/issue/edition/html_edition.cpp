@@ -1,0 +1,305 @@
+// The edition follows the tree from the top menu, depth first: each menu a page with its screen
+// as a PNG and an image map of its hotspots, each label leading where it leads in the magazine.
+// The articles in the order the walk first reaches them make the table of contents.
+#include "tools/issue/edition/html_edition.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+#include "issue_format/built_in_issue.h"
+#include "issue_format/entry_kinds.h"
+#include "issue_format/overlay_layout.h"
+#include "tools/issue/edition/html_article.h"
+#include "tools/issue/edition/html_contents.h"
+#include "tools/issue/edition/html_font.h"
+#include "tools/issue/edition/html_markup.h"
+#include "tools/issue/edition/html_screens.h"
+#include "tools/issue/edition/html_style.h"
+#include "tools/issue/file/issue_file.h"
+#include "tools/issue/file/issue_tree.h"
+#include "tools/issue/sources/files.h"
+#include "tools/issue/sources/png_files.h"
+
+namespace pelko::issue {
+namespace {
+
+using EntryIndex = uint16_t;
+constexpr const char* kFarewellPage = "farewell.html";
+constexpr const char* kBackLink = "&lt;&lt; Vissza";
+
+std::string Numbered(const char* stem, int number, const char* suffix) {
+  char name[48];
+  std::snprintf(name, sizeof name, "%s-%02d%s", stem, number, suffix);
+  return name;
+}
+
+std::vector<uint8_t> TextBytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
+// A page that a label opens: where it goes back to and the label's text as its title.
+struct Opened {
+  std::string back;
+  std::string label;  // escaped HTML
+};
+
+// Which menus, articles and pictures the tree reaches, each with the first label that opens it.
+struct TreePlan {
+  std::vector<menutree::MenuRecord> records;
+  size_t top = 0;
+  std::map<size_t, Opened> menus;  // by record index; the top menu has no back page
+  std::map<EntryIndex, Opened> articles, pictures;
+  std::optional<Opened> farewell;         // opened by the top menu's back item
+  std::vector<ContentsSection> contents;  // each menu in the walk's order
+};
+
+size_t RecordAt(const std::vector<menutree::MenuRecord>& records, uint16_t position) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (records[i].position == position) return i;
+  }
+  throw IssueError("menu tree: no record at " + std::to_string(position));
+}
+
+std::string MenuPage(size_t record) {
+  return "menu-" + std::to_string(record + 1) + ".html";
+}
+
+std::string PicturePng(EntryIndex entry) {
+  return Numbered("picture", entry, ".png");
+}
+
+std::string ArticlePage(EntryIndex entry) {
+  return Numbered("article", entry, ".html");
+}
+
+std::string MenuPicture(size_t record) {
+  return "menu-" + std::to_string(record + 1) + ".png";
+}
+
+// Where a hotspot of this menu leads; registers the page it opens, the menus it opens first in
+// opened and the articles in the menu's section of the contents.
+std::string Target(TreePlan& plan, size_t record, const menutree::ItemRecord& item,
+                   std::vector<size_t>& opened_menus) {
+  const Opened opened{MenuPage(record), IssueTextHtml(item.label)};
+  switch (item.action) {
+    case menutree::kActionBack:
+      if (record != 0) return plan.menus.at(record).back;
+      if (!plan.farewell) plan.farewell = opened;
+      return kFarewellPage;
+    case menutree::kActionSubMenu: {
+      const size_t target = RecordAt(plan.records, item.argument);
+      if (plan.menus.emplace(target, opened).second) opened_menus.push_back(target);
+      return MenuPage(target);
+    }
+    case menutree::kActionPicture:
+      plan.pictures.emplace(item.argument, opened);
+      return Numbered("picture", item.argument, ".html");
+    default:  // articles, and every action the engine does not know
+      if (plan.articles.emplace(item.argument, opened).second)
+        plan.contents.back().articles.push_back({ArticlePage(item.argument), opened.label});
+      return ArticlePage(item.argument);
+  }
+}
+
+// The one entry of the issue that holds the font, or the button bar.
+EntryIndex EntryOfKind(EntryKind kind) {
+  EntryIndex entry = 0;
+  while (KindOfEntry(entry) != kind) ++entry;
+  return entry;
+}
+
+const std::vector<uint8_t>& Entry(const ReadIssue& issue, EntryIndex entry) {
+  const ReadEntry* read = issue.InSlot(entry);
+  if (!read) throw IssueError("entry " + std::to_string(entry) + ": none");
+  return read->expanded;
+}
+
+// As the program shows it, which reads the colours and pixels from their places whatever the
+// header says. The entry has the size of a picture or of the button bar.
+Picture PictureEntry(const ReadIssue& issue, EntryIndex entry) {
+  const std::vector<uint8_t>& bytes = Entry(issue, entry);
+  const bool bar = bytes.size() == kButtonBarEntrySize;
+  if (!bar && bytes.size() != kPictureEntrySize)
+    throw IssueError("entry " + std::to_string(entry) + ": not a picture");
+  return AsShown(
+      PictureAsStored(bytes, bar ? kBarWidth : kPictureWidth, bar ? kBarHeight : kPictureHeight));
+}
+
+std::string AreaCoords(const menutree::TextBox& box) {
+  // A browser's rectangle ends before its second corner; the hotspot includes its edges.
+  return std::to_string(box.left) + "," + std::to_string(box.top) + "," +
+         std::to_string(box.right + 1) + "," + std::to_string(box.bottom + 1);
+}
+
+// The menu's page: its screen with an image map, and the same labels as a list of links.
+std::string MenuPageHtml(TreePlan& plan, size_t record, const Picture& screen,
+                         std::vector<size_t>& opened_menus) {
+  const menutree::MenuRecord& menu = plan.records[record];
+  const std::string title =
+      menu.title.empty() ? plan.menus.at(record).label : IssueTextHtml(menu.title);
+  plan.contents.push_back({{MenuPage(record), title}, {}});
+  const std::vector<menutree::TextBox> hotspots = MenuHotspots(menu);
+  std::string areas, links;
+  for (size_t i = 0; i < hotspots.size(); ++i) {
+    const std::string href = Target(plan, record, menu.items[i], opened_menus);
+    const std::string label = IssueTextHtml(menu.items[i].label);
+    areas += "<area shape=\"rect\" coords=\"" + AreaCoords(hotspots[i]) + "\" href=\"" + href +
+             "\" alt=\"" + label + "\">\n";
+    links += "<li><a href=\"" + href + "\">" + label + "</a></li>\n";
+  }
+  const std::string body = "<main>\n<h1 class=\"visually-hidden\">" + title +
+                           "</h1>\n<div class=\"screen\"><img src=\"" + MenuPicture(record) +
+                           "\" width=\"" + std::to_string(screen.width) + "\" height=\"" +
+                           std::to_string(screen.height) + "\" usemap=\"#menu\" alt=\"" + title +
+                           "\"></div>\n<map name=\"menu\">\n" + areas +
+                           "</map>\n<nav class=\"labels\" aria-label=\"" + title +
+                           "\" style=\"color: " + CssColour(screen.palette[menu.text_colour]) +
+                           "\">\n<ul>\n" + links + "</ul>\n</nav>\n</main>\n";
+  return HtmlPage({title, "menu", body});
+}
+
+std::string BackNav(const std::string& back) {
+  return "<nav class=\"back\"><a href=\"" + back + "\">" + kBackLink + "</a></nav>\n";
+}
+
+std::string ArticlePageHtml(const Opened& opened, std::span<const uint8_t> text,
+                            const std::string& sequence) {
+  return HtmlPage({opened.label, "article",
+                   "<header>\n" + BackNav(opened.back) + "<h1 class=\"c15\">" + opened.label +
+                       "</h1>\n</header>\n<main>\n" + ArticleSections(text) + "</main>\n" +
+                       sequence});
+}
+
+// As in the magazine, where any click leaves the picture, the picture itself leads back.
+std::string PicturePageHtml(const Opened& opened, const std::string& png, const Picture& picture) {
+  return HtmlPage({opened.label, "picture",
+                   "<main>\n<h1 class=\"visually-hidden\">" + opened.label +
+                       "</h1>\n<div class=\"shown\"><a href=\"" + opened.back + "\"><img src=\"" +
+                       png + "\" width=\"" + std::to_string(picture.width) + "\" height=\"" +
+                       std::to_string(picture.height) + "\" alt=\"" + opened.label +
+                       "\"></a></div>\n</main>\n" + BackNav(opened.back)});
+}
+
+// The text screen the program leaves behind: each 01h byte starts a new row.
+std::string FarewellPageHtml(const std::string& label, const std::string& top_menu,
+                             std::span<const uint8_t> farewell) {
+  std::string rows;
+  for (const uint8_t byte : farewell) {
+    if (byte == kFarewellEnd) break;
+    rows += byte == kFarewellNextRow ? std::string("\n")
+                                     : IssueTextHtml(std::string(1, static_cast<char>(byte)));
+  }
+  return HtmlPage({label, "farewell",
+                   "<main>\n<h1 class=\"visually-hidden\">" + label +
+                       "</h1>\n<div class=\"text-screen c15\">" + rows + "</div>\n</main>\n" +
+                       BackNav(top_menu)});
+}
+
+std::array<Rgb, kTextColourCount> ReaderColours(const ReadIssue& issue) {
+  const Picture bar = PictureEntry(issue, EntryOfKind(EntryKind::kButtonBar));
+  std::array<Rgb, kTextColourCount> colours;
+  std::copy_n(bar.palette.begin(), kTextColourCount, colours.begin());
+  return colours;
+}
+
+const std::vector<uint8_t>& FontEntry(const ReadIssue& issue) {
+  const std::vector<uint8_t>& font = Entry(issue, EntryOfKind(EntryKind::kFont));
+  if (font.size() != kFontEntrySize) throw IssueError("the font entry is not 4,096 bytes");
+  return font;
+}
+
+// Depth first, each menu's sub-menus in its order: the menus a page opens first are pushed
+// last to first, so that the first of them is written next.
+void AddMenus(const ReadIssue& issue, std::span<const uint8_t> font, TreePlan& plan,
+              std::vector<EditionFile>& files) {
+  plan.menus.emplace(plan.top, Opened{});
+  std::vector<size_t> to_visit = {plan.top}, opened_menus;
+  while (!to_visit.empty()) {
+    const size_t record = to_visit.back();
+    to_visit.pop_back();
+    const menutree::MenuRecord& menu = plan.records[record];
+    const Picture screen = MenuScreen(PictureEntry(issue, menu.picture), font, menu);
+    opened_menus.clear();
+    files.push_back(
+        {MenuPage(record), TextBytes(MenuPageHtml(plan, record, screen, opened_menus))});
+    files.push_back({MenuPicture(record), EncodeIndexedPng(screen)});
+    to_visit.insert(to_visit.end(), opened_menus.rbegin(), opened_menus.rend());
+  }
+}
+
+// Each article's page, with links to its neighbours in the table of contents.
+void AddArticles(const ReadIssue& issue, const TreePlan& plan, std::vector<EditionFile>& files) {
+  std::vector<const PageLink*> order;
+  for (const ContentsSection& section : plan.contents) {
+    for (const PageLink& article : section.articles) order.push_back(&article);
+  }
+  for (const auto& [entry, opened] : plan.articles) {
+    const std::string page = ArticlePage(entry);
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [&](const PageLink* link) { return link->href == page; });
+    const PageLink* previous = at == order.begin() ? nullptr : *(at - 1);
+    const PageLink* next = at + 1 == order.end() ? nullptr : *(at + 1);
+    files.push_back({page, TextBytes(ArticlePageHtml(opened, Entry(issue, entry),
+                                                     SequenceNav(previous, next)))});
+  }
+}
+
+// The full-screen pictures' pages, and the PNG of every picture that a page shows whole.
+void AddPictures(const ReadIssue& issue, const TreePlan& plan,
+                 std::span<const EntryIndex> cover_pictures, std::vector<EditionFile>& files) {
+  std::map<EntryIndex, Picture> shown;
+  for (const auto& [entry, opened] : plan.pictures) {
+    const Picture& picture = shown.emplace(entry, PictureEntry(issue, entry)).first->second;
+    files.push_back({Numbered("picture", entry, ".html"),
+                     TextBytes(PicturePageHtml(opened, PicturePng(entry), picture))});
+  }
+  for (const EntryIndex entry : cover_pictures) shown.emplace(entry, PictureEntry(issue, entry));
+  for (const auto& [entry, picture] : shown)
+    files.push_back({PicturePng(entry), EncodeIndexedPng(picture)});
+}
+
+std::string CoverHtml(const TreePlan& plan, std::span<const EntryIndex> pictures) {
+  const std::string& title = plan.records[plan.top].title;
+  std::vector<std::string> pngs;
+  for (const EntryIndex entry : pictures) pngs.push_back(PicturePng(entry));
+  return CoverPageHtml(title.empty() ? "PELKO" : IssueTextHtml(title), pngs, MenuPage(plan.top));
+}
+
+}  // namespace
+
+std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
+  const ReadIssue issue = ReadPlayableIssue(file, "");
+  TreePlan plan;
+  // The issue's own tree and farewell text where it has them, else the built-in ones.
+  const ReadEntry* own_farewell = issue.InSlot(kFarewellTextSlot);
+  plan.records = MenuRecordsOf(issue);
+  const std::vector<uint8_t>& font = FontEntry(issue);
+  const std::span<const EntryIndex> cover_pictures = kIntroPictures;
+  plan.top = RecordAt(plan.records, menutree::kTopMenuPosition);
+  std::vector<EditionFile> files = {{kCoverPage, TextBytes(CoverHtml(plan, cover_pictures))}};
+  AddMenus(issue, font, plan, files);
+  files.push_back({kContentsPage, TextBytes(ContentsPageHtml(plan.contents, MenuPage(plan.top)))});
+  AddArticles(issue, plan, files);
+  AddPictures(issue, plan, cover_pictures, files);
+  if (plan.farewell) {
+    files.push_back({kFarewellPage, TextBytes(FarewellPageHtml(
+                                        plan.farewell->label, MenuPage(plan.top),
+                                        own_farewell ? std::span(own_farewell->expanded)
+                                                     : std::span<const uint8_t>(kFarewellText)))});
+  }
+  files.push_back({"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue), WebFont(font)))});
+  return files;
+}
+
+void WriteHtmlEdition(std::span<const uint8_t> file, const std::filesystem::path& folder) {
+  RefuseUnlessNewFolder(folder);  // before the edition is made
+  const std::vector<EditionFile> files = MakeHtmlEdition(file);
+  std::vector<FolderFile> whole;
+  for (const EditionFile& edition_file : files)
+    whole.push_back({edition_file.name, edition_file.bytes});
+  WriteNewFolder(folder, whole);
+}
+
+}  // namespace pelko::issue

@@ -1,0 +1,68 @@
+// Escaping, the issue's code page decoded for HTML, and the frame of every page.
+#include "tools/issue/edition/html_markup.h"
+
+#include "charset/code_pages.h"
+
+namespace pelko::issue {
+
+std::string EscapeHtml(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (const char c : utf8) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+size_t AppendGlyphHtml(std::string& out, std::span<const uint8_t> bytes, size_t at) {
+  const charset::CodePage& page = charset::IssueCodePage();
+  const char32_t c = page[bytes[at]];
+  if (c >= charset::kFramedMarkLeft && c <= charset::kFramedMarkRight) {
+    charset::AppendUtf8(out, kFramedMarkSymbol);
+    const bool whole_mark = c == charset::kFramedMarkLeft && at + 2 < bytes.size() &&
+                            page[bytes[at + 1]] == charset::kFramedMarkMiddle &&
+                            page[bytes[at + 2]] == charset::kFramedMarkRight;
+    return whole_mark ? 3 : 1;
+  }
+  std::string utf8;
+  charset::AppendUtf8(utf8, c);
+  out += EscapeHtml(utf8);
+  return 1;
+}
+
+std::string IssueTextHtml(std::string_view bytes) {
+  const std::span<const uint8_t> text(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  std::string out;
+  for (size_t at = 0; at < text.size();) at += AppendGlyphHtml(out, text, at);
+  return out;
+}
+
+// What made the page, and under which licence; the issue's own content is its author's.
+constexpr const char* kLicenceFooter =
+    "<footer class=\"licence\" lang=\"en\">Made with pelko-issue, free under the MIT "
+    "licence</footer>\n";
+
+std::string HtmlPage(const PageParts& page) {
+  return "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+         page.title +
+         "</title>\n<link rel=\"stylesheet\" href=\"pelko.css\">\n</head>\n<body class=\"" +
+         page.body_class + "\">\n" + page.body + kLicenceFooter + "</body>\n</html>\n";
+}
+
+}  // namespace pelko::issue

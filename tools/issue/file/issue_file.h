@@ -1,0 +1,73 @@
+// The issue file: a small DOS executable whose header carries the test word and the
+// directory's position, the 512-slot directory behind its load image, then the 61 streams.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "issue_format/decompress.h"
+#include "issue_format/overlay_layout.h"
+#include "tools/issue/file/issue_slots.h"
+
+namespace pelko::issue {
+
+using Bytes = std::vector<uint8_t>;
+
+// The zero bytes that follow a stream of this length.
+inline constexpr size_t StreamPadding(size_t stream_size) {
+  return (kStreamAlignment - stream_size % kStreamAlignment) % kStreamAlignment +
+         kStreamTrailingZeros;
+}
+
+// The executable's header and load image: a program that prints a note and exits.
+Bytes ExecutablePart();
+
+// The file for the issue's streams, one a directory slot in slot order; a slot past the streams
+// or with an empty stream (a stream holds at least its end code) stays unused.
+Bytes LayOutIssue(std::span<const Bytes> streams);
+
+// Encodes the 61 expanded entries with the optimal parse and lays them out. Throws IssueError
+// for a stream longer than the program reads of an entry, naming sources[i] if given.
+Bytes BuildIssue(std::span<const Bytes> entries, std::span<const std::string> sources = {});
+
+// The same for entries in any slots (an issue with its own menu tree); the others stay unused.
+using SlotEntries = std::map<int, Bytes>;
+Bytes BuildIssueInSlots(const SlotEntries& entries, const std::map<int, std::string>& sources = {});
+
+// One entry of an issue file, read back as the program reads it.
+struct ReadEntry {
+  int slot = 0;
+  SlotKind kind = SlotKind::kUnnamed;
+  uint32_t offset = 0;
+  DecompressResult result;  // source_size: the stream's bytes through the end code
+  Bytes expanded;
+  std::string damage;  // why the program refuses the entry at start-up; empty if it takes it
+};
+
+// The directory and the entries of a file, or the first reason it cannot be read so far.
+struct ReadIssue {
+  std::string fault;  // empty when the header and directory are sound
+  uint16_t directory_at = 0;
+  std::vector<uint32_t> directory;  // 512 slots
+  // In slot order, each expanded as far as its stream allows: entries 0-60 (entries[i] is entry
+  // i), or for an issue with its own tree every used slot.
+  std::vector<ReadEntry> entries;
+  bool own_tree = false;
+  // Why the program refuses an issue's own menus ("menu tree: ...", "farewell text: ...") or
+  // misses one of its own entries ("entry 38: not in the issue"); empty when it takes them.
+  std::string menus_damage;
+
+  const ReadEntry* InSlot(int slot) const;
+};
+ReadIssue ReadIssueFile(std::span<const uint8_t> file);
+
+// Why the program would refuse the issue at start-up: its fault, or "entry N: ..." for each
+// damaged entry. Empty when it plays the issue, whatever else differs from what build writes.
+std::vector<std::string> IssueDamage(const ReadIssue& issue);
+
+// The issue, when the program plays it. Throws IssueError "name: " (if any) and the first damage.
+ReadIssue ReadPlayableIssue(std::span<const uint8_t> file, const std::string& name);
+
+}  // namespace pelko::issue

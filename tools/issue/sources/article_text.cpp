@@ -1,0 +1,169 @@
+// Article rules and conversions between UTF-8 and the issue's code page.
+#include "tools/issue/sources/article_text.h"
+
+#include <cstdio>
+
+#include "charset/code_pages.h"
+#include "tools/issue/sources/files.h"
+
+namespace pelko::issue {
+namespace {
+
+constexpr uint8_t kCr = 13, kLf = 10, kBar = '|', kColourSwitch = '@';
+
+// One line's glyph cells and double height, as the reader draws them.
+std::optional<TextFault> CheckLine(std::span<const uint8_t> line, size_t number) {
+  int cells = 0;
+  size_t open_bar = 0;  // column of the "|" that turned double height on, 0 when off
+  bool double_height_glyphs = false;
+  for (size_t at = 0; at < line.size(); ++at) {
+    const size_t column = at + 1;
+    if (line[at] == kBar) {
+      open_bar = open_bar ? 0 : column;
+    } else if (line[at] == kColourSwitch) {
+      if (at + 1 == line.size())
+        return TextFault{number, column, "\"@\" without its colour letter"};
+      ++at;
+    } else {
+      if (++cells > kLineCells) return TextFault{number, column, "line longer than 80 glyph cells"};
+      if (open_bar) double_height_glyphs = true;
+    }
+  }
+  if (open_bar) return TextFault{number, open_bar, "unpaired \"|\" on the line"};
+  if (double_height_glyphs && number % kPageLines == 0) {
+    return TextFault{number, 1, "double-height line on the 27th line of a page"};
+  }
+  return std::nullopt;
+}
+
+// Decodes one UTF-8 character at text[at], moving at past it; nothing if it is not valid.
+std::optional<char32_t> NextChar(std::string_view text, size_t& at) {
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  const uint8_t lead = text[at];
+  const size_t extra = lead < 0x80             ? 0
+                       : (lead & 0xE0) == 0xC0 ? 1
+                       : (lead & 0xF0) == 0xE0 ? 2
+                       : (lead & 0xF8) == 0xF0 ? 3
+                                               : 4;
+  if (extra == 4 || text.size() - at <= extra) return std::nullopt;
+  char32_t c = extra == 0 ? lead : lead & (0x7F >> (extra + 1));
+  for (size_t k = 1; k <= extra; ++k) {
+    const uint8_t next = text[at + k];
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  if (c < kSmallest[extra]) return std::nullopt;  // an overlong form
+  at += extra + 1;
+  return c;
+}
+
+std::string CharName(char32_t c) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  std::string name = code;
+  if (c >= 0x20) {
+    name += " \"";
+    charset::AppendUtf8(name, c);
+    name += "\"";
+  }
+  return name;
+}
+
+}  // namespace
+
+std::optional<TextFault> CheckArticle(std::span<const uint8_t> bytes) {
+  size_t line_start = 0, number = 1;
+  for (size_t at = 0; at <= bytes.size(); ++at) {
+    const bool end = at == bytes.size();
+    if (!end && bytes[at] == 0)
+      return TextFault{number, at - line_start + 1, "zero byte inside the text"};
+    if (!end && bytes[at] == kLf)
+      return TextFault{number, at - line_start + 1, "LF without a CR before it"};
+    if (!end && bytes[at] == kCr && (at + 1 == bytes.size() || bytes[at + 1] != kLf)) {
+      return TextFault{number, at - line_start + 1, "CR without an LF after it"};
+    }
+    if (!end && bytes[at] != kCr) continue;
+    if (auto fault = CheckLine(bytes.subspan(line_start, at - line_start), number)) return fault;
+    if (end) break;
+    ++at;  // the LF
+    line_start = at + 1;
+    ++number;
+  }
+  return std::nullopt;
+}
+
+std::string TextInCodePage(std::string_view utf8, const std::string& where) {
+  std::string bytes;
+  for (size_t at = 0; at < utf8.size();) {
+    const std::optional<char32_t> c = NextChar(utf8, at);
+    if (!c) throw IssueError(where + ": not valid UTF-8");
+    const std::optional<uint8_t> byte = charset::EncodeChar(*c, charset::IssueCodePage());
+    if (!byte || *byte == 0) {
+      throw IssueError(where + ": character " + CharName(*c) +
+                       " has no byte in the issue's code page");
+    }
+    bytes.push_back(static_cast<char>(*byte));
+  }
+  return bytes;
+}
+
+std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& file_name) {
+  std::vector<uint8_t> bytes;
+  size_t line = 1, column = 1;
+  auto fail = [&](const std::string& what) {
+    throw IssueError(file_name + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+                     what);
+  };
+  for (size_t at = 0; at < text.size();) {
+    const std::optional<char32_t> c = NextChar(text, at);
+    if (!c) fail("not valid UTF-8");
+    if (*c == U'\r' && (at == text.size() || text[at] != '\n')) fail("CR without an LF after it");
+    if (*c == U'\r') continue;  // its LF makes the line end
+    if (*c == U'\n') {
+      bytes.insert(bytes.end(), {kCr, kLf});
+      ++line;
+      column = 1;
+      continue;
+    }
+    const std::optional<uint8_t> byte = charset::EncodeChar(*c, charset::IssueCodePage());
+    if (!byte || *byte == 0)
+      fail("character " + CharName(*c) + " has no byte in the issue's code page");
+    bytes.push_back(*byte);
+    ++column;
+  }
+  if (bytes.size() > kLargestArticleSize) {
+    throw IssueError(file_name + ": " + Grouped(bytes.size()) +
+                     " bytes in the issue's code page, more than the " +
+                     Grouped(kLargestArticleSize) + " an article holds");
+  }
+  if (const std::optional<TextFault> fault = CheckArticle(bytes)) {
+    line = fault->line;
+    column = fault->column;
+    fail(fault->what);
+  }
+  return bytes;
+}
+
+std::optional<std::string> ArticleToUtf8(std::span<const uint8_t> bytes) {
+  if (CheckArticle(bytes)) return std::nullopt;
+  std::string text;
+  for (size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] == kCr) {
+      text += '\n';
+      ++at;
+    } else if (bytes[at] < 0x20) {
+      return std::nullopt;  // a control byte: kept as raw bytes
+    } else {
+      charset::AppendUtf8(text, charset::IssueCodePage()[bytes[at]]);
+    }
+  }
+  try {
+    const std::vector<uint8_t> back = ArticleFromUtf8(text, "");
+    if (!std::equal(back.begin(), back.end(), bytes.begin(), bytes.end())) return std::nullopt;
+  } catch (const IssueError&) {
+    return std::nullopt;
+  }
+  return text;
+}
+
+}  // namespace pelko::issue
