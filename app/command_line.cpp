@@ -1,8 +1,12 @@
-// Parsing of the `pelko` command line. Only arguments that begin with "--" are options;
-// every other one, a single "-" at its start included, belongs to the DOS command tail.
+// Parsing of the `pelko` command line. Only arguments that begin with "--" are options; any
+// other one before "--" is the issue file (what "Open with" and a drop on the program's icon
+// pass); those after "--" form the DOS command tail.
 #include "app/command_line.h"
 
 #include <charconv>
+#include <filesystem>
+
+#include "platform/utf8_path.h"
 
 namespace pelko::app {
 namespace {
@@ -40,12 +44,14 @@ class Parser {
     bool options_ended = false;
     for (; next_ < arguments_.size(); ++next_) {
       const std::string& argument = arguments_[next_];
-      if (options_ended || argument.rfind("--", 0) != 0) {
+      if (options_ended) {
         tail.push_back(argument);
       } else if (argument == "--") {
         options_ended = true;
-      } else {
+      } else if (argument.rfind("--", 0) == 0) {
         TakeOption(argument);
+      } else {
+        TakeIssueFile(argument);
       }
     }
     for (const std::string& word : tail) {
@@ -69,7 +75,7 @@ class Parser {
       return;
     }
     if (name_ == "--issue") {
-      result_.issue = Value();
+      SetIssue(Value());
     } else if (name_ == "--script") {
       result_.script = Value();
     } else if (name_ == "--shots") {
@@ -84,6 +90,21 @@ class Parser {
     } else {
       throw CommandLineError("unknown option " + name_);
     }
+  }
+
+  // A word that is no option, before "--": a file to open, never a word of the tail.
+  void TakeIssueFile(const std::string& argument) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(platform::Utf8Path(argument), error)) {
+      throw CommandLineError("'" + argument +
+                             "' is no file to open (the DOS command tail goes after \"--\")");
+    }
+    SetIssue(argument);
+  }
+
+  void SetIssue(const std::string& path) {
+    if (result_.issue) throw CommandLineError("two issue files: " + *result_.issue + ", " + path);
+    result_.issue = path;
   }
 
   bool TakeFlag() {
@@ -126,10 +147,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string CommandLineUsage() {
-  return R"(pelko [OPTIONS] [TAIL...]
-  Host options all begin with "--" and are never part of the DOS command tail:
-  --issue FILE      the issue file to open (default: the issue a bound program carries,
+  return R"(pelko [OPTIONS] [FILE] [-- TAIL...]
+  FILE, or --issue FILE
+                    the issue file to open (default: the issue a bound program carries,
                     else the demo issue beside the program or installed with it)
+  Host options all begin with "--" and are never part of the DOS command tail:
   --headless        no window; virtual time; input only from --script
   --script FILE     headless input script ('-' = standard input)
   --shots DIR       folder for the files that `shot` and `text` write (default: current folder)
@@ -151,9 +173,8 @@ std::string CommandLineUsage() {
   Alt+Enter, F11    fullscreen on and off
   Dropping an issue file on the window starts the magazine afresh on it. After the magazine
   has ended, any other key or a click closes the window.
-  "--" ends the options. Every other argument (one beginning with a single "-" too) belongs to
-  the TAIL: those arguments joined by single blanks form the command tail; "/A" or "/a" at its
-  start selects the plain intro.
+  "--" ends the options and the file: the arguments after it, joined by single blanks, form
+  the DOS command tail; "/A" or "/a" at its start selects the plain intro (pelko -- /A).
 )";
 }
 

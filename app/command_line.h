@@ -1,4 +1,5 @@
-// The `pelko` command line: host options (all beginning with "--") and the DOS command tail.
+// The `pelko` command line: host options (all beginning with "--"), the issue file and, after
+// "--", the DOS command tail.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace pelko::app {
 inline constexpr int kUsageExitStatus = 2;
 
 struct CommandLine {
-  std::optional<std::string> issue;  // --issue FILE
+  std::optional<std::string> issue;  // --issue FILE, or FILE alone
   bool headless = false;
   std::optional<std::string> script;  // "-" is standard input
   std::string shots_dir = ".";
@@ -27,7 +28,7 @@ struct CommandLine {
   int scale = 0;  // window: 0 picks a size that fits the display
   bool fullscreen = false;
   bool integer_scale = false;
-  std::string command_tail;  // the TAIL arguments joined by single blanks
+  std::string command_tail;  // the arguments after "--" joined by single blanks
 };
 
 class CommandLineError : public std::runtime_error {

@@ -1,18 +1,23 @@
-// The `pelko` command line: host options, their defaults and faults, and the DOS tail.
+// The `pelko` command line: host options, their defaults and faults, the issue file given
+// alone (as "Open with" gives it) and the DOS tail after "--".
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/utf8_path.h"
+#include "tests/support/shell_command.h"
 
 namespace pelko::app {
 namespace {
 
 TEST(CommandLineTest, HostOptionsAndTheTail) {
-  const CommandLine line = ParseCommandLine({"--issue", "x.exe", "/A", "--headless", "--script=-",
+  const CommandLine line = ParseCommandLine({"--issue", "x.exe", "--headless", "--script=-",
                                              "--shots", "out", "--dos-version", "2.11", "--free-kb",
-                                             "100", "--no-mouse", "-v", "--", "--help"});
+                                             "100", "--no-mouse", "--", "/A", "-v", "--help"});
   EXPECT_EQ(line.issue, "x.exe");
   EXPECT_TRUE(line.headless);
   EXPECT_EQ(line.script, "-");
@@ -40,6 +45,41 @@ TEST(CommandLineTest, DefaultsAndWindowOptions) {
   EXPECT_TRUE(window.fullscreen);
   EXPECT_TRUE(window.integer_scale);
   EXPECT_TRUE(window.version);
+}
+
+// A file named in the letters of no ANSI code page, as a Hungarian reader's folders are.
+std::string NewIssueFile() {
+  const std::string path =
+      platform::Utf8Text(test::FreshFolder()) + "/\u0150szi sz\u00e1m \u03a9 \u041f.exe";
+  std::ofstream(platform::Utf8Path(path)) << "MZ";
+  return path;
+}
+
+TEST(CommandLineTest, AFileAloneIsTheIssueWhereverItStands) {
+  const std::string file = NewIssueFile();
+  const std::vector<std::vector<std::string>> cases = {
+      {file}, {"--headless", file, "--script", "-"}, {"--no-mouse", file, "--", "/A"}};
+  for (const auto& arguments : cases) {
+    const CommandLine line = ParseCommandLine(arguments);
+    EXPECT_EQ(line.issue, file) << arguments.size();
+    EXPECT_EQ(line.command_tail, arguments.back() == "/A" ? "/A" : "") << arguments.size();
+  }
+  EXPECT_EQ(ParseCommandLine({"--", file}).command_tail, file);
+}
+
+TEST(CommandLineTest, AWordThatNamesNoFileOrASecondIssueIsAnError) {
+  const std::string file = NewIssueFile();
+  const std::string folder = platform::Utf8Text(test::FreshFolder());
+  const std::vector<std::vector<std::string>> cases = {
+      {"/A"}, {"-v"}, {folder}, {file, file}, {"--issue", "x.exe", file}, {file, "--issue=x.exe"}};
+  for (const auto& arguments : cases) {
+    EXPECT_THROW(ParseCommandLine(arguments), CommandLineError) << arguments[0];
+  }
+  try {
+    ParseCommandLine({"/A"});
+  } catch (const CommandLineError& error) {
+    EXPECT_STREQ(error.what(), "'/A' is no file to open (the DOS command tail goes after \"--\")");
+  }
 }
 
 TEST(CommandLineTest, FaultsAreErrors) {

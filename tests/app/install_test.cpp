@@ -1,6 +1,6 @@
 // `cmake --install` into a temporary prefix gives a program that finds its installed issue,
-// a menu entry, metainfo and icons that the desktop's validators accept, manual pages, and a
-// pelko-issue that binds the installed issue to the installed program.
+// a menu entry that opens the file it is given, metainfo and icons that the desktop's validators
+// accept, manual pages, and a pelko-issue that binds the installed issue to the installed program.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +8,7 @@
 #include "tests/support/headless_run.h"
 #include "tests/support/host_system.h"
 #include "tests/support/shell_command.h"
+#include "tests/support/test_issue.h"
 
 namespace pelko {
 namespace {
@@ -76,6 +77,27 @@ TEST_F(Installed, RunsOnItsInstalledIssueFromAnyFolder) {
             0)
       << out;
   EXPECT_EQ(test::ReadText(friend_folder / "menu.png"), test::ReadText(elsewhere / "menu.png"));
+}
+
+// The file manager's "Open with PELKO": the entry's command line, with %f the chosen file.
+TEST_F(Installed, TheMenuEntryOpensTheFileItIsGiven) {
+  const std::string entry = test::ReadText(Path("share/applications/org.example.pelko.desktop"));
+  const size_t exec = entry.find("\nExec=");
+  ASSERT_NE(exec, std::string::npos) << entry;
+  std::string command = entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6);
+  const size_t file = command.find("%f");
+  ASSERT_NE(file, std::string::npos) << command;
+  command.replace(file, 2, "'" + test::TestIssuePath().string() + "'");
+  const std::filesystem::path folder = test::FreshFolder();
+  std::ofstream(folder / "script") << kMenuAndLeave;
+  std::string out;
+  ASSERT_EQ(
+      test::RunShellCommand(
+          folder, test::WithSearchPath(Path("bin"), command + " --headless --script script"), &out),
+      0)
+      << out;
+  EXPECT_NE(out.find("Overlay file : " + test::TestIssuePath().string() + "\n"), std::string::npos)
+      << out;
 }
 
 TEST_F(Installed, DesktopFilesPassTheirValidatorsAndIconsHaveTheirSizes) {
