@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <sstream>
 
 #include "platform/standard_streams.h"
 #include "tools/issue/edition/html_edition.h"
@@ -243,7 +244,10 @@ int main(int argc, char** argv) {
       if (verb.command->parsed()) return verb.run();
     }
   } catch (const std::exception& error) {
-    std::cerr << kToolName << ": " << error.what() << "\n";
+    // A message of several faults names the tool on each line.
+    std::istringstream lines(error.what());
+    for (std::string line; std::getline(lines, line);)
+      std::cerr << kToolName << ": " << line << "\n";
     return kBadInput;
   }
   return kDone;

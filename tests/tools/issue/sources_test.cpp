@@ -215,7 +215,7 @@ TEST(Manifest, ErrorsNameTheManifestAndTheFault) {
       {"[[entry]]\nindex = 61\nkind = \"raw\"\nsource = \"y\"\n",
        "m.toml: [[entry]] number 1: index 61 is not one of 0-60"},
       {"[[entry]]\nindex = 1\nkind = \"raw\"\n", "m.toml: [[entry]] number 1: no \"source\""},
-      {"title = 1\n", "m.toml: no [[entry]] tables"},
+      {"# nothing\n", "m.toml: no [[entry]] tables"},
       {"[[entry]]\nindex = 5.0\nkind = \"raw\"\nsource = \"y\"\n",
        "m.toml: [[entry]] number 1: no integer \"index\""},
       {"[[entry]]\nindex = 5\nkind = \"raw\"\nsource = \"x.bin\\u0000.txt\"\n",
@@ -228,7 +228,7 @@ TEST(Manifest, ErrorsNameTheManifestAndTheFault) {
       {"s = \"\"\"a\"\"\"\"\nx" + Repeated(".x", 50000) + " = 1\n", "m.toml: more than 4,096"},
       {"# " + Repeated(".", 4097) + "\n", "m.toml: more than 4,096 dots"},
       // As deep as the guard lets a key be: the parser takes it, and the manifest is refused.
-      {"[" + Repeated("a.", 4096) + "b]\n", "m.toml: no [[entry]] tables"},
+      {"[" + Repeated("a.", 4096) + "b]\n", "m.toml:1: unknown key \"a\" at the top"},
   };
   const std::filesystem::path folder = Folder();
   for (const auto& [text, message] : cases) {
@@ -238,8 +238,8 @@ TEST(Manifest, ErrorsNameTheManifestAndTheFault) {
     EXPECT_EQ(error.substr(0, (folder / message).string().size()), (folder / message).string());
   }
   all[5] = {"raw", Repeated(".", 100) + "x.bin"};  // dots in names are allowed
-  const std::string dots =
-      "# " + Repeated(".", 100) + "\nnote = '''\n" + Repeated(".", 100) + "'''\n";
+  const std::string dots = "# " + Repeated(".", 100) + "\nfarewell = '''\n" + Repeated(".", 50) +
+                           "\n" + Repeated(".", 50) + "'''\n";
   WriteFileAtomically(folder / "m.toml", dots + ManifestFor(all));
   EXPECT_EQ(ReadManifest(folder / "m.toml")[5].source, Repeated(".", 100) + "x.bin");
   all[5] = {"raw", "x.bin"};

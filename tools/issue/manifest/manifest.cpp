@@ -13,6 +13,7 @@
 #include "tools/fontgen/psf_font.h"
 #include "tools/issue/file/issue_file.h"
 #include "tools/issue/file/issue_slots.h"
+#include "tools/issue/manifest/manifest_keys.h"
 #include "tools/issue/manifest/manifest_menus.h"
 #include "tools/issue/sources/article_text.h"
 #include "tools/issue/sources/files.h"
@@ -206,6 +207,7 @@ Manifest ReadWholeManifest(const std::filesystem::path& manifest) {
     throw IssueError(where + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
                      ": " + std::string(error.description()));
   }
+  RefuseUnknownKeys(table, where);
   Manifest read;
   read.menus = ReadMenuTables(table, where);
   read.farewell = ReadFarewell(table, where);
