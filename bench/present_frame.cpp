@@ -18,6 +18,7 @@
 #include "emu/vga.h"
 #include "emu/window/frame_presenter.h"
 #include "emu/window/surface_presenter.h"
+#include "vga/ports.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ using pelko::emu::Frame;
 using pelko::emu::Pc;
 
 constexpr uint32_t kGraphicsBytes = 0x10000;
-constexpr uint16_t kDacWriteIndex = 0x3C8;
-constexpr uint16_t kDacData = 0x3C9;
 constexpr int kDacBytes = 768;
 
 // A PC in the given mode with every byte of the graphics window written, the mouse
@@ -46,8 +45,9 @@ class PcInMode {
 
   // One step of a fade: the whole DAC at the given level.
   void SetDacLevel(uint8_t level) {
-    pc_.Out(kDacWriteIndex, 0);
-    for (int i = 0; i < kDacBytes; ++i) pc_.Out(kDacData, static_cast<uint8_t>((level + i) & 63));
+    pc_.Out(pelko::vga_port::kDacWriteIndex, 0);
+    for (int i = 0; i < kDacBytes; ++i)
+      pc_.Out(pelko::vga_port::kDacData, static_cast<uint8_t>((level + i) & 63));
   }
 
  private:

@@ -3,20 +3,12 @@
 
 #include "context/magazine.h"
 #include "emu/vga.h"
+#include "vga/ports.h"
 
 namespace pelko {
 namespace {
 
-constexpr uint16_t kAttributePort = 0x3C0;
-constexpr uint16_t kSequencerIndex = 0x3C4;
-constexpr uint16_t kDacReadIndex = 0x3C7;
-constexpr uint16_t kDacWriteIndex = 0x3C8;
-constexpr uint16_t kDacData = 0x3C9;
-constexpr uint16_t kGraphicsIndex = 0x3CE;
-constexpr uint16_t kCrtcIndex = 0x3D4;
-constexpr uint16_t kInputStatus = 0x3DA;
-
-constexpr uint8_t kRetraceBit = 0x08;
+using namespace vga_port;
 
 constexpr uint8_t kSequencerMapMask = 0x02;
 constexpr uint8_t kSequencerMemoryMode = 0x04;
@@ -41,7 +33,7 @@ void WriteIndexed(Magazine& m, uint16_t index_port, uint8_t index, uint8_t value
 }
 
 bool InRetrace(Magazine& m) {
-  return (m.pc.In(kInputStatus) & kRetraceBit) != 0;
+  return (m.pc.In(kInputStatus) & kVerticalRetrace) != 0;
 }
 
 }  // namespace
@@ -96,10 +88,10 @@ void WritePlanarPixels(Magazine& m, uint16_t offset, uint8_t bit_mask, uint8_t c
 void SetAttributeIdentity(Magazine& m) {
   for (uint8_t i = 0; i < kAttributePaletteEntries; ++i) {
     m.pc.In(kInputStatus);  // puts the attribute controller's flip-flop on the index
-    m.pc.Out(kAttributePort, i);
-    m.pc.Out(kAttributePort, i);
+    m.pc.Out(kAttributeWrite, i);
+    m.pc.Out(kAttributeWrite, i);
   }
-  m.pc.Out(kAttributePort, kAttributeDisplayOn);
+  m.pc.Out(kAttributeWrite, kAttributeDisplayOn);
 }
 
 void SetTextCursor(Magazine& m, uint8_t row, uint8_t column) {

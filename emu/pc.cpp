@@ -3,16 +3,14 @@
 #include "emu/pc.h"
 
 #include "emu/mouse_arrow.h"
+#include "vga/ports.h"
 
 namespace pelko::emu {
 namespace {
 
 constexpr uint16_t kKeyboardData = 0x60;
 constexpr uint16_t kKeyboardCommand = 0x64;
-constexpr uint16_t kInputStatus = 0x3DA;
-constexpr uint16_t kFirstVgaPort = 0x3C0;
-constexpr uint16_t kLastVgaPort = 0x3DF;
-constexpr uint8_t kInRetrace = 0x09;     // bit 3 vertical retrace, bit 0 display disabled
+constexpr uint8_t kInRetrace = vga_port::kVerticalRetrace | vga_port::kDisplayDisabled;
 constexpr uint8_t kKeyboardIdle = 0x1C;  // no data waiting, controller ready
 constexpr uint8_t kMouseInk = 15;
 constexpr uint8_t kMouseOutline = 0;
@@ -61,17 +59,18 @@ void Pc::Out(uint16_t port, uint8_t value) {
   polling_status_ = false;
   if (port == kKeyboardCommand) {
     keyboard_.WriteCommand(value);
-  } else if (port >= kFirstVgaPort && port <= kLastVgaPort && port != kInputStatus) {
+  } else if (port >= vga_port::kFirst && port <= vga_port::kLast &&
+             port != vga_port::kInputStatus) {
     vga_.Out(port, value);
   }
 }
 
 uint8_t Pc::In(uint16_t port) {
-  if (port == kInputStatus) return ReadInputStatus();
+  if (port == vga_port::kInputStatus) return ReadInputStatus();
   polling_status_ = false;
   if (port == kKeyboardCommand) return kKeyboardIdle;
   if (port == kKeyboardData) return 0;
-  if (port >= kFirstVgaPort && port <= kLastVgaPort) return vga_.In(port);
+  if (port >= vga_port::kFirst && port <= vga_port::kLast) return vga_.In(port);
   return 0xFF;
 }
 

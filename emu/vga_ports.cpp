@@ -3,26 +3,13 @@
 // write positions. Also the small accessors and the video BIOS cursor call.
 #include "emu/vga.h"
 #include "emu/vga_registers.h"
+#include "vga/ports.h"
 
 namespace pelko::emu {
 namespace {
 
 using namespace vga_reg;
-
-constexpr uint16_t kAttributeWrite = 0x3C0;
-constexpr uint16_t kAttributeRead = 0x3C1;
-constexpr uint16_t kMiscOutputWrite = 0x3C2;
-constexpr uint16_t kSequencerIndex = 0x3C4;
-constexpr uint16_t kSequencerData = 0x3C5;
-constexpr uint16_t kDacMask = 0x3C6;
-constexpr uint16_t kDacReadIndex = 0x3C7;  // reads answer the DAC state
-constexpr uint16_t kDacWriteIndex = 0x3C8;
-constexpr uint16_t kDacData = 0x3C9;
-constexpr uint16_t kMiscOutputRead = 0x3CC;
-constexpr uint16_t kGraphicsIndex = 0x3CE;
-constexpr uint16_t kGraphicsData = 0x3CF;
-constexpr uint16_t kCrtcIndex = 0x3D4;
-constexpr uint16_t kCrtcData = 0x3D5;
+using namespace vga_port;
 
 constexpr uint8_t kDacStateReading = 0x03;
 constexpr uint8_t kDacStateWriting = 0x00;
