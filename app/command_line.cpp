@@ -120,6 +120,8 @@ class Parser {
       result_.fullscreen = true;
     } else if (name_ == "--integer-scale") {
       result_.integer_scale = true;
+    } else if (name_ == "--describe") {
+      result_.describe = true;
     } else {
       return false;
     }
@@ -158,6 +160,8 @@ std::string CommandLineUsage() {
   --dos-version X.Y, --free-kb N, --no-mouse
                     what the emulated PC reports (default 6.22, 600 KB free, a mouse driver),
                     so that every start-up message can be shown
+  --describe        each screen in words on standard output as it comes up, one plain line
+                    a screen (its name, then its items or its text), in the window and headless
   --help, --version
   --scale N         window size in multiples of 640x480, lowered to the largest that fits the
                     screen (default: the largest 4:3 window within nine tenths of the screen)

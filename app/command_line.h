@@ -28,6 +28,7 @@ struct CommandLine {
   int scale = 0;  // window: 0 picks a size that fits the display
   bool fullscreen = false;
   bool integer_scale = false;
+  bool describe = false;     // each screen in words on standard output
   std::string command_tail;  // the arguments after "--" joined by single blanks
 };
 

@@ -102,7 +102,8 @@ int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, MagazineRunne
   std::error_code error;
   std::filesystem::create_directories(command_line.shots_dir, error);
   const auto program = [&magazine](emu::Pc& p) { magazine.Run(p); };
-  return emu::RunHeadless(pc, script, command_line.shots_dir, program, std::cout, std::cerr);
+  return emu::RunHeadless(pc, script, command_line.shots_dir, program, std::cout, std::cerr,
+                          command_line.describe);
 }
 
 }  // namespace
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
   if (command_line.headless)
     return RunHeadless(command_line, *magazine.MakePc(issue_path), magazine);
   const emu::WindowOptions options{command_line.scale, command_line.fullscreen,
-                                   command_line.integer_scale};
+                                   command_line.integer_scale, command_line.describe};
   try {
     return emu::RunInWindow(
         options, issue_path, [&magazine](const std::string& path) { return magazine.MakePc(path); },

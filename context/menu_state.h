@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "issue_format/built_in_issue.h"
@@ -26,6 +27,9 @@ struct HotspotTable {
 struct MenuState {
   HotspotTable hotspots;
   uint8_t depth = 0;  // MenuDepth
+  // The label of the item last chosen, in the issue's code page: the words that name the
+  // article or picture it opened.
+  std::string chosen_label;
   // The MenuTree block and the FarewellText: the issue's own once it is open and carries them,
   // else the built-in ones.
   std::vector<uint8_t> tree{menutree::BuiltInMenuTree().begin(), menutree::BuiltInMenuTree().end()};

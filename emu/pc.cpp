@@ -2,6 +2,8 @@
 // mouse driver to the VGA and the host, and composes the display with its cursors.
 #include "emu/pc.h"
 
+#include <utility>
+
 #include "emu/mouse_arrow.h"
 #include "vga/ports.h"
 
@@ -174,6 +176,17 @@ bool Pc::TakeDisplayChanged() {
 bool Pc::DisplayChangePending() const {
   return vga_.changed() || !(CurrentCursors() == drawn_cursors_) ||
          vga_.DisplayStart() != vga_.LatchedDisplayStart();
+}
+
+void Pc::Describe(ScreenDescription description) {
+  description_ = std::move(description);
+  ++descriptions_;
+}
+const ScreenDescription& Pc::description() const {
+  return description_;
+}
+uint64_t Pc::descriptions() const {
+  return descriptions_;
 }
 
 bool Pc::ended() const {

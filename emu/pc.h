@@ -11,6 +11,7 @@
 #include "emu/keyboard_controller.h"
 #include "emu/mouse_driver.h"
 #include "emu/pc_config.h"
+#include "emu/screen_description.h"
 #include "emu/vga.h"
 
 namespace pelko::emu {
@@ -55,6 +56,13 @@ class Pc {
   // text cursor shows.
   uint64_t RetracesUntilBlink() const;
 
+  // What the screen shows, in words (screen_description.h): the program describes each new
+  // screen, and hosts read the latest. descriptions() counts those given since power-on, so
+  // that a host sees a new one even where its words are those of the last.
+  void Describe(ScreenDescription description);
+  const ScreenDescription& description() const;
+  uint64_t descriptions() const;
+
   // Set by the program's terminate call.
   bool ended() const;
   int exit_code() const;
@@ -85,6 +93,8 @@ class Pc {
   uint8_t last_input_status_ = 0;
   bool polling_status_ = false;  // the last port access was a read of 3DAh
   VisibleCursors drawn_cursors_;
+  ScreenDescription description_;
+  uint64_t descriptions_ = 0;
 };
 
 }  // namespace pelko::emu

@@ -8,6 +8,7 @@
 #include "display/vga_operations.h"
 #include "emu/vga.h"
 #include "issue_format/entry_kinds.h"
+#include "present/describe.h"
 
 namespace pelko {
 namespace {
@@ -94,6 +95,7 @@ const std::array<uint8_t, kBounceSteps + 1> kBounceTable = {
     0,   0,   0,   0,   0,   0,   0,   1,   1,   1,   0,   kBounceEndMark};
 
 void Intro(Magazine& m) {
+  DescribeIntro(m);
   BlackOut(m);
   for (const IntroPicture& picture : kOpeningPictures) {
     ShowHeldPicture(m, picture.entry, picture.hold_frames);

@@ -10,6 +10,7 @@
 #include "display/palette.h"
 #include "display/picture.h"
 #include "input/mouse.h"
+#include "present/describe.h"
 #include "present/reader.h"
 
 namespace pelko {
@@ -38,8 +39,9 @@ void AddItem(Magazine& m, const menutree::ItemRecord& item) {
   table.argument[slot] = item.argument;
 }
 
-// Steps 1-7: the screen is built while black, then the cursor shows and it fades in.
-void DisplayMenu(Magazine& m, uint16_t record_position) {
+// Steps 1-7: the screen is built while black, then the cursor shows and it fades in. Returns
+// the record shown.
+menutree::MenuRecord DisplayMenu(Magazine& m, uint16_t record_position) {
   const menutree::MenuRecord record = menutree::ReadMenuRecord(m.menu.tree, record_position);
   m.draw.text_colour = record.text_colour;
   BlackOut(m);
@@ -49,6 +51,8 @@ void DisplayMenu(Magazine& m, uint16_t record_position) {
   for (const menutree::ItemRecord& item : record.items) AddItem(m, item);
   ShowCursor(m);
   FadeIn(m);
+  DescribeMenu(m, record);
+  return record;
 }
 
 // The first slot in record order whose rectangle, edges included, holds the position.
@@ -96,7 +100,7 @@ void CarryOut(Magazine& m, uint16_t action, uint16_t argument) {
 
 void RunMenu(Magazine& m, uint16_t record_position) {
   for (;;) {
-    DisplayMenu(m, record_position);
+    const menutree::MenuRecord record = DisplayMenu(m, record_position);
     const int slot = AwaitChoice(m);
     FadeOut(m);
     HideCursor(m);
@@ -105,6 +109,7 @@ void RunMenu(Magazine& m, uint16_t record_position) {
     const uint16_t action = m.menu.hotspots.action[slot];
     const uint16_t argument = m.menu.hotspots.argument[slot];
     if (action == kActionBack) break;
+    m.menu.chosen_label = record.items[slot].label;
     CarryOut(m, action, argument);
   }
   // Leaving the top menu keeps the count at 0 rather than wrapping it to 255.
@@ -115,6 +120,7 @@ void ViewPicture(Magazine& m, EntryIndex entry) {
   FadeOut(m);  // one frame when opened from a menu, which is already black
   ShowPicture(m, entry);
   FadeIn(m);
+  DescribePicture(m);
   WaitClick(m);  // either button ends the view, wherever it is
   FadeOut(m);
 }

@@ -11,16 +11,12 @@
 #include "emu/vga.h"
 #include "input/mouse.h"
 #include "issue_format/little_endian.h"
+#include "present/article_lines.h"
+#include "present/describe.h"
 
 namespace pelko {
 namespace {
 
-constexpr uint8_t kTextEnd = 0;
-constexpr uint8_t kCarriageReturn = 13;
-constexpr uint8_t kLineFeed = 10;
-constexpr uint8_t kHeightSwitch = '|';
-constexpr uint8_t kColourSwitch = '@';
-constexpr uint8_t kColourLetterBase = 'A';  // "@A" is colour 0, "@P" colour 15
 constexpr uint8_t kStartColour = 7;
 constexpr uint8_t kColourBits = 0x0F;
 
@@ -98,43 +94,24 @@ void DrawReaderGlyph(Magazine& m, uint8_t code) {
   m.reader.column = static_cast<uint16_t>(r.column + 1);
 }
 
-// The end of the PictureBuffer ends the text as its zero does: the zero behind a text of the
-// largest size can be passed over (by a line end or by "@" as the last byte), and the reader
-// never reads past the buffer nor wraps back to its front. Returns where the next line begins;
-// the buffer's size when the text ran to its end.
-uint32_t RenderLine(Magazine& m, uint32_t position) {
-  ReaderState& r = m.reader;
-  const uint32_t text_end = static_cast<uint32_t>(m.picture_buffer.size());
-  for (;;) {
-    if (position >= text_end) {
-      r.end_of_text = 1;
-      return text_end;
-    }
-    const uint8_t byte = m.picture_buffer[position++];
-    switch (byte) {
-      case kTextEnd:
-        r.end_of_text = 1;
-        return position;
-      case kCarriageReturn:
-      case kLineFeed:
-        // A line end is two bytes, whatever the second one is.
-        position = std::min(position + 1, text_end);
-        r.y = static_cast<uint16_t>(r.y + kTextLinePitch);
-        r.column = 0;
-        if (position == text_end) r.end_of_text = 1;
-        return position;
-      case kHeightSwitch:
-        r.double_height = static_cast<uint8_t>(1 - r.double_height);
-        break;
-      case kColourSwitch:
-        if (position == text_end) break;  // no letter: the text ends at the buffer's end
-        r.colour = static_cast<uint8_t>(m.picture_buffer[position++] - kColourLetterBase);
-        break;
-      default:
-        DrawReaderGlyph(m, byte);
-        break;
-    }
+// The reader's pen follows the line: glyphs drawn in turn, a line end moves it down a line.
+struct PageDrawing {
+  Magazine& m;
+  void Glyph(uint8_t code) { DrawReaderGlyph(m, code); }
+  void SwitchHeight() { m.reader.double_height = static_cast<uint8_t>(1 - m.reader.double_height); }
+  void SetColour(uint8_t colour) { m.reader.colour = colour; }
+  void LineEnd() {
+    m.reader.y = static_cast<uint16_t>(m.reader.y + kTextLinePitch);
+    m.reader.column = 0;
   }
+};
+
+// Returns where the next line begins; the buffer's size when the text ran to its end.
+uint32_t RenderLine(Magazine& m, uint32_t position) {
+  PageDrawing drawing{m};
+  const LineRead line = ReadArticleLine(m.picture_buffer, position, drawing);
+  if (line.text_ended) m.reader.end_of_text = 1;
+  return line.next;
 }
 
 void ClearTextArea(Magazine& m) {
@@ -161,11 +138,8 @@ void ClickLoop(Magazine& m) {
     const auto x = static_cast<uint16_t>(2 * m.mouse.x);
     if (x > kLastTitlePanelX) return;
     if (x > kLastPageForwardX) continue;
-    if (x > kLastPageBackX) {
-      NextPage(m);
-    } else {
-      PreviousPage(m);
-    }
+    const bool turned = x > kLastPageBackX ? NextPage(m) : PreviousPage(m);
+    if (turned) DescribePage(m);
   }
 }
 
@@ -188,6 +162,7 @@ void ArticleReader(Magazine& m, EntryIndex entry) {
   // The fade-in ramp has used the LoadBuffer; the history starts behind it.
   WriteHistory(m, 0, 0);
   ResetMouse(m);
+  DescribePage(m);
   ClickLoop(m);
   Leave(m);
 }
@@ -212,21 +187,23 @@ void RenderPage(Magazine& m) {
   r.next_page_start = static_cast<uint16_t>(position);
 }
 
-void NextPage(Magazine& m) {
+bool NextPage(Magazine& m) {
   ReaderState& r = m.reader;
-  if (r.end_of_text != 0) return;
+  if (r.end_of_text != 0) return false;
   r.page_start = r.next_page_start;
   ++r.history_top;
   WriteHistory(m, r.history_top, r.page_start);
   RenderPage(m);
+  return true;
 }
 
-void PreviousPage(Magazine& m) {
+bool PreviousPage(Magazine& m) {
   ReaderState& r = m.reader;
-  if (r.history_top == 0) return;
+  if (r.history_top == 0) return false;
   --r.history_top;
   r.page_start = ReadHistory(m, r.history_top);
   RenderPage(m);
+  return true;
 }
 
 uint16_t ReadHistory(const Magazine& m, uint16_t index) {

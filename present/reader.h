@@ -16,8 +16,9 @@ inline constexpr uint16_t kButtonBarEntry = 4;
 void ArticleReader(Magazine& m, EntryIndex entry);
 void EnterReaderMode(Magazine& m);
 void RenderPage(Magazine& m);
-void NextPage(Magazine& m);
-void PreviousPage(Magazine& m);
+// Each turns the page and returns true, or does nothing on the last or the first page.
+bool NextPage(Magazine& m);
+bool PreviousPage(Magazine& m);
 // Entry index of the PageHistory, which lives in the LoadBuffer while the reader is open.
 uint16_t ReadHistory(const Magazine& m, uint16_t index);
 

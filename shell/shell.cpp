@@ -9,6 +9,7 @@
 #include "emu/vga.h"
 #include "input/mouse.h"
 #include "overlay/overlay.h"
+#include "present/describe.h"
 #include "present/intro.h"
 #include "present/menu.h"
 #include "shell/run_steps.h"
@@ -23,6 +24,7 @@ constexpr EntryIndex kFontEntry = 3;
 // Everything up to the switch to graphics: the greeting, the checks and the fade of the text.
 void StartUp(Magazine& m) {
   m.pc.dos().PrintString(kStartBanner.data());
+  DescribeStart(m, kStartBanner.data());
   WaitFrames(m, kBannerFrames);
   ReadCommandSwitch(m);
   OpenOverlay(m);

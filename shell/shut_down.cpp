@@ -6,6 +6,7 @@
 #include "context/magazine.h"
 #include "display/vga_operations.h"
 #include "emu/vga.h"
+#include "present/describe.h"
 #include "shell/run_steps.h"
 #include "shell/texts.h"
 
@@ -65,6 +66,7 @@ void ShutDown(Magazine& m) {
   m.pc.dos().PrintString(FarewellConsoleText(m.menu.farewell_text).data());
   const uint8_t row = WriteFarewellText(m, m.menu.farewell_text.data());
   SetTextCursor(m, row, 0);
+  DescribeFarewell(m, m.menu.farewell_text.data());
   m.pc.dos().Terminate(0);
 }
 

@@ -7,8 +7,8 @@
 namespace pelko::emu {
 
 int RunHeadless(Pc& pc, const Script& script, const std::filesystem::path& shots_dir,
-                const Program& program, std::ostream& out, std::ostream& err) {
-  HeadlessHost host(script, shots_dir, out, err);
+                const Program& program, std::ostream& out, std::ostream& err, bool describe) {
+  HeadlessHost host(script, shots_dir, out, err, describe);
   return Run(pc, host, program).status();
 }
 

@@ -15,8 +15,10 @@ inline constexpr int kHeadlessUsageError = 2;      // a bad script, or a command
 inline constexpr int kHeadlessInputExhausted = 3;  // the program waits for input after the script
 
 // Runs program on pc under the script. Returns the program's exit status, or one of the
-// harness's own; "frames N" goes to out, the harness's messages to err.
+// harness's own; "frames N" goes to out, and with describe each new screen's description in
+// one line (`--describe`); the harness's messages go to err.
 int RunHeadless(Pc& pc, const Script& script, const std::filesystem::path& shots_dir,
-                const Program& program, std::ostream& out, std::ostream& err);
+                const Program& program, std::ostream& out, std::ostream& err,
+                bool describe = false);
 
 }  // namespace pelko::emu

@@ -24,8 +24,12 @@ constexpr int kClickReleased = 2;
 }  // namespace
 
 HeadlessHost::HeadlessHost(const Script& script, const std::filesystem::path& shots_dir,
-                           std::ostream& out, std::ostream& err)
-    : script_(script), shots_dir_(shots_dir), out_(out), err_(err) {}
+                           std::ostream& out, std::ostream& err, bool describe)
+    : script_(script),
+      shots_dir_(shots_dir),
+      out_(out),
+      err_(err),
+      echo_(describe ? &out : nullptr) {}
 
 void HeadlessHost::WaitForRetrace(Pc& pc) {
   Drive(pc, Blocked::kOnRetrace);
@@ -35,6 +39,7 @@ void HeadlessHost::WaitForMouse(Pc& pc) {
 }
 
 void HeadlessHost::Drive(Pc& pc, Blocked blocked) {
+  echo_.Follow(pc);
   while (next_ < script_.commands.size()) {
     const Step step = Perform(pc, script_.commands[next_], blocked);
     if (step == Step::kResume) return;
@@ -58,6 +63,8 @@ HeadlessHost::Step HeadlessHost::Perform(Pc& pc, const ScriptCommand& command, B
     case ScriptVerb::kIdle:
       return Idle(pc, command, blocked);
     case ScriptVerb::kClick:
+    case ScriptVerb::kChoose:
+    case ScriptVerb::kBack:
       return Click(pc, command, blocked);
     case ScriptVerb::kMove:
       pc.mouse().HostMove(command.x, command.y);
@@ -99,7 +106,8 @@ HeadlessHost::Step HeadlessHost::Idle(Pc& pc, const ScriptCommand& command, Bloc
 HeadlessHost::Step HeadlessHost::Click(Pc& pc, const ScriptCommand& command, Blocked blocked) {
   if (phase_ == kClickIdle) {
     if (Idle(pc, command, blocked) == Step::kResume) return Step::kResume;
-    pc.mouse().HostMove(command.x, command.y);
+    const ChoicePoint point = ClickPoint(pc, command);
+    pc.mouse().HostMove(point.x, point.y);
     held_ = command.buttons;
     pc.mouse().HostSetButtons(held_);
     phase_ = kClickPressed;
@@ -115,6 +123,19 @@ HeadlessHost::Step HeadlessHost::Click(Pc& pc, const ScriptCommand& command, Blo
   pc.mouse().HostSetButtons(0);
   phase_ = kClickReleased;
   return Step::kResume;
+}
+
+// `click` names its point; `choose` the choice of the screen's description with that label,
+// and `back` the pointer's own place.
+ChoicePoint HeadlessHost::ClickPoint(const Pc& pc, const ScriptCommand& command) {
+  if (command.verb == ScriptVerb::kClick) return {command.x, command.y};
+  if (command.verb == ScriptVerb::kBack) return {pc.mouse().position().x, pc.mouse().position().y};
+  const ScreenDescription& screen = pc.description();
+  for (const ScreenChoice& choice : screen.choices) {
+    if (choice.label == command.name) return PointOf(choice);
+  }
+  Stop(kHeadlessUsageError, &command,
+       "no choice '" + command.name + "' on this screen (" + DescriptionLine(screen) + ")");
 }
 
 HeadlessHost::Step HeadlessHost::SetButtons(Pc& pc, uint16_t buttons, Blocked blocked) {
@@ -157,6 +178,7 @@ void HeadlessHost::Text(Pc& pc, const ScriptCommand& command) {
 }
 
 void HeadlessHost::ProgramEnded(Pc& pc, int /*exit_code*/) {
+  echo_.Follow(pc);
   for (; next_ < script_.commands.size(); ++next_) Record(pc, script_.commands[next_]);
 }
 

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "emu/backend/description_echo.h"
 #include "emu/backend/run.h"
 #include "emu/headless/script.h"
 #include "emu/host.h"
@@ -18,8 +19,9 @@ namespace pelko::emu {
 // while the program waits for the mouse.
 class HeadlessHost : public RunHost {
  public:
+  // describe: each new description of the screen goes to out as a line.
   HeadlessHost(const Script& script, const std::filesystem::path& shots_dir, std::ostream& out,
-               std::ostream& err);
+               std::ostream& err, bool describe = false);
 
   void WaitForRetrace(Pc& pc) override;
   void WaitForMouse(Pc& pc) override;
@@ -40,6 +42,7 @@ class HeadlessHost : public RunHost {
   Step Wait(Pc& pc, const ScriptCommand& command, Blocked blocked);
   Step Idle(Pc& pc, const ScriptCommand& command, Blocked blocked);
   Step Click(Pc& pc, const ScriptCommand& command, Blocked blocked);
+  ChoicePoint ClickPoint(const Pc& pc, const ScriptCommand& command);
   Step SetButtons(Pc& pc, uint16_t buttons, Blocked blocked);
   void Record(Pc& pc, const ScriptCommand& command);
   void Shot(Pc& pc, const ScriptCommand& command);
@@ -54,6 +57,7 @@ class HeadlessHost : public RunHost {
   int phase_ = 0;    // how far the command in progress has come (headless_host.cpp names them)
   uint32_t frames_left_ = 0;
   uint16_t held_ = 0;  // buttons held by the script
+  DescriptionEcho echo_;
 };
 
 }  // namespace pelko::emu

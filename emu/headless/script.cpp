@@ -16,7 +16,8 @@ const std::map<std::string, ScriptVerb>& Verbs() {
       {"move", ScriptVerb::kMove},       {"press", ScriptVerb::kPress},
       {"release", ScriptVerb::kRelease}, {"click", ScriptVerb::kClick},
       {"shot", ScriptVerb::kShot},       {"text", ScriptVerb::kText},
-      {"frames", ScriptVerb::kFrames}};
+      {"frames", ScriptVerb::kFrames},   {"choose", ScriptVerb::kChoose},
+      {"back", ScriptVerb::kBack}};
   return verbs;
 }
 
@@ -94,6 +95,15 @@ ScriptCommand ParseCommand(const std::vector<std::string>& words, int line) {
       command.x = ParseNumber<int>(words[1], line, "X");
       command.y = ParseNumber<int>(words[2], line, "Y");
       command.buttons = words.size() == 4 ? ParseButtons(words[3], line) : kMouseLeft;
+      break;
+    case ScriptVerb::kChoose:
+      ExpectArguments(words, 1, words.size(), line, "LABEL");
+      command.buttons = kMouseLeft;
+      for (size_t i = 1; i < words.size(); ++i) command.name += (i > 1 ? " " : "") + words[i];
+      break;
+    case ScriptVerb::kBack:
+      ExpectArguments(words, 0, 0, line, "nothing");
+      command.buttons = kMouseRight;
       break;
     case ScriptVerb::kShot:
     case ScriptVerb::kText:

@@ -9,7 +9,19 @@
 
 namespace pelko::emu {
 
-enum class ScriptVerb { kIdle, kWait, kMove, kPress, kRelease, kClick, kShot, kText, kFrames };
+enum class ScriptVerb {
+  kIdle,
+  kWait,
+  kMove,
+  kPress,
+  kRelease,
+  kClick,
+  kChoose,
+  kBack,
+  kShot,
+  kText,
+  kFrames
+};
 
 struct ScriptCommand {
   ScriptVerb verb = ScriptVerb::kIdle;
@@ -18,7 +30,7 @@ struct ScriptCommand {
   int y = 0;
   uint32_t frames = 0;   // wait
   uint16_t buttons = 0;  // press, click
-  std::string name;      // shot, text: the file name without its extension
+  std::string name;      // shot, text: the file name without its extension; choose: the label
 };
 
 struct Script {

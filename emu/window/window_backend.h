@@ -15,6 +15,7 @@ struct WindowOptions {
   int scale = 0;  // multiples of 640x480; 0 = the largest 4:3 window that fits the display
   bool fullscreen = false;
   bool integer_scale = false;  // the picture at the largest whole multiple of 640x480 that fits
+  bool describe = false;       // each screen's description as a line on standard output
 };
 
 // A PC switched on with the issue at path as the program's own file.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -104,7 +105,8 @@ int DisplayRefreshRate(SDL_Window* window) {
 WindowHost::WindowHost(const WindowOptions& options, bool hardware)
     : fit_(options.integer_scale ? PictureFit::kWholeMultiple : PictureFit::kLargest),
       clock_(Clock::now()),
-      pacer_(Clock::now(), 0) {
+      pacer_(Clock::now(), 0),
+      echo_(options.describe ? &std::cout : nullptr) {
   window_ = CreateWindow(options);
   if (!PresentsOnCpu(hardware)) renderer_ = CreateWindowRenderer(window_, hardware);
   if (renderer_ != nullptr) {
@@ -148,6 +150,7 @@ void WindowHost::WaitForMouse(Pc& pc) {
 
 void WindowHost::Attach(Pc& pc) {
   driver_resets_seen_ = pc.mouse().reset_count();
+  echo_.Restart();
   buttons_ = 0;
   ended_ = false;
   waited_for_mouse_ = false;
@@ -161,6 +164,7 @@ void WindowHost::Attach(Pc& pc) {
 void WindowHost::ProgramEnded(Pc& pc, int exit_code) {
   ended_ = true;
   closed_ = false;
+  echo_.Follow(pc);
   SetFastForward(false);
   SDL_SetWindowTitle(window_, exit_code == 0 ? kEndedTitle : kFailedTitle);
   SDL_ShowCursor(SDL_ENABLE);
@@ -179,6 +183,7 @@ void WindowHost::ProgramEnded(Pc& pc, int exit_code) {
 // are taken first, so a program that runs late still sees input and a quit at once.
 void WindowHost::PassTime(Pc& pc, WaitFor wait_for) {
   FollowDriverReset(pc);
+  echo_.Follow(pc);
   for (;;) {
     const bool input = HandlePendingEvents(pc);
     if (input && wait_for == WaitFor::kRetraceOrInput) return;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "emu/backend/description_echo.h"
 #include "emu/backend/display_layout.h"
 #include "emu/backend/present_pacer.h"
 #include "emu/backend/retrace_clock.h"
@@ -83,6 +84,7 @@ class WindowHost : public RunHost {
   bool closed_ = false;            // the user closed that last screen
   bool skipping_drops_ = false;    // the rest of a drop whose first file restarted the run
   Clock::time_point last_retrace_at_{};
+  DescriptionEcho echo_;
 };
 
 }  // namespace pelko::emu

@@ -1,11 +1,15 @@
 // A reader's whole visit to the demo issue and to the English issue, headless: every label of
 // every menu clicked, every article paged to its end and back, every picture opened, and the
-// run left through the top menu's back item to the farewell screen.
+// run left through the top menu's back item to the farewell screen. The same visit made by the
+// screens' descriptions alone (`choose LABEL`, as a keyboard makes it) shows the same screens
+// and hears the same words at each.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "charset/code_pages.h"
 #include "emu/frame.h"
 #include "issue_format/overlay_layout.h"
 #include "present/menu.h"
@@ -24,6 +28,13 @@ int PagesOf(const issue::Bytes& text) {
   int line_ends = 0;
   for (size_t i = 0; i + 1 < text.size(); ++i) line_ends += text[i] == '\r' && text[i + 1] == '\n';
   return line_ends / kLinesPerPage + 1;
+}
+
+// A label as the screen's description gives it: UTF-8, without the blanks around it.
+std::string Words(const std::string& label) {
+  const std::string text = charset::DecodeToUtf8(label, charset::IssueCodePage());
+  const size_t first = text.find_first_not_of(' ');
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string Click(int x, int y) {
@@ -45,10 +56,13 @@ std::string Repeat(const std::string& line, int times) {
   return lines;
 }
 
+// How a walk chooses: by the mouse at the labels' places, or by the description's words.
+enum class Chooser { kMouse, kWords };
+
 class TreeWalk {
  public:
-  TreeWalk(const issue::ReadIssue& issue, std::vector<menutree::MenuRecord> menus)
-      : issue_(issue), menus_(std::move(menus)) {}
+  TreeWalk(const issue::ReadIssue& issue, std::vector<menutree::MenuRecord> menus, Chooser chooser)
+      : issue_(issue), menus_(std::move(menus)), chooser_(chooser) {}
 
   std::string Script() {
     Visit(menus_.front());
@@ -56,6 +70,8 @@ class TreeWalk {
   }
   const std::vector<int>& articles() const { return articles_; }
   const std::vector<int>& pictures() const { return pictures_; }
+  const std::vector<std::string>& article_names() const { return article_names_; }
+  const std::vector<menutree::MenuRecord>& menus() const { return menus_; }
 
  private:
   // Every item in record order, the back item last whatever its place in the record.
@@ -66,13 +82,23 @@ class TreeWalk {
         back = &item;
         continue;
       }
-      script_ += ClickOn(item);
+      script_ += Choose(item);
       if (item.action == kActionSubMenu) Visit(MenuAt(item.argument));
-      if (item.action == kActionArticle) ReadArticle(item.argument);
+      if (item.action == kActionArticle) {
+        article_names_.push_back(Words(item.label));
+        ReadArticle(item.argument);
+      }
       if (item.action == kActionPicture) ViewPicture(item.argument);
     }
     ASSERT_NE(back, nullptr);
-    script_ += ClickOn(*back);
+    script_ += Choose(*back);
+  }
+
+  std::string Choose(const menutree::ItemRecord& item) const {
+    return chooser_ == Chooser::kMouse ? ClickOn(item) : "choose " + Words(item.label) + "\n";
+  }
+  std::string OnBar(int x, const char* label) const {
+    return chooser_ == Chooser::kMouse ? Click(x, kBarY) : std::string("choose ") + label + "\n";
   }
 
   // Page 1, to the last page, one page more (which does nothing), back to page 1, leave.
@@ -80,15 +106,16 @@ class TreeWalk {
     articles_.push_back(entry);
     const int turns = PagesOf(issue_.InSlot(entry)->expanded) - 1;
     const std::string name = "article" + std::to_string(entry);
-    script_ += Shot(name + "_first") + Repeat(Click(kPageForwardX, kBarY), turns) +
-               Shot(name + "_last") + Click(kPageForwardX, kBarY) + Shot(name + "_still_last") +
-               Repeat(Click(kPageBackX, kBarY), turns) + Shot(name + "_again") +
-               Click(kExitX, kBarY);
+    const std::string forward = OnBar(kPageForwardX, "Next page");
+    script_ += Shot(name + "_first") + Repeat(forward, turns) + Shot(name + "_last") + forward +
+               Shot(name + "_still_last") + Repeat(OnBar(kPageBackX, "Previous page"), turns) +
+               Shot(name + "_again") + OnBar(kExitX, "Close the article");
   }
 
   void ViewPicture(int entry) {
     pictures_.push_back(entry);
-    script_ += Shot("picture" + std::to_string(entry)) + Click(320, 100);
+    script_ += Shot("picture" + std::to_string(entry)) +
+               (chooser_ == Chooser::kMouse ? Click(320, 100) : "choose Back\n");
   }
 
   const menutree::MenuRecord& MenuAt(uint16_t position) {
@@ -101,8 +128,10 @@ class TreeWalk {
 
   const issue::ReadIssue& issue_;
   std::vector<menutree::MenuRecord> menus_;
+  Chooser chooser_;
   std::string script_;
   std::vector<int> articles_, pictures_;
+  std::vector<std::string> article_names_;
 };
 
 emu::Frame ScreenOf(const issue::Picture& picture) {
@@ -116,14 +145,55 @@ emu::Frame ScreenOf(const issue::Picture& picture) {
   return frame;
 }
 
+// The screens that both walks showed are the same, shot for shot, and so are the words heard.
+void ExpectTheSameVisit(const HeadlessResult& by_mouse, const HeadlessResult& by_words) {
+  ASSERT_EQ(by_words.exit_status, 0) << by_words.errors;
+  EXPECT_EQ(by_words.console, by_mouse.console);
+  int shots = 0;
+  for (const auto& file : std::filesystem::directory_iterator(by_mouse.shots)) {
+    if (file.path().extension() != ".png") continue;
+    ++shots;
+    EXPECT_EQ(ReadPng(by_words.shots / file.path().filename()).pixels, ReadPng(file.path()).pixels)
+        << file.path().filename();
+  }
+  EXPECT_GT(shots, 0);
+}
+
+// Each article is heard by its label, page by page to its last, and back.
+void ExpectPagesHeard(const std::string& console, const menutree::MenuRecord& top,
+                      const std::vector<std::string>& names, const std::vector<int>& pages) {
+  std::string items;
+  for (const menutree::ItemRecord& item : top.items) {
+    items += (items.empty() ? "" : " | ") + Words(item.label);
+  }
+  EXPECT_NE(console.find(": menu, " + std::to_string(top.items.size()) + " items: " + items + "\n"),
+            std::string::npos)
+      << console;
+  size_t at = 0;
+  for (size_t i = 0; i < names.size(); ++i) {
+    for (int page = 1; page <= pages[i]; ++page) {
+      const std::string heard =
+          "\n" + names[i] + ", page " + std::to_string(page) + " of " + std::to_string(pages[i]);
+      at = console.find(heard, at);
+      ASSERT_NE(at, std::string::npos) << heard;
+    }
+  }
+}
+
 // Walks the issue at path; every article and picture seen, the run at the farewell screen.
 void Walk(const std::filesystem::path& path, const issue::ReadIssue& issue,
           const std::string& farewell_start, TreeWalk& walk) {
   const std::string script = walk.Script();
   emu::PcConfig config;
   config.own_path = path.string();
-  const HeadlessResult result = RunHeadless(config, script);
+  const HeadlessResult result = RunHeadless(config, script, /*describe=*/true);
   ASSERT_EQ(result.exit_status, 0) << result.errors;
+  TreeWalk by_words(issue, walk.menus(), Chooser::kWords);
+  ExpectTheSameVisit(result, RunHeadless(config, by_words.Script(), /*describe=*/true));
+  std::vector<int> pages;
+  for (int entry : walk.articles()) pages.push_back(PagesOf(issue.InSlot(entry)->expanded));
+  ExpectPagesHeard(result.console, walk.menus().front(), walk.article_names(), pages);
+  EXPECT_NE(result.console.find("\nFarewell: " + farewell_start), std::string::npos);
   const std::string farewell = ReadText(result.shots / "farewell.txt");
   EXPECT_EQ(farewell.rfind(farewell_start, 0), 0u) << farewell;
 
@@ -148,7 +218,7 @@ void Walk(const std::filesystem::path& path, const issue::ReadIssue& issue,
 
 TEST(DemoIssueWalk, EveryLabelArticlePageAndPictureAndOutThroughExitToDos) {
   ASSERT_EQ(DemoIssue().fault, "") << DemoIssuePath();
-  TreeWalk walk(DemoIssue(), TreeMenus());
+  TreeWalk walk(DemoIssue(), TreeMenus(), Chooser::kMouse);
   Walk(DemoIssuePath(), DemoIssue(), "Thanx 4 reading this stuff ...", walk);
   EXPECT_EQ(walk.articles().size(), 44u);
   EXPECT_EQ(walk.pictures(), (std::vector<int>{34, 32, 33}));
@@ -161,7 +231,7 @@ TEST(EnglishIssueWalk, EveryLabelOfItsOwnMenusAndOutThroughExit) {
   const std::vector<menutree::MenuRecord> menus =
       menutree::ReadMenuRecords(english.InSlot(kMenuTreeSlot)->expanded);
   EXPECT_EQ(menus.size(), 3u);
-  TreeWalk walk(english, menus);
+  TreeWalk walk(english, menus, Chooser::kMouse);
   Walk(EnglishIssuePath(), english, "Thanks for reading PELKO.", walk);
   EXPECT_EQ(walk.articles(), (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17}));
   EXPECT_EQ(walk.pictures(), (std::vector<int>{8}));

@@ -65,5 +65,15 @@ TEST(Headless, AnIssueWithItsOwnTreeIsServedItAndEndsWithItsOwnFarewell) {
   EXPECT_NE(result.console.find("So long\nx"), std::string::npos) << result.console;
 }
 
+// A label that the screen does not hold is a fault of the script, told with the screen's words.
+TEST(Headless, ChoosingALabelThatTheScreenLacksStopsTheRunNamingWhatItHolds) {
+  const test::HeadlessResult result = test::RunHeadless(IssueConfig(), "choose Nowhere\n", true);
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.errors.find("script line 1: no choice 'Nowhere' on this screen ("),
+            std::string::npos)
+      << result.errors;
+  EXPECT_NE(result.console.find("\nIntro\n"), std::string::npos) << result.console;
+}
+
 }  // namespace
 }  // namespace pelko

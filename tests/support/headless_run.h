@@ -18,7 +18,9 @@ struct HeadlessResult {
 };
 
 // Runs the magazine with this configuration and script; shots go to a fresh temporary folder.
-HeadlessResult RunHeadless(const emu::PcConfig& config, const std::string& script);
+// describe: each screen's description goes to the console as a line, as with `--describe`.
+HeadlessResult RunHeadless(const emu::PcConfig& config, const std::string& script,
+                           bool describe = false);
 
 emu::Frame ReadPng(const std::filesystem::path& path);
 std::string ReadText(const std::filesystem::path& path);

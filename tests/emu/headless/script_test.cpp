@@ -28,9 +28,11 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
       "click 10 20 middle\n"
       "shot menu-1\n"
       "text farewell\n"
-      "frames");
+      "frames\n"
+      "choose  A humor   rovat # its label's words, joined by single blanks\n"
+      "back");
   const auto& c = script.commands;
-  ASSERT_EQ(c.size(), 10u);
+  ASSERT_EQ(c.size(), 12u);
   EXPECT_EQ(c[0].verb, ScriptVerb::kIdle);
   EXPECT_EQ(c[0].line, 3);
   EXPECT_EQ(c[1].verb, ScriptVerb::kWait);
@@ -45,6 +47,9 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(c[8].verb, ScriptVerb::kText);
   EXPECT_EQ(c[9].verb, ScriptVerb::kFrames);
   EXPECT_EQ(c[9].line, 12);
+  EXPECT_EQ(c[10].name, "A humor rovat");
+  EXPECT_EQ(c[10].buttons, kMouseLeft);
+  EXPECT_EQ(c[11].buttons, kMouseRight);
 }
 
 TEST(ScriptTest, BadLinesAreRejectedWithTheirLineNumber) {
@@ -68,6 +73,8 @@ TEST(ScriptTest, BadLinesAreRejectedWithTheirLineNumber) {
       {"text ..\\x", 1, "plain file name"},
       {std::string("shot a\0b", 8), 1, "plain file name"},
       {"frames 3", 1, "takes"},
+      {"choose", 1, "LABEL"},
+      {"back now", 1, "takes"},
   };
   for (const auto& c : cases) {
     try {
