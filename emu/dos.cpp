@@ -3,6 +3,7 @@
 #include "emu/dos.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 
 #include "emu/host.h"
@@ -146,6 +147,9 @@ void Dos::Free(std::span<uint8_t> block) {
 }
 
 std::optional<FileHandle> Dos::Open(const std::string& path) {
+  // Only a regular file: opening a FIFO would wait for a writer, a terminal for a line.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
   const FileHandle handle = next_handle_++;

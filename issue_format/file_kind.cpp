@@ -64,10 +64,20 @@ std::string PlainFileKind(std::span<const uint8_t> head, uint64_t size) {
   return {};
 }
 
+std::string SpecialFileKind(const std::filesystem::file_status& status) {
+  namespace fs = std::filesystem;
+  if (!fs::exists(status) || fs::is_regular_file(status) || fs::is_directory(status)) return {};
+  if (fs::is_fifo(status)) return "a FIFO";
+  if (fs::is_character_file(status) || fs::is_block_file(status)) return "a device";
+  if (fs::is_socket(status)) return "a socket";
+  return "a special file";
+}
+
 std::string PlainFileKindOf(const std::filesystem::path& path) {
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return "a folder";
-  if (!std::filesystem::is_regular_file(path, error)) return {};
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::is_directory(status)) return "a folder";
+  if (!std::filesystem::is_regular_file(status)) return SpecialFileKind(status);
   const uint64_t size = std::filesystem::file_size(path, error);
   std::ifstream in(path, std::ios::binary);
   if (error || !in) return {};

@@ -19,8 +19,14 @@ inline constexpr size_t kFileKindHeadSize = 512;
 // for the caller to have looked at first.
 std::string PlainFileKind(std::span<const uint8_t> head, uint64_t size);
 
-// The same for a file by its path, and "a folder" for a folder. Empty for what cannot be read,
-// for what is no regular file and for a program that carries an issue in its trailer.
+// What a file that exists is when it is neither a regular file nor a folder: "a FIFO", "a
+// device", "a socket" or "a special file". Empty for a regular file, a folder and nothing.
+// Opening such a file for reading may wait for ever (a FIFO for a writer, a terminal for a line).
+std::string SpecialFileKind(const std::filesystem::file_status& status);
+
+// The same as PlainFileKind for a file by its path, "a folder" for a folder, and the kind of a
+// special file. Empty for what cannot be read and for a program that carries an issue in its
+// trailer.
 std::string PlainFileKindOf(const std::filesystem::path& path);
 
 // Whether a file's first bytes (kFileKindHeadSize) are a Windows program's: an MZ header, as

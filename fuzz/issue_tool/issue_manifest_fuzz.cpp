@@ -1,6 +1,9 @@
 // Building the entries of an arbitrary manifest over a folder of small sources (pictures as PNG
-// and raw, the button bar, the font, articles, a raw source too large for any entry): either
-// 61 entries that each fit their kind, so that start-up takes them, or a refusal naming a file.
+// and raw, the button bar, the font, articles, a raw source too large for any entry, a FIFO):
+// either 61 entries that each fit their kind, so that start-up takes them, or a refusal naming a
+// file.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string_view>
 
@@ -29,6 +32,9 @@ void WriteSources(const std::filesystem::path& folder) {
   WriteFileAtomically(folder / "font.bin", Bytes(kFontEntrySize));
   WriteFileAtomically(folder / "a.txt", std::string("|Title|\n@Ocolour\nplain\n"));
   WriteFileAtomically(folder / "big.bin", Bytes(kTooLargeForAnyEntry));
+  // A source that never ends if opened: reading it waits for a writer. The fuzzing build is
+  // Linux's alone.
+  mkfifo((folder / "fifo").c_str(), 0600);
 }
 
 // Only sources inside the scratch folder are read: the fuzzer must not wander the machine.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "issue_format/menu_records.h"
 #include "tests/support/host_system.h"
@@ -31,7 +32,7 @@ TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
     std::string arguments;
     std::string line;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"--issue /no/such.exe", "pelko: /no/such.exe: Overlay hiba #0. (exe file cannot open)\n"},
       {"--issue " + no_issue, "pelko: " + no_issue + ": Overlay hiba #1. (test word not found)\n"},
       {"--issue " + png, "pelko: " + png + ": a PNG picture, not an issue file\n"},
@@ -42,6 +43,12 @@ TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
       {"--no-mouse --issue " + sound,
        "pelko: " + sound + ": Egér (és persze egérdriver) kell a futtatáshoz.\n"},
   };
+  // Opening a FIFO for reading would wait for a writer for ever.
+  const std::string fifo = folder + "/a fifo";
+  if (test::MakeFifo(fifo)) {
+    cases.push_back(
+        {"--issue \"" + fifo + "\"", "pelko: " + fifo + ": a FIFO, not an issue file\n"});
+  }
   const std::filesystem::path errors = test::WriteTempFile({}, "stderr.txt");
   const std::filesystem::path output = test::WriteTempFile({}, "stdout.txt");
   const std::filesystem::path empty = test::WriteTempFile({}, "empty-script");
@@ -54,6 +61,7 @@ TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
     EXPECT_EQ(test::ExitStatus(status), 1) << c.arguments;
     EXPECT_EQ(said, c.line) << c.arguments;
   }
+  std::filesystem::remove(fifo);
 }
 
 // Without a display the window cannot open: the one line is PELKO's own, with nothing from the

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "issue_format/bound_trailer.h"
+#include "tests/support/host_system.h"
 #include "tests/support/test_issue.h"
 
 namespace pelko {
@@ -64,7 +65,7 @@ TEST(FileKind, OfAPathLooksAtFoldersAndTrailers) {
             png.string() + ": a PNG picture, not an issue file");
   EXPECT_EQ(PlainFileKindOf(png.parent_path()), "a folder");
   EXPECT_EQ(PlainFileKindOf("/no/such/file"), "");
-  EXPECT_EQ(PlainFileKindOf("/dev/null"), "");
+  EXPECT_EQ(PlainFileKindOf("/dev/null"), test::kWindows ? "" : "a device");
 
   // A program with an issue bound to it is for the trailer's reader, sound or not.
   Bytes bound =

@@ -1,5 +1,5 @@
-// What tests need of the host system: its environment variables, a file with no end, the
-// process's id and its file-creation mask.
+// What tests need of the host system: its environment variables, a file with no end, a FIFO,
+// the process's id and its file-creation mask.
 #pragma once
 
 #include <optional>
@@ -21,6 +21,10 @@ void UnsetVariable(const std::string& name);
 // A file that reads on for ever ("/dev/zero"), for the reads that must stop at a bound; Windows
 // has none.
 std::optional<std::string> EndlessFile();
+
+// Makes a FIFO at path, whose opening for reading waits for a writer; false where there are none
+// (Windows).
+bool MakeFifo(const std::string& path);
 
 // This process's id.
 unsigned long ProcessId();

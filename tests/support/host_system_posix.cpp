@@ -19,6 +19,10 @@ std::optional<std::string> EndlessFile() {
   return "/dev/zero";
 }
 
+bool MakeFifo(const std::string& path) {
+  return mkfifo(path.c_str(), 0600) == 0;
+}
+
 unsigned long ProcessId() {
   return static_cast<unsigned long>(getpid());
 }

@@ -19,6 +19,10 @@ std::optional<std::string> EndlessFile() {
   return std::nullopt;
 }
 
+bool MakeFifo(const std::string&) {
+  return false;
+}
+
 unsigned long ProcessId() {
   return GetCurrentProcessId();
 }

@@ -123,24 +123,37 @@ TEST_F(Cli, BadInputIsOneLineNamingTheFile) {
       {"html " + empty.string() + " out", empty.string() + ": an empty file, not an issue file"},
       {"bind " + readme + " -o " + out_file, readme + ": a text file, not an issue file"},
   };
+  // Nothing but a regular file is opened: a FIFO would wait for a writer for ever, a device such
+  // as /dev/zero read on.
+  struct Special {
+    std::string path, kind;
+  };
+  std::vector<Special> specials;
   if (const std::optional<std::string> endless = test::EndlessFile()) {
-    const std::string& e = *endless;
+    specials.push_back({*endless, "a device"});
+  }
+  const std::string fifo = (folder.parent_path() / "a fifo").string();
+  if (test::MakeFifo(fifo)) specials.push_back({fifo, "a FIFO"});
+  for (const auto& [path, kind] : specials) {
+    const std::string e = "\"" + path + "\"";
     std::string manifest;
     for (int i = 0; i < 61; ++i) {
       manifest +=
-          "[[entry]]\nindex = " + std::to_string(i) + "\nkind = \"raw\"\nsource = '" + e + "'\n";
+          "[[entry]]\nindex = " + std::to_string(i) + "\nkind = \"raw\"\nsource = '" + path + "'\n";
     }
-    const std::string endless_manifest =
-        test::WriteTempFile({manifest.begin(), manifest.end()}, "zero.toml").string();
-    const std::string too_big = e + ": more than 4,033,864 bytes, the most an issue file has";
+    const std::string manifest_naming_it =
+        test::WriteTempFile({manifest.begin(), manifest.end()}, "special.toml").string();
+    const std::string no_issue = path + ": " + kind + ", not an issue file";
+    const std::string refused = path + ": " + kind + ", not a regular file";
     cases.insert(cases.end(),
-                 {{"verify " + e, too_big},
-                  {"list " + e, too_big},
-                  {"html " + e + " out", too_big},
+                 {{"verify " + e, no_issue},
+                  {"list " + e, no_issue},
+                  {"html " + e + " out", no_issue},
+                  {"bind " + e + " -o " + out_file, no_issue},
                   {"bind " + test::TestIssuePath().string() + " -o " + out_file + " --program " + e,
-                   e + ": more than 268,435,456 bytes, the most a program to bind has"},
-                  {"build " + endless_manifest + " -o " + out_file,
-                   e + ": more than 64,786 bytes, the most a raw picture entry has"}});
+                   refused},
+                  {"build " + manifest_naming_it + " -o " + out_file, refused},
+                  {"build " + e + " -o " + out_file, refused}});
   }
   for (const auto& [arguments, message] : cases) {
     std::string out;
@@ -149,6 +162,7 @@ TEST_F(Cli, BadInputIsOneLineNamingTheFile) {
   }
   EXPECT_FALSE(std::filesystem::exists(out_file));
   EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove(fifo);
 }
 
 TEST_F(Cli, FailedBuildLeavesNothingBehind) {

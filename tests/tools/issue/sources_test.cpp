@@ -313,10 +313,8 @@ TEST(SourceLimits, EveryKindRefusesWhatStartUpWould) {
        "cut1.psf: the glyphs run past the end of the file"},
   };
   if (const std::optional<std::string> endless = test::EndlessFile()) {
-    cases.push_back({0, "picture", *endless,
-                     *endless + ": more than 8,388,608 bytes, the most a PNG source has"});
-    cases.push_back({3, "font", *endless,
-                     *endless + ": more than 4,194,304 bytes, the most a console font has"});
+    cases.push_back({0, "picture", *endless, *endless + ": a device, not a regular file"});
+    cases.push_back({3, "font", *endless, *endless + ": a device, not a regular file"});
   }
   for (const auto& [index, kind, source, message] : cases) {
     const std::string error = ErrorOf([&] { BuildEntries(ManifestWith(index, kind, source)); });

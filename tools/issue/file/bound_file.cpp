@@ -50,7 +50,7 @@ std::vector<uint8_t> ReadIssueBytes(const std::filesystem::path& path) {
   std::error_code error;
   const bool regular = std::filesystem::is_regular_file(path, error);
   const uint64_t size = regular ? std::filesystem::file_size(path, error) : 0;
-  if (!regular || error) {  // a device, a pipe or nothing: no trailer to look for
+  if (!regular || error) {  // refused by name: a device, a FIFO or nothing
     return ReadFileUpTo(path, kLargestIssueFileSize, "an issue file");
   }
   const TrailerReading reading = ReadTrailerOf(path, size);

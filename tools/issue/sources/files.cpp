@@ -6,33 +6,34 @@
 #include <fstream>
 #include <random>
 
+#include "issue_format/file_kind.h"
 #include "platform/new_file.h"
 
 namespace pelko::issue {
-namespace {
-
-constexpr size_t kReadChunk = 65536;
-
-}  // namespace
 
 std::vector<uint8_t> ReadFileUpTo(const std::filesystem::path& path, size_t limit,
                                   const std::string& what) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored))
-    throw IssueError(path.string() + ": is a folder");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw IssueError(path.string() + ": cannot open");
-  std::vector<uint8_t> bytes;
-  char chunk[kReadChunk];
-  while (in && bytes.size() <= limit) {
-    in.read(chunk, sizeof chunk);
-    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-  }
-  if (in.bad()) throw IssueError(path.string() + ": cannot read");
-  if (bytes.size() > limit) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::is_directory(status)) throw IssueError(path.string() + ": is a folder");
+  // Opening a FIFO waits for a writer and a terminal for a line: nothing but a regular file is
+  // opened at all.
+  const std::string special = SpecialFileKind(status);
+  if (!special.empty()) throw IssueError(path.string() + ": " + special + ", not a regular file");
+  const uintmax_t size = fs::file_size(path, error);
+  if (error) throw IssueError(path.string() + ": cannot open");
+  if (size > limit) {
     throw IssueError(path.string() + ": more than " + Grouped(limit) + " bytes, the most " + what +
                      " has");
   }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw IssueError(path.string() + ": cannot open");
+  // No further than the size it had, though it grows while it is read.
+  std::vector<uint8_t> bytes(size);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  if (in.bad()) throw IssueError(path.string() + ": cannot read");
+  bytes.resize(static_cast<size_t>(in.gcount()));
   return bytes;
 }
 

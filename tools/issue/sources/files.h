@@ -22,8 +22,9 @@ struct IssueError : std::runtime_error {
 };
 
 // The file's bytes, if it holds at most limit of them. Throws IssueError naming the file when
-// it is a folder, cannot be read, or holds more ("more than LIMIT bytes, the most WHAT has");
-// stops reading soon after the limit, so a device or an endless file ends at once.
+// it is a folder or anything else that is not a regular file (a FIFO, a device), cannot be read,
+// or holds more ("more than LIMIT bytes, the most WHAT has"); reads no more than the size it had
+// when it was looked at.
 std::vector<uint8_t> ReadFileUpTo(const std::filesystem::path& path, size_t limit,
                                   const std::string& what);
 
