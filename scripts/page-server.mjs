@@ -3,7 +3,7 @@
 // As a module: startPageServer(folders, port, answer) serves several folders under one root,
 // the first that holds a file winning, and resolves to the running http.Server; answer, if
 // given, may take a request first (it returns true when it has answered it).
-import { createReadStream, statSync } from 'node:fs';
+import { createReadStream, fstatSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -20,8 +20,24 @@ const kTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
-function findFile(folders, urlPath) {
-  const relative = normalize(decodeURIComponent(urlPath)).replace(/^([/\\])+/, '');
+// Longer paths than any file of the page has are refused before they reach the file system.
+const kLongestPath = 1024;
+
+// The path that a request names, relative to the folders, or null for one that names no file: a
+// malformed address or %-escape, a NUL, a ".." segment or a path longer than kLongestPath.
+function requestedPath(requestUrl) {
+  let decoded;
+  try {
+    decoded = decodeURIComponent(new URL(requestUrl, 'http://localhost').pathname);
+  } catch {
+    return null;
+  }
+  if (decoded.length > kLongestPath || decoded.includes('\0')) return null;
+  if (decoded.split(/[/\\]/).includes('..')) return null;
+  return normalize(decoded).replace(/^([/\\])+/, '');
+}
+
+function findFile(folders, relative) {
   for (const folder of folders) {
     const root = resolve(folder);
     let path = resolve(root, relative);
@@ -36,21 +52,33 @@ function findFile(folders, urlPath) {
   return null;
 }
 
+function answerText(response, status, text) {
+  response.writeHead(status, { 'Content-Type': 'text/plain' });
+  response.end(text + '\n');
+}
+
+function serveFile(folders, request, response) {
+  const relative = requestedPath(request.url);
+  if (relative === null) return answerText(response, 400, 'bad request');
+  const path = findFile(folders, relative);
+  if (path === null) return answerText(response, 404, 'not found');
+  const file = createReadStream(path);
+  // A file removed or unreadable since it was found ends this answer, not the server.
+  file.once('error', () => response.destroy());
+  file.once('open', (descriptor) => {
+    response.writeHead(200, {
+      'Content-Type': kTypes[extname(path)] || 'application/octet-stream',
+      'Content-Length': fstatSync(descriptor).size,
+      'Cache-Control': 'no-cache',
+    });
+    file.pipe(response);
+  });
+}
+
 export function startPageServer(folders, port = 0, answer = null) {
   const server = createServer((request, response) => {
     if (answer && answer(request, response)) return;
-    const path = findFile(folders, new URL(request.url, 'http://localhost').pathname);
-    if (path === null) {
-      response.writeHead(404, { 'Content-Type': 'text/plain' });
-      response.end('not found\n');
-      return;
-    }
-    response.writeHead(200, {
-      'Content-Type': kTypes[extname(path)] || 'application/octet-stream',
-      'Content-Length': statSync(path).size,
-      'Cache-Control': 'no-cache',
-    });
-    createReadStream(path).pipe(response);
+    serveFile(folders, request, response);
   });
   return new Promise((done, fail) => {
     server.once('error', fail);

@@ -1,0 +1,58 @@
+// The page's static file server against malformed requests, sent as raw bytes so that no
+// client tidies them first: each is answered 400 and the same server goes on serving.
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { connect } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { startPageServer } from '../../scripts/page-server.mjs';
+
+const kAnswerMilliseconds = 5000;
+
+// The status and body of the answer to one request line.
+function rawRequest(port, target) {
+  return new Promise((done, fail) => {
+    const socket = connect(port, '127.0.0.1', () => {
+      socket.write(`GET ${target} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n`);
+    });
+    let answer = '';
+    socket.on('data', (chunk) => { answer += chunk; });
+    socket.on('end', () => {
+      done({ status: Number(answer.split(' ')[1]), body: answer.split('\r\n\r\n')[1] });
+    });
+    socket.on('error', fail);
+    // A server that died on the request never answers.
+    socket.setTimeout(kAnswerMilliseconds, () => {
+      socket.destroy();
+      fail(new Error(`no answer to ${target}`));
+    });
+  });
+}
+
+test('malformed requests are answered 400 and the server goes on', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'pelko-page-server-'));
+  writeFileSync(join(folder, 'index.html'), 'the page\n');
+  const server = await startPageServer([folder]);
+  const port = server.address().port;
+  try {
+    const malformed = [
+      ['a %-escape cut short', '/%E0%A4%A'],
+      ['a %-escape of no hex digits', '/%zz.html'],
+      ['.. after decoding', '/%2e%2e%2f%2e%2e%2fetc%2fpasswd'],
+      ['.. with an encoded backslash', '/..%5c..%5cindex.html'],
+      ['a NUL', '/index.html%00.png'],
+      ['an over-long path', '/' + 'a'.repeat(4000)],
+      ['an address that is not one', 'http://[/index.html'],
+    ];
+    for (const [what, target] of malformed) {
+      assert.equal((await rawRequest(port, target)).status, 400, what);
+    }
+    assert.deepEqual(await rawRequest(port, '/'), { status: 200, body: 'the page\n' });
+    assert.equal((await rawRequest(port, '/missing.html')).status, 404);
+  } finally {
+    server.close();
+    rmSync(folder, { recursive: true });
+  }
+});
