@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "emu/headless/headless.h"
+#include "emu/headless/shot.h"
 #include "emu/headless/text_dump.h"
-#include "emu/png/frame_png.h"
 
 namespace pelko::emu {
 namespace {
@@ -161,10 +161,8 @@ void HeadlessHost::Record(Pc& pc, const ScriptCommand& command) {
 }
 
 void HeadlessHost::Shot(Pc& pc, const ScriptCommand& command) {
-  Frame frame;
-  pc.RenderDisplay(frame, false);
   const std::filesystem::path path = shots_dir_ / (command.name + ".png");
-  if (!WritePng(path, frame)) Stop(kHeadlessUsageError, &command, "cannot write " + path.string());
+  if (!WriteShot(pc, path)) Stop(kHeadlessUsageError, &command, "cannot write " + path.string());
 }
 
 void HeadlessHost::Text(Pc& pc, const ScriptCommand& command) {
