@@ -69,8 +69,11 @@ class Vga {
   };
 
   // Video memory access (vga_memory.cpp).
+  struct WriteSetup;
   bool MapAddress(uint32_t address, PlaneAddress& out) const;
-  uint8_t ProcessWrite(int plane, uint8_t data) const;
+  bool WritesPlainBytes() const;
+  WriteSetup SetUpWrite(uint8_t data) const;
+  uint8_t ProcessWrite(const WriteSetup& setup, int plane, uint8_t data) const;
   uint8_t ReadPlaneData(const PlaneAddress& where) const;
 
   // Ports (vga_ports.cpp).

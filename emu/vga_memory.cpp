@@ -67,37 +67,71 @@ bool Vga::MapAddress(uint32_t address, PlaneAddress& out) const {
   return true;
 }
 
-uint8_t Vga::ProcessWrite(int plane, uint8_t data) const {
-  const uint8_t mode = graphics_[kGraphicsMode] & 3;
-  const uint8_t latch = latches_[plane];
-  if (mode == 1) return latch;
+// What a write does to each plane, taken from the graphics controller once for all four.
+struct Vga::WriteSetup {
+  uint8_t mode;
+  uint8_t rotated;   // the data rotated as register 03h says
+  uint8_t function;  // 0 replace, 1 AND, 2 OR, 3 XOR with the latch
+  uint8_t bit_mask;  // bits taken from the processed value; the rest keep the latch
+};
+
+Vga::WriteSetup Vga::SetUpWrite(uint8_t data) const {
   const uint8_t rotate = graphics_[kDataRotate] & 7;
-  const uint8_t function = (graphics_[kDataRotate] >> 3) & 3;
   const uint8_t rotated = static_cast<uint8_t>((data >> rotate) | (data << (8 - rotate)));
+  const uint8_t mode = graphics_[kGraphicsMode] & 3;
   uint8_t bit_mask = graphics_[kBitMask];
-  uint8_t value = rotated;
-  if (mode == 0) {
+  if (mode == 3) bit_mask &= rotated;  // set/reset through a mask made of the rotated data
+  return {mode, rotated, static_cast<uint8_t>((graphics_[kDataRotate] >> 3) & 3), bit_mask};
+}
+
+uint8_t Vga::ProcessWrite(const WriteSetup& setup, int plane, uint8_t data) const {
+  const uint8_t latch = latches_[plane];
+  if (setup.mode == 1) return latch;
+  uint8_t value = setup.rotated;
+  if (setup.mode == 0) {
     if (graphics_[kEnableSetReset] & (1u << plane))
       value = FillFromBit(graphics_[kSetReset], plane);
-  } else if (mode == 2) {
+  } else if (setup.mode == 2) {
     value = FillFromBit(data, plane);
-  } else {  // mode 3: set/reset through a mask made of the rotated data
+  } else {
     value = FillFromBit(graphics_[kSetReset], plane);
-    bit_mask &= rotated;
   }
-  value = ApplyLogicalFunction(value, latch, function);
-  return static_cast<uint8_t>((value & bit_mask) | (latch & ~bit_mask));
+  value = ApplyLogicalFunction(value, latch, setup.function);
+  return static_cast<uint8_t>((value & setup.bit_mask) | (latch & ~setup.bit_mask));
+}
+
+// Write mode 0 with no rotation, logical function, set/reset or bit mask stores the CPU's byte
+// as it is: the writes of the 256-colour pictures and the text screen, taken straight (the
+// general path cost half of a headless tour).
+bool Vga::WritesPlainBytes() const {
+  return (graphics_[kGraphicsMode] & 3) == 0 && graphics_[kDataRotate] == 0 &&
+         (graphics_[kEnableSetReset] & kAllPlanes) == 0 && graphics_[kBitMask] == 0xFF;
 }
 
 void Vga::WriteMemory(uint32_t address, uint8_t value) {
   PlaneAddress where;
   if (!MapAddress(address, where)) return;
-  const uint8_t planes = where.planes & sequencer_[kMapMask] & kAllPlanes;
-  for (int plane = 0; plane < 4; ++plane) {
-    if (!(planes & (1u << plane))) continue;
-    planes_[plane * kPlaneSize + where.offset] = ProcessWrite(plane, value);
-  }
   changed_ = true;
+  const uint8_t planes = where.planes & sequencer_[kMapMask] & kAllPlanes;
+  uint8_t* at = &planes_[where.offset];
+  if (WritesPlainBytes()) {
+    for (int plane = 0; plane < 4; ++plane) {
+      if (planes & (1u << plane)) at[plane * kPlaneSize] = value;
+    }
+    return;
+  }
+  const WriteSetup setup = SetUpWrite(value);
+  if (planes == kAllPlanes && setup.mode == 2 && setup.function == 0) {
+    // Write mode 2 into every plane, replacing: the article reader's text and bar, straight.
+    for (int plane = 0; plane < 4; ++plane) {
+      at[plane * kPlaneSize] = static_cast<uint8_t>((FillFromBit(value, plane) & setup.bit_mask) |
+                                                    (latches_[plane] & ~setup.bit_mask));
+    }
+    return;
+  }
+  for (int plane = 0; plane < 4; ++plane) {
+    if (planes & (1u << plane)) at[plane * kPlaneSize] = ProcessWrite(setup, plane, value);
+  }
 }
 
 uint8_t Vga::ReadPlaneData(const PlaneAddress& where) const {

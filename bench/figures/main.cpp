@@ -95,8 +95,8 @@ std::string Milliseconds(double seconds) {
 
 // The magazine's whole tour, headless, against one copy of a 320x200 frame for each retrace.
 void TourFigure(const std::filesystem::path& issue_path, const issue::ReadIssue& issue,
-                const std::filesystem::path& scratch) {
-  std::istringstream script_text(TourScript(issue));
+                bool page_through, const std::filesystem::path& scratch) {
+  std::istringstream script_text(TourScript(issue, page_through));
   const emu::Script script = emu::ParseScript(script_text);
   emu::PcConfig config;
   config.own_path = issue_path.string();
@@ -116,7 +116,8 @@ void TourFigure(const std::filesystem::path& issue_path, const issue::ReadIssue&
       asm volatile("" : : "r"(copy.data()) : "memory");
     }
   });
-  PrintRow("headless tour (" + std::to_string(frames) + " frames)",
+  PrintRow(std::string(page_through ? "headless tour, paging" : "headless tour") + " (" +
+               std::to_string(frames) + " frames)",
            "a frame copy per retrace: " + Milliseconds(floor.seconds), Milliseconds(tour.seconds),
            tour.seconds / floor.seconds, "within 5x");
 }
@@ -251,7 +252,8 @@ int main() {
   const std::filesystem::path scratch = pelko::platform::NewTemporaryFolder("pelko-bench");
   std::printf("%-34s %-40s %-22s %7s   %s\n", "figure", "reference in the same run", "now", "ratio",
               "goal");
-  TourFigure(PELKO_DEMO_ISSUE, issue, scratch);
+  TourFigure(PELKO_DEMO_ISSUE, issue, false, scratch);
+  TourFigure(PELKO_DEMO_ISSUE, issue, true, scratch);
   ShotFigure(issue, scratch);
   BuildFigure(issue, scratch);
   DecoderFigure(file, issue);

@@ -1,6 +1,6 @@
 // The reader's tour as a headless script: every label of every menu of the built-in tree
-// clicked, every article paged to its end and back, every picture opened and closed, and the
-// run left through the top menu's back item to the farewell screen.
+// clicked, every article opened (and, if asked, paged to its end and back), every picture
+// opened and closed, and the run left through the top menu's back item to the farewell screen.
 #include "bench/figures/tour.h"
 
 #include <algorithm>
@@ -32,8 +32,9 @@ int PagesOf(const issue::Bytes& text) {
 
 class Tour {
  public:
-  Tour(const issue::ReadIssue& issue, const std::vector<menutree::MenuRecord>& menus)
-      : issue_(issue), menus_(menus) {}
+  Tour(const issue::ReadIssue& issue, const std::vector<menutree::MenuRecord>& menus,
+       bool page_through)
+      : issue_(issue), menus_(menus), page_through_(page_through) {}
 
   std::string Script() {
     Visit(menus_.front());
@@ -58,7 +59,7 @@ class Tour {
 
   void ReadArticle(int entry) {
     const issue::ReadEntry* read = issue_.InSlot(entry);
-    const int turns = read == nullptr ? 0 : PagesOf(read->expanded) - 1;
+    const int turns = read == nullptr || !page_through_ ? 0 : PagesOf(read->expanded) - 1;
     for (int i = 0; i < turns; ++i) script_ += Click(kPageForwardX, kBarY);
     for (int i = 0; i < turns; ++i) script_ += Click(kPageBackX, kBarY);
     script_ += Click(kExitX, kBarY);
@@ -72,13 +73,14 @@ class Tour {
 
   const issue::ReadIssue& issue_;
   const std::vector<menutree::MenuRecord>& menus_;
+  const bool page_through_;
   std::string script_;
 };
 
 }  // namespace
 
-std::string TourScript(const issue::ReadIssue& issue) {
-  return Tour(issue, menutree::BuiltInMenuRecords()).Script();
+std::string TourScript(const issue::ReadIssue& issue, bool page_through) {
+  return Tour(issue, menutree::BuiltInMenuRecords(), page_through).Script();
 }
 
 }  // namespace pelko::bench

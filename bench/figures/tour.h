@@ -7,6 +7,7 @@
 
 namespace pelko::bench {
 
-std::string TourScript(const issue::ReadIssue& issue);
+// page_through: every article paged to its last page and back to its first before it is left.
+std::string TourScript(const issue::ReadIssue& issue, bool page_through);
 
 }  // namespace pelko::bench

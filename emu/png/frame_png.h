@@ -7,7 +7,8 @@
 
 namespace pelko::emu {
 
-// An 8-bit RGB PNG of the frame; false when the file cannot be written.
+// A PNG of the frame: indexed when it has at most 256 colours, else RGB; false when the file
+// cannot be written.
 bool WritePng(const std::filesystem::path& path, const Frame& frame);
 
 }  // namespace pelko::emu
