@@ -1,7 +1,7 @@
 // PNG writing with libpng, row 0 first: an 8-bit indexed PNG when the frame has at most 256
-// colours (every frame of the emulated display: a quarter of the RGB bytes), else 8-bit RGB;
-// at zlib's fastest level, which wrote a menu's shot in a tenth of the time of the default
-// level's RGB at some 10% more bytes.
+// colours (every frame of the emulated display: a third of the RGB bytes before packing), else
+// 8-bit RGB; at zlib's fastest level, which packs the top menu's shot in half the time of the
+// default level into 7% more bytes (31,081 against 29,088).
 #include "emu/png/frame_png.h"
 
 #include <png.h>
@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/c_file.h"
@@ -84,8 +85,8 @@ std::vector<png_byte> RgbBytes(const Frame& frame) {
 
 bool WritePng(const std::filesystem::path& path, const Frame& frame) {
   // Everything with a destructor exists before setjmp: libpng's errors jump back past none.
-  const std::optional<IndexedPixels> indexed = Indexed(frame);
-  const std::vector<png_byte> rows = indexed ? indexed->indices : RgbBytes(frame);
+  std::optional<IndexedPixels> indexed = Indexed(frame);
+  const std::vector<png_byte> rows = indexed ? std::move(indexed->indices) : RgbBytes(frame);
   const size_t row_bytes = static_cast<size_t>(frame.width) * (indexed ? 1 : 3);
   const platform::CFile file = platform::OpenCFile(path, "wb");
   if (!file) return false;
