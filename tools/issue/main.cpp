@@ -131,8 +131,7 @@ Verb BuildVerb(CLI::App& app, Arguments& a) {
             const std::vector<uint8_t> issue = BuildIssueFromManifest(a.manifest);
             WriteFileAtomically(a.output, issue);
             Wrote(a, a.output,
-                  std::to_string(ReadIssueFile(issue).entries.size()) + " entries, " +
-                      FileSize(a.output));
+                  std::to_string(UsedSlotCount(issue)) + " entries, " + FileSize(a.output));
             return kDone;
           }};
 }

@@ -87,6 +87,7 @@ TEST(ManifestMenus, BuildTheTreeThatTheProgramServesWithLabelsLaidOut) {
   ASSERT_EQ(StartUpDamage(file, &tree), "");
   EXPECT_TRUE(VerifyIssue(file).damage.empty());
   EXPECT_TRUE(VerifyIssue(file).notes.empty());
+  EXPECT_EQ(UsedSlotCount(file), ReadIssueFile(file).entries.size());
   const std::vector<menutree::MenuRecord> records = menutree::ReadMenuRecords(tree);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].title, "Saj\xA0t");

@@ -72,6 +72,14 @@ Bytes LayOutIssue(std::span<const Bytes> streams) {
   return file;
 }
 
+size_t UsedSlotCount(std::span<const uint8_t> laid_out) {
+  const size_t directory_at = ReadWord(laid_out, kDirectoryPositionOffset);
+  size_t used = 0;
+  for (int slot = 0; slot < kDirectorySlots; ++slot)
+    used += ReadDoubleWord(laid_out, directory_at + 4 * slot) != kUnusedSlotValue;
+  return used;
+}
+
 Bytes BuildIssueInSlots(const SlotEntries& entries, const std::map<int, std::string>& sources) {
   std::map<int, std::future<Bytes>> encoding;
   for (const auto& slot_entry : entries) {

@@ -28,6 +28,10 @@ Bytes ExecutablePart();
 // or with an empty stream (a stream holds at least its end code) stays unused.
 Bytes LayOutIssue(std::span<const Bytes> streams);
 
+// The directory slots that hold a stream in a file that LayOutIssue made, read from the
+// directory alone: what `build` reports without expanding what it has just encoded.
+size_t UsedSlotCount(std::span<const uint8_t> laid_out);
+
 // Encodes the 61 expanded entries with the optimal parse and lays them out. Throws IssueError
 // for a stream longer than the program reads of an entry, naming sources[i] if given.
 Bytes BuildIssue(std::span<const Bytes> entries, std::span<const std::string> sources = {});
