@@ -28,12 +28,13 @@
 #include "emu/headless/headless.h"
 #include "emu/headless/shot.h"
 #include "emu/pc.h"
-#include "overlay/format/decompress.h"
+#include "issue_format/decompress.h"
 #include "platform/c_file.h"
 #include "platform/temporary_folder.h"
 #include "shell/shell.h"
-#include "tools/issue/issue_file.h"
-#include "tools/issue/tga.h"
+#include "tools/issue/file/issue_file.h"
+#include "tools/issue/sources/tga.h"
+#include "vga/ports.h"
 
 namespace pelko::bench {
 namespace {
@@ -127,10 +128,10 @@ void ShowPicture(emu::Pc& pc, const issue::Picture& picture) {
   pc.vga().SetMode(emu::kMode320x200x256);
   for (size_t i = 0; i < picture.pixels.size(); ++i)
     pc.vga().WriteMemory(emu::kGraphicsWindow + static_cast<uint32_t>(i), picture.pixels[i]);
-  pc.Out(0x3C8, 0);
+  pc.Out(vga_port::kDacWriteIndex, 0);
   for (const issue::Rgb& colour : picture.palette) {
     for (const uint8_t level : {colour.r, colour.g, colour.b})
-      pc.Out(0x3C9, static_cast<uint8_t>(level >> 2));
+      pc.Out(vga_port::kDacData, static_cast<uint8_t>(level >> 2));
   }
 }
 

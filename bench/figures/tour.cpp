@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "overlay/format/built_in_issue.h"
+#include "issue_format/built_in_issue.h"
 
 namespace pelko::bench {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/issue/issue_file.h"
+#include "tools/issue/file/issue_file.h"
 
 namespace pelko::bench {
 
