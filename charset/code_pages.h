@@ -19,6 +19,12 @@ const CodePage& CodePage437();
 // (mapped to private-use characters U+E001-U+E003) and the copyright sign.
 const CodePage& IssueCodePage();
 
+// The DOS code pages an issue may choose instead of its own: 437, 850 (Western European), 852
+// (Central European) and 858 (850 with the euro sign for the dotless i at D5h). Each keeps 437's
+// graphic characters for 01h-1Fh and 7Fh. Nothing for another number.
+inline constexpr std::array<int, 4> kDosCodePageNumbers = {437, 850, 852, 858};
+const CodePage* DosCodePage(int number);
+
 // The private-use characters that stand for the left, middle and right third of the framed mark.
 inline constexpr char32_t kFramedMarkLeft = 0xE001;
 inline constexpr char32_t kFramedMarkMiddle = 0xE002;

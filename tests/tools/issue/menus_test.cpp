@@ -109,12 +109,14 @@ TEST(ManifestMenus, BuildTheTreeThatTheProgramServesWithLabelsLaidOut) {
 }
 
 // Each bad tree, as manifest lines after the top menu's first line and item, with the line (from
-// the menus' first) and the place build names, and the reason both build and start-up give.
+// the menus' first) and the place build names, and the reason both build and start-up give (or
+// build's, in the author's words, and then start-up's).
 struct BadTree {
   std::string menus;
   size_t line;
   std::string place;
   std::string reason;
+  std::string start_up_reason = reason;
 };
 
 TEST(ManifestMenus, BuildAndStartUpRefuseEachBadTreeWithTheSameReason) {
@@ -140,6 +142,10 @@ TEST(ManifestMenus, BuildAndStartUpRefuseEachBadTreeWithTheSameReason) {
       {top + "[[menu.item]]\nlabel = \"Gone\"\narticle = 9\n", 4, "menu \"top\", item 1",
        "article entry 9 is not in the issue"},
       {top + "[[menu.item]]\nlabel = \"Again\"\nmenu = \"top\"\n", 4, "menu \"top\", item 1",
+       "menu \"top\" opens itself through \"top\"", "sub-menu at 0 is already open above it"},
+      {top + "[[menu.item]]\nlabel = \"On\"\nmenu = \"a\"\n[[menu]]\nid = \"a\"\npicture = 120\n" +
+           "[[menu.item]]\nlabel = \"Up\"\nmenu = \"top\"\n",
+       10, "menu \"a\", item 1", "menu \"top\" opens itself through \"a\"",
        "sub-menu at 0 is already open above it"},
       {chain, 0, "", "sub-menu would be menu 17 open at once, at most 16"},
   };
@@ -166,7 +172,7 @@ TEST(ManifestMenus, BuildAndStartUpRefuseEachBadTreeWithTheSameReason) {
     ASSERT_EQ(findings.damage.size(), 1u);
     EXPECT_EQ("Overlay hiba #2. (" + findings.damage[0] + ")\n", damage);
     EXPECT_TRUE(damage.starts_with("Overlay hiba #2. (menu tree: record at ")) << damage;
-    EXPECT_TRUE(damage.ends_with(": " + bad.reason + ")\n")) << damage;
+    EXPECT_TRUE(damage.ends_with(": " + bad.start_up_reason + ")\n")) << damage;
   }
 }
 
@@ -185,10 +191,21 @@ TEST(ManifestMenus, MistakesInTheTablesNameTheLine) {
       {"[[menu]]\nid = \"a\"\npicture = 120\n[[menu.item]]\nlabel = \"x\"\nat = [1]\nback = true\n",
        ": \"at\" must be [x, y] in screen pixels or \"auto\""},
       {"[[menu]]\nid = \"a\"\npicture = 120\n[[menu.item]]\nlabel = \"€\"\nback = true\n",
-       ":" + std::to_string(first + 3) +
-           ": label: character U+20AC \"€\" has no byte in the issue's code page"},
+       ":" + std::to_string(first + 4) +
+           ":10: U+20AC \"€\" is not in the issue's code page; code page 858 has it"},
       {"[[menu]]\nid = \"a\"\npicture = 120\n[[menu.item]]\nlabel = \"x\"\narticle = 4\n",
        ": entry 4 is a buttonbar, but the menus open it as an article"},
+      {"[[menu]]\nid = \"a\"\npicture = 120\n[[menu.item]]\nlabel = \"x\"\npicture = 100\n"
+       "[[menu.item]]\nlabel = \"y\"\narticle = 100\n",
+       ":" + std::to_string(first + 6) +
+           ": menu \"a\", item 2: entry 100 is opened here as an article and as a picture at "
+           "line " +
+           std::to_string(first + 3) + " (menu \"a\", item 1)"},
+      {"[[menu]]\nid = \"a\"\npicture = 120\n[[menu.item]]\nlabel = \"x\"\narticle = 120\n",
+       ":" + std::to_string(first + 3) +
+           ": menu \"a\", item 1: entry 120 is opened here as an article and as a picture at "
+           "line " +
+           std::to_string(first) + " (menu \"a\")"},
   };
   for (const auto& [menus, message] : cases) {
     const std::filesystem::path manifest = ManifestFile(menus);

@@ -41,11 +41,25 @@ TEST(Article, ConvertsToTheIssuesCodePageWithCrLf) {
   EXPECT_NO_THROW(ArticleFromUtf8(page + "|| plain\n|T|\n", "t"));  // no glyph in double height
 }
 
+// A byte-order mark at the start is no text; a tab takes the line to the next multiple of eight
+// glyph cells, counted as the reader draws them ("|" and "@" with its letter take none).
+TEST(Article, SkipsTheByteOrderMarkAndExpandsTabsToGlyphCells) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xEF\xBB\xBF" "ab\n", "ab\r\n"},       {"a\tb\n\tc", "a       b\r\n        c"},
+      {"12345678\tx", "12345678        x"}, {"|T|\tx", "|T|       x"},
+      {"@Ax@B\ty", "@Ax@B       y"},
+  };
+  for (const auto& [text, bytes] : cases)
+    EXPECT_EQ(Text(ArticleFromUtf8(text, "t")), bytes) << text;
+  // Inside the text the mark is a character, which the code page lacks.
+  EXPECT_EQ(ErrorOf([] { ArticleFromUtf8("a\xEF\xBB\xBF", "t"); }),
+            "t:1:2: character U+FEFF \"\xEF\xBB\xBF\" has no byte in the issue's code page");
+}
+
 TEST(Article, ErrorsNameFileLineAndColumn) {
   std::string page;
   for (int line = 1; line < 27; ++line) page += "line\n";
   const std::pair<std::string, std::string> cases[] = {
-      {"ok\nx\ty", "a.txt:2:2: character U+0009 has no byte in the issue's code page"},
       {"x€", "a.txt:1:2: character U+20AC \"€\" has no byte in the issue's code page"},
       {"ab\rc", "a.txt:1:3: CR without an LF after it"},
       {std::string(81, 'x'), "a.txt:1:81: line longer than 80 glyph cells"},

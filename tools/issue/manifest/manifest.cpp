@@ -14,6 +14,7 @@
 #include "tools/issue/file/issue_file.h"
 #include "tools/issue/file/issue_slots.h"
 #include "tools/issue/manifest/manifest_keys.h"
+#include "tools/issue/manifest/manifest_letters.h"
 #include "tools/issue/manifest/manifest_menus.h"
 #include "tools/issue/sources/article_text.h"
 #include "tools/issue/sources/files.h"
@@ -208,6 +209,7 @@ Manifest ReadWholeManifest(const std::filesystem::path& manifest) {
                      ": " + std::string(error.description()));
   }
   RefuseUnknownKeys(table, where);
+  RefuseLettersOutside(table, text, where, manifest.parent_path());
   Manifest read;
   read.menus = ReadMenuTables(table, where);
   read.farewell = ReadFarewell(table, where);

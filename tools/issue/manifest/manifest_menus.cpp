@@ -156,6 +156,47 @@ std::string Utf8Of(const std::string& bytes) {
   return charset::DecodeToUtf8(bytes, charset::IssueCodePage());
 }
 
+// An entry that one item opens as a picture and another as an article would show garbage in one
+// of the two: refused at the second, naming the first.
+void RefuseEntriesOpenedTwoWays(const std::vector<MenuSource>& menus, const std::string& where) {
+  struct Opening {
+    bool picture;
+    size_t line;
+    std::string place;
+  };
+  std::map<uint16_t, Opening> first;
+  const auto open = [&](uint16_t entry, const Opening& opening) {
+    const auto [found, fresh] = first.try_emplace(entry, opening);
+    if (fresh || found->second.picture == opening.picture) return;
+    const auto as = [](bool picture) { return picture ? "a picture" : "an article"; };
+    throw IssueError(where + ":" + std::to_string(opening.line) + ": " + opening.place +
+                     ": entry " + std::to_string(entry) + " is opened here as " +
+                     as(opening.picture) + " and as " + as(found->second.picture) + " at line " +
+                     std::to_string(found->second.line) + " (" + found->second.place + ")");
+  };
+  for (const MenuSource& menu : menus) {
+    open(menu.picture, {true, menu.line, MenuName(menu)});
+    for (size_t i = 0; i < menu.items.size(); ++i) {
+      const MenuItemSource& item = menu.items[i];
+      if (item.action != menutree::kActionPicture && item.action != menutree::kActionArticle) {
+        continue;
+      }
+      open(item.entry, {item.action == menutree::kActionPicture, item.line,
+                        MenuName(menu) + ", item " + std::to_string(i + 1)});
+    }
+  }
+}
+
+// A fault as the author wrote the menus: a cycle names the menus by their ids, where the program
+// names the record's offset in the block ("sub-menu at 0 is already open above it").
+std::string InAuthorsWords(const menutree::TreeFault& fault, const MenuSource& menu) {
+  const bool cycle =
+      fault.what.starts_with("sub-menu at ") && fault.what.ends_with(" is already open above it");
+  if (!cycle || fault.item == 0) return fault.what;
+  return "menu \"" + menu.items[fault.item - 1].menu + "\" opens itself through \"" + menu.id +
+         "\"";
+}
+
 }  // namespace
 
 std::vector<MenuSource> ReadMenuTables(const toml::table& manifest, const std::string& where) {
@@ -181,6 +222,7 @@ std::vector<MenuSource> ReadMenuTables(const toml::table& manifest, const std::s
       }
     }
   }
+  RefuseEntriesOpenedTwoWays(menus, where);
   return menus;
 }
 
@@ -259,7 +301,7 @@ std::string LocatedFault(const std::vector<MenuSource>& menus, const PackedMenus
     const size_t line = fault.item == 0 ? menu.line : menu.items[fault.item - 1].line;
     const std::string place =
         MenuName(menu) + (fault.item == 0 ? "" : ", item " + std::to_string(fault.item));
-    return where + ":" + std::to_string(line) + ": " + place + ": " + fault.what;
+    return where + ":" + std::to_string(line) + ": " + place + ": " + InAuthorsWords(fault, menu);
   }
   return where + ": menus: " + fault.Text();
 }

@@ -10,6 +10,12 @@ namespace pelko::issue {
 namespace {
 
 constexpr uint8_t kCr = 13, kLf = 10, kBar = '|', kColourSwitch = '@';
+constexpr int kTabCells = 8;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // which editors on Windows write
+
+size_t WithoutByteOrderMark(std::string_view text) {
+  return text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
 
 // One line's glyph cells and double height, as the reader draws them.
 std::optional<TextFault> CheckLine(std::span<const uint8_t> line, size_t number) {
@@ -114,7 +120,19 @@ std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& f
     throw IssueError(file_name + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
                      what);
   };
-  for (size_t at = 0; at < text.size();) {
+  int cells = 0;             // the line's glyph cells so far, as the reader draws them
+  bool colour_next = false;  // the byte after an "@", its colour letter, takes no cell
+  const auto put = [&](uint8_t byte) {
+    bytes.push_back(byte);
+    if (colour_next) {
+      colour_next = false;
+    } else if (byte == kColourSwitch) {
+      colour_next = true;
+    } else if (byte != kBar) {
+      ++cells;
+    }
+  };
+  for (size_t at = WithoutByteOrderMark(text); at < text.size();) {
     const std::optional<char32_t> c = NextChar(text, at);
     if (!c) fail("not valid UTF-8");
     if (*c == U'\r' && (at == text.size() || text[at] != '\n')) fail("CR without an LF after it");
@@ -123,12 +141,20 @@ std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& f
       bytes.insert(bytes.end(), {kCr, kLf});
       ++line;
       column = 1;
+      cells = 0;
+      colour_next = false;
+      continue;
+    }
+    if (*c == U'\t') {  // to the next multiple of eight cells, as a text screen shows a tab
+      do put(' ');
+      while (cells % kTabCells != 0);
+      ++column;
       continue;
     }
     const std::optional<uint8_t> byte = charset::EncodeChar(*c, charset::IssueCodePage());
     if (!byte || *byte == 0)
       fail("character " + CharName(*c) + " has no byte in the issue's code page");
-    bytes.push_back(*byte);
+    put(*byte);
     ++column;
   }
   if (bytes.size() > kLargestArticleSize) {
@@ -142,6 +168,42 @@ std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& f
     fail(fault->what);
   }
   return bytes;
+}
+
+std::vector<LetterOutside> LettersOutside(std::string_view utf8, const charset::CodePage& page) {
+  std::vector<LetterOutside> outside;
+  size_t line = 1, column = 1;
+  for (size_t at = WithoutByteOrderMark(utf8); at < utf8.size(); ++column) {
+    const std::optional<char32_t> c = NextChar(utf8, at);
+    if (!c) break;
+    if (*c == U'\n') {
+      ++line;
+      column = 0;
+      continue;
+    }
+    if (*c == U'\r' || *c == U'\t') continue;
+    const std::optional<uint8_t> byte = charset::EncodeChar(*c, page);
+    if (!byte || *byte == 0) outside.push_back({line, column, *c});
+  }
+  return outside;
+}
+
+std::string LetterOutsideText(const std::string& file, const LetterOutside& letter,
+                              const std::string& page_name) {
+  std::string pages;
+  size_t count = 0;
+  for (const int number : charset::kDosCodePageNumbers) {
+    const std::optional<uint8_t> byte =
+        charset::EncodeChar(letter.letter, *charset::DosCodePage(number));
+    if (!byte || *byte == 0) continue;
+    pages += (pages.empty() ? "" : ", ") + std::to_string(number);
+    ++count;
+  }
+  const std::string who = count == 0   ? "no DOS code page has it"
+                          : count == 1 ? "code page " + pages + " has it"
+                                       : "code pages " + pages + " have it";
+  return file + ":" + std::to_string(letter.line) + ":" + std::to_string(letter.column) + ": " +
+         CharName(letter.letter) + " is not in " + page_name + "; " + who;
 }
 
 std::optional<std::string> ArticleToUtf8(std::span<const uint8_t> bytes) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "charset/code_pages.h"
 #include "issue_format/entry_kinds.h"
 
 namespace pelko::issue {
@@ -38,6 +39,22 @@ std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& f
 // A short UTF-8 text (a menu's label) in the issue's code page. Throws IssueError beginning with
 // where for a character the code page lacks, a NUL or bytes that are not UTF-8.
 std::string TextInCodePage(std::string_view utf8, const std::string& where);
+
+// A character of a text that a code page has no byte for, at its line and column (from 1, in
+// characters of the line as written, a byte-order mark not counted).
+struct LetterOutside {
+  size_t line = 0, column = 0;
+  char32_t letter = 0;
+};
+
+// Every such character of a UTF-8 text, NUL included, up to the first byte that is not UTF-8
+// (which the text's reader refuses in its own words); LF, CR and tab are the text's own.
+std::vector<LetterOutside> LettersOutside(std::string_view utf8, const charset::CodePage& page);
+
+// "file:line:column: "ł" U+0142 is not in PAGE_NAME; code page 852 has it", naming the DOS code
+// pages that have it.
+std::string LetterOutsideText(const std::string& file, const LetterOutside& letter,
+                              const std::string& page_name);
 
 // The UTF-8 text (LF line ends) that ArticleFromUtf8 turns back into exactly these bytes, if any.
 std::optional<std::string> ArticleToUtf8(std::span<const uint8_t> bytes);
