@@ -60,13 +60,23 @@ bool PointerInput::Deliver(Pc& pc) {
   if (queue_.empty()) return false;
   MouseDriver& mouse = pc.mouse();
   for (const Event& event : queue_) {
-    const DriverPoint point = PageCanvas().MapPointer(
-        event.x, event.y, event.box_width, event.box_height, mouse.x_max(), mouse.y_max());
-    mouse.HostMove(point.x, point.y);
+    MoveDriver(event, mouse);
     if (event.buttons) mouse.HostSetButtons(*event.buttons);
   }
+  latest_ = queue_.back();
   queue_.clear();
   return true;
+}
+
+void PointerInput::FeedAgain(Pc& pc) {
+  if (latest_) MoveDriver(*latest_, pc.mouse());
+}
+
+// The point is mapped onto the driver's ranges as they stand, which a reset or a new mode sets.
+void PointerInput::MoveDriver(const Event& event, MouseDriver& mouse) {
+  const DriverPoint point = PageCanvas().MapPointer(event.x, event.y, event.box_width,
+                                                    event.box_height, mouse.x_max(), mouse.y_max());
+  mouse.HostMove(point.x, point.y);
 }
 
 EM_BOOL PointerInput::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {

@@ -23,6 +23,9 @@ class PointerInput {
 
   // Gives the queued input to the mouse driver. Returns whether there was any.
   bool Deliver(Pc& pc);
+  // Moves the driver's pointer to the page's latest pointer position again (after a driver
+  // reset has centred it); nothing before the page's pointer was first seen.
+  void FeedAgain(Pc& pc);
 
  private:
   struct Event {
@@ -38,12 +41,14 @@ class PointerInput {
   EM_BOOL HandleMouse(int type, const EmscriptenMouseEvent& event);
   EM_BOOL HandleTouch(int type, const EmscriptenTouchEvent& event);
   void Queue(long client_x, long client_y, std::optional<uint16_t> buttons);
+  static void MoveDriver(const Event& event, MouseDriver& mouse);
 
   // The finger that began the gesture moves the pointer; the others only count.
   const EmscriptenTouchPoint* LeadingFinger(const EmscriptenTouchEvent& event) const;
 
   std::vector<Event> queue_;
-  uint16_t buttons_ = 0;  // held by the page's mouse, pressed over the canvas
+  std::optional<Event> latest_;  // the latest input delivered
+  uint16_t buttons_ = 0;         // held by the page's mouse, pressed over the canvas
   TouchGesture touch_;
   long leading_finger_ = 0;
   long finger_x_ = 0;  // where the leading finger was last seen (client coordinates)

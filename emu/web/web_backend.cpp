@@ -7,19 +7,20 @@
 namespace pelko::emu {
 
 int RunInPage(Pc& pc, const Program& program) {
-  ClearStopRequest();
+  PageControls& controls = ThePageControls();
+  controls.ClearStopRequest();
   PointerInput input;
-  WebHost host(input);
+  WebHost host(input, controls);
   const RunOutcome outcome = Run(pc, host, program);
   return outcome.fresh_start() ? kRunStoppedStatus : outcome.status();
 }
 
 void StopRunInPage() {
-  RequestStop();
+  ThePageControls().RequestStop();
 }
 
 void SetFastForwardInPage(bool held) {
-  HoldFastForward(held);
+  ThePageControls().HoldFastForward(held);
 }
 
 }  // namespace pelko::emu

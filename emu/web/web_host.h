@@ -1,11 +1,11 @@
-// The web backend's emu::Host: paces the retrace on the browser's clock, sleeps in the page
-// while the program waits, draws into the canvas when the display changed, and hands the
-// page's pointer to the emulated mouse driver.
+// The web backend's emu::Host: the wait loop's mechanics in the page (sleeping there while the
+// program waits, drawing into the canvas), the page's pointer handed to the emulated mouse
+// driver, and the page's own controls followed.
 #pragma once
 
-#include "emu/backend/present_pacer.h"
 #include "emu/backend/retrace_clock.h"
 #include "emu/backend/run.h"
+#include "emu/backend/wait_loop.h"
 #include "emu/backend/wake_time.h"
 #include "emu/host.h"
 #include "emu/pc.h"
@@ -13,10 +13,32 @@
 
 namespace pelko::emu {
 
-// Asks for a fresh start (HostStop) at the first wait after the page's picker called for one.
-class WebHost : public RunHost {
+// What the page's controls ask of the run in progress, kept between runs: the fast-forward is
+// held across a fresh start, and a stop asked for before a run begins is for the run before.
+class PageControls {
  public:
-  explicit WebHost(PointerInput& input);
+  // Asks the run in progress to stop at its next wait.
+  void RequestStop();
+  // Called when a run begins: forgets a request meant for the run before.
+  void ClearStopRequest() { stop_requested_ = false; }
+  // The page's fast-forward control went down or up: the waiting run wakes to follow it.
+  void HoldFastForward(bool held);
+
+  bool stop_requested() const { return stop_requested_; }
+  bool fast_forward_held() const { return fast_forward_held_; }
+
+ private:
+  bool stop_requested_ = false;
+  bool fast_forward_held_ = false;
+};
+
+// The page's one set of controls, which its exported calls reach.
+PageControls& ThePageControls();
+
+// Asks for a fresh start (HostStop) at the first look after the page's picker called for one.
+class WebHost : public RunHost, private WaitMechanics {
+ public:
+  WebHost(PointerInput& input, const PageControls& controls);
 
   void WaitForRetrace(Pc& pc) override;
   void WaitForMouse(Pc& pc) override;
@@ -25,24 +47,19 @@ class WebHost : public RunHost {
   void ProgramEnded(Pc& pc, int exit_code) override;
 
  private:
-  void PassTime(Pc& pc, WaitFor wait_for);
-  bool BeginDueRetraces(Pc& pc);
-  void PresentIfChanged(Pc& pc);
-  void Show(Pc& pc, bool with_cursors);
-  int SleepMilliseconds(const Pc& pc, WaitFor wait_for) const;
+  // The wait loop's mechanics.
+  Clock::time_point Now() const override { return Clock::now(); }
+  bool TakeEvents(Pc& pc) override;
+  void Sleep(Pc& pc, const Wake& wake) override;
+  bool RefreshPending() const override { return false; }
+  void Present(Pc& pc, bool changed) override;
+  void FeedPointerAgain(Pc& pc) override { input_.FeedAgain(pc); }
 
-  void FollowFastForward();
+  void Show(Pc& pc, bool with_cursors);
 
   PointerInput& input_;
-  RetraceClock clock_;
-  PresentPacer pacer_;  // the browser does not tell the display's rate: taken as 60 Hz
+  const PageControls& controls_;
+  WaitLoop loop_;  // the browser does not tell the display's rate: taken as 60 Hz
 };
-
-// Asks the run in progress to stop at its next wait.
-void RequestStop();
-// Called when a run begins: forgets a request meant for the run before.
-void ClearStopRequest();
-// The page's fast-forward control went down or up: the waiting run wakes to follow it.
-void HoldFastForward(bool held);
 
 }  // namespace pelko::emu

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "emu/backend/display_layout.h"
 #include "emu/window/host_keys.h"
@@ -104,8 +105,7 @@ int DisplayRefreshRate(SDL_Window* window) {
 
 WindowHost::WindowHost(const WindowOptions& options, bool hardware)
     : fit_(options.integer_scale ? PictureFit::kWholeMultiple : PictureFit::kLargest),
-      clock_(Clock::now()),
-      pacer_(Clock::now(), 0),
+      loop_(*this, 0),
       echo_(options.describe ? &std::cout : nullptr) {
   window_ = CreateWindow(options);
   if (!PresentsOnCpu(hardware)) renderer_ = CreateWindowRenderer(window_, hardware);
@@ -114,7 +114,7 @@ WindowHost::WindowHost(const WindowOptions& options, bool hardware)
   } else {
     presenter_ = std::make_unique<SurfacePresenter>(window_, fit_);
   }
-  pacer_.SetRefreshRate(DisplayRefreshRate(window_));
+  loop_.SetRefreshRate(DisplayRefreshRate(window_));
   // The emulated driver draws its own arrow.
   SDL_ShowCursor(SDL_DISABLE);
   presenter_->Present(frame_, /*changed=*/true, /*exposed=*/true);
@@ -137,7 +137,8 @@ WindowHost::~WindowHost() {
 }
 
 void WindowHost::WaitForRetrace(Pc& pc) {
-  PassTime(pc, WaitFor::kRetrace);
+  echo_.Follow(pc);
+  loop_.PassTime(pc, WaitFor::kRetrace);
 }
 
 void WindowHost::WaitForMouse(Pc& pc) {
@@ -145,11 +146,12 @@ void WindowHost::WaitForMouse(Pc& pc) {
     waited_for_mouse_ = true;
     SDL_SetWindowTitle(window_, kWindowTitle);
   }
-  PassTime(pc, WaitFor::kRetraceOrInput);
+  echo_.Follow(pc);
+  loop_.PassTime(pc, WaitFor::kRetraceOrInput);
 }
 
 void WindowHost::Attach(Pc& pc) {
-  driver_resets_seen_ = pc.mouse().reset_count();
+  loop_.Attach(pc);
   echo_.Restart();
   buttons_ = 0;
   ended_ = false;
@@ -178,62 +180,36 @@ void WindowHost::ProgramEnded(Pc& pc, int exit_code) {
   }
 }
 
-// Blocks on SDL events until the next retrace is due, then begins it (and any missed
-// ones); waiting for the mouse also ends at the first pointer input. Events already queued
-// are taken first, so a program that runs late still sees input and a quit at once.
-void WindowHost::PassTime(Pc& pc, WaitFor wait_for) {
-  FollowDriverReset(pc);
-  echo_.Follow(pc);
-  for (;;) {
-    const bool input = HandlePendingEvents(pc);
-    if (input && wait_for == WaitFor::kRetraceOrInput) return;
-    const Clock::time_point now = Clock::now();
-    const int due = clock_.TakeDue(now, pc.RetracePeriodSeconds());
-    if (due > 0) {
-      last_retrace_at_ = now;
-      for (int i = 0; i < due; ++i) pc.BeginRetrace();
-      PresentIfChanged(pc, now);
-      return;
-    }
-    if (WaitForEvent(Deadline(pc, wait_for), pc) && wait_for == WaitFor::kRetraceOrInput) return;
-  }
-}
-
-// A wake that need not be on time comes late by the fine margin, so that one coarse wait
-// covers it.
-std::optional<Clock::time_point> WindowHost::Deadline(const Pc& pc, WaitFor wait_for) const {
-  const Wake wake = WakeTime({.wait_for = wait_for,
-                              .display_pending = refresh_pending_ || pc.DisplayChangePending(),
-                              .retraces_until_blink = pc.RetracesUntilBlink(),
-                              .next_retrace = clock_.next_due(),
-                              .retrace_period_seconds = pc.RetracePeriodSeconds(),
-                              .speed = clock_.speed()});
-  if (!wake.at || wake.on_time) return wake.at;
-  return *wake.at + kFineWaitMargin;
-}
-
-// Waits for one event until deadline (for ever without one) and handles it; true for mouse
-// input.
-bool WindowHost::WaitForEvent(std::optional<Clock::time_point> deadline, Pc& pc) {
-  SDL_Event event;
-  if (!deadline) return SDL_WaitEvent(&event) != 0 && HandleEvent(event, pc);
-  const int coarse = CoarseMillisecondsUntil(*deadline);
-  if (coarse <= 0) {
-    std::this_thread::sleep_until(*deadline);
-    return false;
-  }
-  return SDL_WaitEventTimeout(&event, coarse) != 0 && HandleEvent(event, pc);
-}
-
-// One pump of the host's event sources, then the queue drained.
-bool WindowHost::HandlePendingEvents(Pc& pc) {
-  bool input = false;
+// One pump of the host's event sources, then the queue drained; with the input that the
+// last sleep took.
+bool WindowHost::TakeEvents(Pc& pc) {
+  bool input = std::exchange(input_taken_, false);
   SDL_Event event;
   SDL_PumpEvents();
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     input = HandleEvent(event, pc) || input;
   }
   return input;
+}
+
+// Event waits are counted in whole milliseconds: a wake that must be on time ends the event
+// wait early and sleeps the rest; one that need not comes late by that margin, so that one
+// event wait covers it. The event that ends a wait is handled at once.
+void WindowHost::Sleep(Pc& pc, const Wake& wake) {
+  SDL_Event event;
+  if (!wake.at) {
+    if (SDL_WaitEvent(&event) != 0) input_taken_ = HandleEvent(event, pc) || input_taken_;
+    return;
+  }
+  const Clock::time_point deadline = wake.on_time ? *wake.at : *wake.at + kFineWaitMargin;
+  const int coarse = CoarseMillisecondsUntil(deadline);
+  if (coarse <= 0) {
+    std::this_thread::sleep_until(deadline);
+    return;
+  }
+  if (SDL_WaitEventTimeout(&event, coarse) != 0) {
+    input_taken_ = HandleEvent(event, pc) || input_taken_;
+  }
 }
 
 bool WindowHost::HandleEvent(const SDL_Event& event, Pc& pc) {
@@ -311,10 +287,7 @@ void WindowHost::MovePointer(int window_x, int window_y, Pc& pc) {
 }
 
 // A reset centres the driver's pointer; the arrow belongs where the host pointer is.
-void WindowHost::FollowDriverReset(Pc& pc) {
-  const uint32_t resets = pc.mouse().reset_count();
-  if (resets == driver_resets_seen_) return;
-  driver_resets_seen_ = resets;
+void WindowHost::FeedPointerAgain(Pc& pc) {
   if (pointer_) MovePointer(pointer_->x, pointer_->y, pc);
 }
 
@@ -343,7 +316,7 @@ void WindowHost::HandleKey(const SDL_KeyboardEvent& key, Pc& pc) {
 }
 
 void WindowHost::SetFastForward(bool held) {
-  clock_.SetSpeed(RetraceClock::Clock::now(), held ? kFastForwardSpeed : 1);
+  loop_.SetFastForward(held);
 }
 
 // Only the first file of a drop counts; a drop on a run starts the magazine afresh on it.
@@ -380,21 +353,16 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& window_event) {
       refresh_pending_ = true;
       break;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-      pacer_.SetRefreshRate(DisplayRefreshRate(window_));
+      loop_.SetRefreshRate(DisplayRefreshRate(window_));
       break;
     default:
       break;
   }
 }
 
-// At most one present a retrace, and none in a slot of the host display that has had one
-// already (fast-forwarded retraces come quicker still); what is left out stays pending for
-// the next retrace. A frame is rendered and scaled only when the display changed; otherwise
-// (the window exposed or resized) the presenter shows what it scaled before.
-void WindowHost::PresentIfChanged(Pc& pc, Clock::time_point now) {
-  if (!refresh_pending_ && !pc.DisplayChangePending()) return;
-  if (!pacer_.TakeSlot(now)) return;
-  const bool changed = pc.TakeDisplayChanged();
+// A frame is rendered and scaled only when the display changed; otherwise (the window exposed
+// or resized) the presenter shows what it scaled before.
+void WindowHost::Present(Pc& pc, bool changed) {
   if (changed) pc.RenderDisplay(frame_, /*with_mouse_cursor=*/true);
   presenter_->Present(frame_, changed, refresh_pending_);
   refresh_pending_ = false;

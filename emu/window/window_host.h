@@ -1,6 +1,6 @@
-// The window backend's emu::Host: paces the retrace on the host clock, blocks on SDL
-// events while the program waits (without a time limit while it rests), presents a frame
-// when the display changed, and feeds the host pointer to the emulated mouse driver.
+// The window backend's emu::Host: the wait loop's mechanics in SDL (blocking on its events while
+// the program waits, without a time limit while it rests; presenting into the window), and the
+// host pointer fed to the emulated mouse driver.
 #pragma once
 
 #include <SDL.h>
@@ -12,9 +12,9 @@
 
 #include "emu/backend/description_echo.h"
 #include "emu/backend/display_layout.h"
-#include "emu/backend/present_pacer.h"
 #include "emu/backend/retrace_clock.h"
 #include "emu/backend/run.h"
+#include "emu/backend/wait_loop.h"
 #include "emu/backend/wake_time.h"
 #include "emu/frame.h"
 #include "emu/host.h"
@@ -27,7 +27,7 @@ namespace pelko::emu {
 
 // Stops the run (HostStop) when the user closes the window or presses Ctrl+C, and asks for a
 // fresh start when a file is dropped on the window.
-class WindowHost : public RunHost {
+class WindowHost : public RunHost, private WaitMechanics {
  public:
   using Clock = RetraceClock::Clock;
 
@@ -48,42 +48,42 @@ class WindowHost : public RunHost {
   // Draws the current picture and writes it to the file PELKO_WINDOW_CAPTURE names, if set.
   void WriteCaptureIfAsked();
   // When the latest retrace began on the host clock (before its frame was presented).
-  Clock::time_point last_retrace_at() const { return last_retrace_at_; }
+  Clock::time_point last_retrace_at() const { return loop_.last_retrace_at(); }
 
  private:
-  void PassTime(Pc& pc, WaitFor wait_for);
-  std::optional<Clock::time_point> Deadline(const Pc& pc, WaitFor wait_for) const;
-  bool WaitForEvent(std::optional<Clock::time_point> deadline, Pc& pc);
-  bool HandlePendingEvents(Pc& pc);                  // true if any was mouse input
+  // The wait loop's mechanics.
+  Clock::time_point Now() const override { return Clock::now(); }
+  bool TakeEvents(Pc& pc) override;
+  void Sleep(Pc& pc, const Wake& wake) override;
+  bool RefreshPending() const override { return refresh_pending_; }
+  void Present(Pc& pc, bool changed) override;
+  void FeedPointerAgain(Pc& pc) override;
+
   bool HandleEvent(const SDL_Event& event, Pc& pc);  // true for mouse input
   void HandleMouse(const SDL_Event& event, Pc& pc);
   void HandleKey(const SDL_KeyboardEvent& key, Pc& pc);
   void HandleDrop(const SDL_DropEvent& drop);
   void SetFastForward(bool held);
-  void FollowDriverReset(Pc& pc);
   void SaveScreenshot(const Pc& pc, bool native);
   void Close();
   void HandleWindowEvent(const SDL_WindowEvent& window_event);
   void MovePointer(int window_x, int window_y, Pc& pc);
-  void PresentIfChanged(Pc& pc, Clock::time_point now);
   void ToggleFullscreen();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;  // only on the GPU path
   std::unique_ptr<WindowPresenter> presenter_;
   PictureFit fit_;
-  RetraceClock clock_;
-  PresentPacer pacer_;
+  WaitLoop loop_;
   Frame frame_;                   // the latest frame presented
   bool refresh_pending_ = false;  // the window must show its picture again (exposed, resized)
   uint16_t buttons_ = 0;
   std::optional<SDL_Point> pointer_;  // the host pointer's latest position in the window
-  uint32_t driver_resets_seen_ = 0;
-  bool waited_for_mouse_ = false;  // the program has waited for the mouse since it started
-  bool ended_ = false;             // the program has ended; its last screen is shown
-  bool closed_ = false;            // the user closed that last screen
-  bool skipping_drops_ = false;    // the rest of a drop whose first file restarted the run
-  Clock::time_point last_retrace_at_{};
+  bool input_taken_ = false;          // Sleep took pointer input that TakeEvents has not told
+  bool waited_for_mouse_ = false;     // the program has waited for the mouse since it started
+  bool ended_ = false;                // the program has ended; its last screen is shown
+  bool closed_ = false;               // the user closed that last screen
+  bool skipping_drops_ = false;       // the rest of a drop whose first file restarted the run
   DescriptionEcho echo_;
 };
 
