@@ -14,7 +14,9 @@
 #include "emu/pc.h"
 #include "emu/window/window_backend.h"
 #include "issue_format/file_kind.h"
+#include "platform/command_arguments.h"
 #include "platform/standard_streams.h"
+#include "platform/utf8_path.h"
 #include "shell/shell.h"
 
 namespace {
@@ -25,17 +27,17 @@ constexpr const char* kDefaultIssueName = "demo-issue.exe";
 
 // A bound program's own file, else the demo issue beside the executable, else in the
 // installed data folder.
-std::string DefaultIssuePath(const char* argv0) {
-  const std::filesystem::path self = app::OwnExecutable(argv0);
-  if (app::CarriesAppendedBytes(self)) return self.string();
+std::string DefaultIssuePath(const std::string& argv0) {
+  const std::filesystem::path self = app::OwnExecutable(platform::Utf8Path(argv0));
+  if (app::CarriesAppendedBytes(self)) return platform::Utf8Text(self);
   const std::filesystem::path folder = self.parent_path();
   const std::filesystem::path beside = folder / kDefaultIssueName;
   const std::filesystem::path installed =
       (folder / ".." / "share" / "pelko" / kDefaultIssueName).lexically_normal();
   if (!std::filesystem::exists(beside) && std::filesystem::exists(installed)) {
-    return installed.string();
+    return platform::Utf8Text(installed);
   }
-  return beside.string();
+  return platform::Utf8Text(beside);
 }
 
 emu::PcConfig MakeConfig(const app::CommandLine& command_line, const std::string& issue_path) {
@@ -65,10 +67,11 @@ class MagazineRunner {
       RunMagazine(pc);
     } catch (const emu::ProgramExit& exit) {
       if (exit.code != 0) {
-        const std::string kind = PlainFileKindOf(issue_path_);
+        const std::filesystem::path issue = platform::Utf8Path(issue_path_);
+        const std::string kind = PlainFileKindOf(issue);
         std::cerr << "pelko: "
                   << (kind.empty() ? issue_path_ + ": " + echo_.last_line()
-                                   : NotAnIssueFile(issue_path_, kind))
+                                   : NotAnIssueFile(issue, kind))
                   << '\n';
       }
       throw;
@@ -88,7 +91,7 @@ int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, MagazineRunne
     if (!command_line.script || *command_line.script == "-") {
       script = emu::ParseScript(std::cin);
     } else {
-      std::ifstream file(*command_line.script);
+      std::ifstream file(platform::Utf8Path(*command_line.script));
       if (!file) {
         std::cerr << "pelko: cannot read the script " << *command_line.script << '\n';
         return emu::kHeadlessUsageError;
@@ -99,10 +102,11 @@ int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, MagazineRunne
     std::cerr << "pelko: " << error.what() << '\n';
     return emu::kHeadlessUsageError;
   }
+  const std::filesystem::path shots = platform::Utf8Path(command_line.shots_dir);
   std::error_code error;
-  std::filesystem::create_directories(command_line.shots_dir, error);
+  std::filesystem::create_directories(shots, error);
   const auto program = [&magazine](emu::Pc& p) { magazine.Run(p); };
-  return emu::RunHeadless(pc, script, command_line.shots_dir, program, std::cout, std::cerr,
+  return emu::RunHeadless(pc, script, shots, program, std::cout, std::cerr,
                           command_line.describe);
 }
 
@@ -110,9 +114,11 @@ int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, MagazineRunne
 
 int main(int argc, char** argv) {
   platform::PrepareStandardStreams();
+  const std::vector<std::string> arguments = platform::CommandArguments(argc, argv);
   app::CommandLine command_line;
   try {
-    command_line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    command_line =
+        app::ParseCommandLine(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
   } catch (const app::CommandLineError& error) {
     std::cerr << "pelko: " << error.what() << "\n\nusage: " << app::CommandLineUsage();
     return app::kUsageExitStatus;
@@ -126,7 +132,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::string issue_path =
-      command_line.issue ? *command_line.issue : DefaultIssuePath(argv[0]);
+      command_line.issue ? *command_line.issue : DefaultIssuePath(arguments[0]);
   MagazineRunner magazine(command_line);
   if (command_line.headless)
     return RunHeadless(command_line, *magazine.MakePc(issue_path), magazine);

@@ -8,7 +8,7 @@
 
 namespace pelko::app {
 
-std::filesystem::path OwnExecutable(const char* argv0) {
+std::filesystem::path OwnExecutable(const std::filesystem::path& argv0) {
   const std::filesystem::path self = platform::RunningProgram();
   return self.empty() ? std::filesystem::absolute(argv0) : self;
 }

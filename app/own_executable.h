@@ -6,7 +6,7 @@
 
 namespace pelko::app {
 
-std::filesystem::path OwnExecutable(const char* argv0);
+std::filesystem::path OwnExecutable(const std::filesystem::path& argv0);
 
 // Whether the file goes on past the end of its native image (ELF, or PE on Windows): bytes a
 // bound issue appended.

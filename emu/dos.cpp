@@ -8,6 +8,7 @@
 
 #include "emu/host.h"
 #include "emu/vga.h"
+#include "platform/utf8_path.h"
 
 namespace pelko::emu {
 namespace {
@@ -148,9 +149,10 @@ void Dos::Free(std::span<uint8_t> block) {
 
 std::optional<FileHandle> Dos::Open(const std::string& path) {
   // Only a regular file: opening a FIFO would wait for a writer, a terminal for a line.
+  const std::filesystem::path file_path = platform::Utf8Path(path);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
+  if (!std::filesystem::is_regular_file(file_path, error)) return std::nullopt;
+  std::ifstream file(file_path, std::ios::binary);
   if (!file) return std::nullopt;
   const FileHandle handle = next_handle_++;
   files_.emplace(handle, std::move(file));

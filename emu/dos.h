@@ -43,7 +43,7 @@ class Dos {
   void Free(std::span<uint8_t> block);
 
   // 3Dh (access code 0), 3Fh, 42h (method 0; SeekToEnd: method 2, distance 0), 3Eh.
-  std::optional<FileHandle> Open(const std::string& path);
+  std::optional<FileHandle> Open(const std::string& path);    // path: UTF-8
   uint16_t Read(FileHandle handle, std::span<uint8_t> into);  // bytes read
   bool Seek(FileHandle handle, uint32_t position);
   // The file's size, whole: a host file can be larger than DOS's 32-bit positions reach.

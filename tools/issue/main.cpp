@@ -5,7 +5,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/command_arguments.h"
 #include "platform/standard_streams.h"
+#include "platform/utf8_path.h"
 #include "tools/issue/edition/html_edition.h"
 #include "tools/issue/file/bound_file.h"
 #include "tools/issue/file/issue_checks.h"
@@ -33,6 +35,7 @@ struct Verb {
   std::function<int()> run;
 };
 
+// Paths as the command line gave them, in UTF-8; Path() makes them paths.
 struct Arguments {
   std::string file, folder, manifest, output;
   std::string program;  // empty: the one FindProgram finds
@@ -46,8 +49,12 @@ void AddQuietFlag(CLI::App& verb, Arguments& a) {
   verb.add_flag("-q,--quiet", a.quiet, "say nothing on success");
 }
 
-void Wrote(const Arguments& a, const std::filesystem::path& what, const std::string& summary) {
-  if (!a.quiet) std::cout << "wrote " << what.string() << ": " << summary << "\n";
+void Wrote(const Arguments& a, const std::string& what, const std::string& summary) {
+  if (!a.quiet) std::cout << "wrote " << what << ": " << summary << "\n";
+}
+
+std::filesystem::path Path(const std::string& utf8) {
+  return pelko::platform::Utf8Path(utf8);
 }
 
 std::string FileSize(const std::filesystem::path& file) {
@@ -78,7 +85,7 @@ CLI::App* AddIssueVerb(CLI::App& app, const char* name, const char* what, Argume
 Verb ListVerb(CLI::App& app, Arguments& a) {
   return {AddIssueVerb(app, "list", "one line an entry: index, offset, stored, expanded, kind", a),
           [&a] {
-            std::cout << ListIssue(ReadIssueBytes(a.file), a.file);
+            std::cout << ListIssue(ReadIssueBytes(Path(a.file)), a.file);
             return kDone;
           }};
 }
@@ -90,8 +97,8 @@ Verb ExtractVerb(CLI::App& app, Arguments& a) {
   extract->add_flag("--raw", a.raw, "every expanded entry as DIR/NNN.bin");
   AddQuietFlag(*extract, a);
   return {extract, [&a] {
-            ExtractIssue(ReadIssueBytes(a.file), a.file, a.folder, a.raw);
-            const FolderCount count = CountFolder(a.folder, ".toml");
+            ExtractIssue(ReadIssueBytes(Path(a.file)), a.file, Path(a.folder), a.raw);
+            const FolderCount count = CountFolder(Path(a.folder), ".toml");
             Wrote(a, a.folder,
                   "manifest.toml and " + Grouped(count.files - 1) + " sources, " +
                       Grouped(count.bytes) + " bytes");
@@ -112,7 +119,7 @@ Verb VerifyVerb(CLI::App& app, Arguments& a) {
   verify->add_flag("--strict", a.strict,
                    "notes (where the file differs from what build writes) fail too");
   return {verify, [&a] {
-            const Findings findings = VerifyIssue(ReadIssueBytes(a.file));
+            const Findings findings = VerifyIssue(ReadIssueBytes(Path(a.file)));
             PrintFindings(a.file, findings, a.strict);
             if (!findings.damage.empty() || (a.strict && !findings.notes.empty())) return kBadInput;
             std::cout << a.file << ": sound";
@@ -128,10 +135,10 @@ Verb BuildVerb(CLI::App& app, Arguments& a) {
   build->add_option("-o", a.output, "the issue file to write")->required();
   AddQuietFlag(*build, a);
   return {build, [&a] {
-            const std::vector<uint8_t> issue = BuildIssueFromManifest(a.manifest);
-            WriteFileAtomically(a.output, issue);
+            const std::vector<uint8_t> issue = BuildIssueFromManifest(Path(a.manifest));
+            WriteFileAtomically(Path(a.output), issue);
             Wrote(a, a.output,
-                  std::to_string(UsedSlotCount(issue)) + " entries, " + FileSize(a.output));
+                  std::to_string(UsedSlotCount(issue)) + " entries, " + FileSize(Path(a.output)));
             return kDone;
           }};
 }
@@ -146,10 +153,11 @@ Verb BindVerb(CLI::App& app, Arguments& a) {
   AddQuietFlag(*bind, a);
   return {bind, [&a] {
             const std::filesystem::path program =
-                a.program.empty() ? FindProgram() : std::filesystem::path(a.program);
-            BindFiles(a.file, program, a.output);
+                a.program.empty() ? FindProgram() : Path(a.program);
+            BindFiles(Path(a.file), program, Path(a.output));
             Wrote(a, a.output,
-                  program.string() + " carrying " + a.file + ", " + FileSize(a.output));
+                  pelko::platform::Utf8Text(program) + " carrying " + a.file + ", " +
+                      FileSize(Path(a.output)));
             return kDone;
           }};
 }
@@ -161,14 +169,14 @@ Verb HtmlVerb(CLI::App& app, Arguments& a) {
   AddQuietFlag(*html, a);
   return {html, [&a] {
             // A damaged file gets the findings of verify, and no edition.
-            const std::vector<uint8_t> issue = ReadIssueBytes(a.file);
+            const std::vector<uint8_t> issue = ReadIssueBytes(Path(a.file));
             const Findings findings = VerifyIssue(issue);
             if (!findings.damage.empty()) {
               PrintFindings(a.file, findings, false);
               return kBadInput;
             }
-            WriteHtmlEdition(issue, a.folder);
-            const FolderCount count = CountFolder(a.folder, ".html");
+            WriteHtmlEdition(issue, Path(a.folder));
+            const FolderCount count = CountFolder(Path(a.folder), ".html");
             Wrote(a, a.folder,
                   Grouped(count.of_extension) + " pages in " + Grouped(count.files) + " files, " +
                       Grouped(count.bytes) + " bytes");
@@ -182,10 +190,10 @@ Verb NewVerb(CLI::App& app, Arguments& a) {
   verb->add_option("DIR", a.folder, "the folder to make, missing or empty")->required();
   AddQuietFlag(*verb, a);
   return {verb, [&a] {
-            WriteStartingIssue(a.folder, StartingIssueFiles());
+            WriteStartingIssue(Path(a.folder), StartingIssueFiles());
             Wrote(a, a.folder,
                   "manifest.toml and its sources; build it with pelko-issue build " +
-                      (std::filesystem::path(a.folder) / "manifest.toml").string() + " -o ISSUE");
+                      pelko::platform::Utf8Text(Path(a.folder) / "manifest.toml") + " -o ISSUE");
             return kDone;
           }};
 }
@@ -197,18 +205,18 @@ std::vector<Verb> AddVerbs(CLI::App& app, Arguments& a) {
 }
 
 // What went wrong with the command line, in the tool's words where CLI11's are not plain.
-std::string UsageFault(const CLI::ParseError& error, const std::vector<Verb>& verbs, int argc,
-                       char** argv) {
+std::string UsageFault(const CLI::ParseError& error, const std::vector<Verb>& verbs,
+                       const std::vector<std::string>& arguments) {
   std::string names;
   bool known = false;
   for (const Verb& verb : verbs) {
     names += (names.empty() ? "" : ", ") + verb.command->get_name();
-    known = known || (argc > 1 && verb.command->get_name() == argv[1]);
+    known = known || (arguments.size() > 1 && verb.command->get_name() == arguments[1]);
   }
-  if (argc < 2) return "no verb: one of " + names;
+  if (arguments.size() < 2) return "no verb: one of " + names;
   if (known) return error.what();
-  if (argv[1][0] == '-') return "unknown option " + std::string(argv[1]);
-  return "unknown verb " + std::string(argv[1]);
+  if (arguments[1].rfind('-', 0) == 0) return "unknown option " + arguments[1];
+  return "unknown verb " + arguments[1];
 }
 
 int UsageError(const CLI::App& app, const std::vector<Verb>& verbs, const std::string& fault) {
@@ -224,6 +232,7 @@ int UsageError(const CLI::App& app, const std::vector<Verb>& verbs, const std::s
 
 int main(int argc, char** argv) {
   pelko::platform::PrepareStandardStreams();
+  const std::vector<std::string> words = pelko::platform::CommandArguments(argc, argv);
   CLI::App app{"Build, list, take apart and verify PELKO issue files.", kToolName};
   // A path such as /tmp/issue.exe is a path, not a Windows-style option, on every system.
   app.allow_windows_style_options(false);
@@ -232,11 +241,13 @@ int main(int argc, char** argv) {
   Arguments arguments;
   const std::vector<Verb> verbs = AddVerbs(app, arguments);
   try {
-    app.parse(argc, argv);
+    std::vector<const char*> argv_utf8;
+    for (const std::string& word : words) argv_utf8.push_back(word.c_str());
+    app.parse(static_cast<int>(argv_utf8.size()), argv_utf8.data());
   } catch (const CLI::Success& done) {  // --help and --version
     return app.exit(done);
   } catch (const CLI::ParseError& error) {
-    return UsageError(app, verbs, UsageFault(error, verbs, argc, argv));
+    return UsageError(app, verbs, UsageFault(error, verbs, words));
   }
   try {
     for (const Verb& verb : verbs) {

@@ -10,6 +10,7 @@
 
 #include "issue_format/entry_kinds.h"
 #include "issue_format/overlay_layout.h"
+#include "platform/utf8_path.h"
 #include "tools/fontgen/psf_font.h"
 #include "tools/issue/file/issue_file.h"
 #include "tools/issue/file/issue_slots.h"
@@ -89,7 +90,7 @@ ManifestEntry ReadEntryTable(const toml::table& table, size_t number, const std:
   if (source->find('\0') != std::string::npos) {  // the file system would read it up to there
     throw IssueError(entry + ": the source's name holds a NUL character");
   }
-  return {i, *kind, *source};
+  return {i, *kind, platform::Utf8Path(*source)};
 }
 
 std::filesystem::path SourcePath(const ManifestEntry& entry, const std::filesystem::path& folder) {

@@ -8,6 +8,7 @@
 
 #include "issue_format/file_kind.h"
 #include "platform/new_file.h"
+#include "platform/utf8_path.h"
 
 namespace pelko::issue {
 
@@ -56,7 +57,8 @@ std::filesystem::path UnusedNameBeside(
   for (int attempt = 0; attempt < kTries; ++attempt) {
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".tmp-%08x%08x", source(), source());
-    const std::filesystem::path candidate = path.string() + suffix;
+    std::filesystem::path candidate = path;
+    candidate += suffix;
     errno = 0;
     if (make(candidate)) return candidate;
     if (errno != EEXIST) break;
@@ -118,13 +120,15 @@ void WriteNewFolder(const std::filesystem::path& folder, const std::vector<Folde
   fs::create_directories(place.parent_path(), error);
   // Made exclusively under a name no one can guess: a folder placed there beforehand is not
   // written into.
+  fs::path hidden = ".";
+  hidden += place.filename();
   const fs::path temporary =
-      UnusedNameBeside(place.parent_path() / ("." + place.filename().string()),
+      UnusedNameBeside(place.parent_path() / hidden,
                        [](const fs::path& name) { return platform::CreateNewFolder(name); });
   if (temporary.empty()) throw IssueError(folder.string() + ": cannot make the folder");
   bool written = true;
   for (const FolderFile& file : files) {
-    const fs::path path = temporary / file.name;
+    const fs::path path = temporary / platform::Utf8Path(file.name);
     fs::create_directories(path.parent_path(), error);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(file.bytes.data()),
