@@ -131,7 +131,7 @@ const Bytes& DemoIssue() {
 // The stored stream of one entry of the demo issue; empty when there is no such file.
 std::span<const uint8_t> DemoStream(uint16_t entry) {
   static const pelko::issue::ReadIssue issue = pelko::issue::ReadIssueFile(DemoIssue());
-  if (!issue.fault.empty() || entry >= issue.entries.size()) return {};
+  if (issue.directory.empty() || entry >= issue.entries.size()) return {};
   const pelko::issue::ReadEntry& read = issue.entries[entry];
   return std::span<const uint8_t>(DemoIssue()).subspan(read.offset, read.result.source_size);
 }

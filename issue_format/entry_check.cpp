@@ -59,13 +59,4 @@ CheckedEntry CheckStream(uint32_t offset, uint32_t issue_size, std::span<const u
   return checked;
 }
 
-CheckedEntry CheckEntry(uint16_t index, uint32_t offset, uint32_t issue_size,
-                        std::span<const uint8_t> read, std::span<uint8_t> output) {
-  CheckedEntry checked = CheckStream(offset, issue_size, read, output);
-  if (checked.damage.empty()) {
-    checked.damage = KindSizeFault(KindOfEntry(index), checked.result.output_size);
-  }
-  return checked;
-}
-
 }  // namespace pelko

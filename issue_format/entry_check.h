@@ -22,14 +22,9 @@ struct CheckedEntry {
   std::string damage;  // empty when the program takes the entry
 };
 
-// Expands entry index from read (the EntryReadSize bytes at offset) into output, a buffer of
-// kBufferSize bytes, and says what is wrong with it, if anything ("stream runs past the end of
-// the issue", "expands to 10 bytes, the font has 4096", ...).
-CheckedEntry CheckEntry(uint16_t index, uint32_t offset, uint32_t issue_size,
-                        std::span<const uint8_t> read, std::span<uint8_t> output);
-
-// The same for an entry whose kind is not yet known (an issue's own menu tree says it): its
-// stream alone.
+// Expands an entry's stream from read (the EntryReadSize bytes at offset) into output, a buffer
+// of kBufferSize bytes, and says what is wrong with the stream, if anything ("stream runs past
+// the end of the issue", "expands past 65,536 bytes", ...); its kind is judged apart.
 CheckedEntry CheckStream(uint32_t offset, uint32_t issue_size, std::span<const uint8_t> read,
                          std::span<uint8_t> output);
 

@@ -1,4 +1,4 @@
-// Opening the Overlay in the program's own file, reading its directory, checking its entries
+// Opening the Overlay in the program's own file, checking the issue and taking its directory,
 // and loading an entry into the PictureBuffer.
 #include "overlay/overlay.h"
 
@@ -13,21 +13,19 @@
 #include "issue_format/bound_trailer.h"
 #include "issue_format/decompress.h"
 #include "issue_format/entry_check.h"
-#include "issue_format/entry_kinds.h"
-#include "issue_format/little_endian.h"
-#include "issue_format/menu_tree_check.h"
+#include "issue_format/issue_check.h"
+#include "issue_format/overlay_layout.h"
 
 namespace pelko {
 namespace {
 
 constexpr uint8_t kPathLinePrefix[] = "Overlay file : $";
 constexpr uint8_t kLineEnd[] = "\r\n$";
-constexpr uint8_t kCannotOpenMessage[] = "Overlay hiba #0. (exe file cannot open)\r\n$";
-constexpr uint8_t kNoTestWordMessage[] = "Overlay hiba #1. (test word not found)\r\n$";
-constexpr const char* kDamagedPrefix = "Overlay hiba #2. (";
+// The messages that end the run: the file cannot be opened, it has no test word, it is damaged.
+enum OverlayFault { kCannotOpen = 0, kNoTestWord = 1, kDamaged = 2 };
 
-[[noreturn]] void ReportDamage(Magazine& m, const std::string& what) {
-  const std::string message = kDamagedPrefix + what + ")\r\n$";
+[[noreturn]] void ReportFault(Magazine& m, OverlayFault number, const std::string& what) {
+  const std::string message = "Overlay hiba #" + std::to_string(number) + ". (" + what + ")\r\n$";
   PrintAndExit(m, reinterpret_cast<const uint8_t*>(message.c_str()));
 }
 
@@ -51,23 +49,9 @@ void LocateIssue(Magazine& m) {
                     dos.Seek(*m.overlay.file, static_cast<uint32_t>(size - tail)) &&
                     dos.Read(*m.overlay.file, std::span(last).first(tail)) == tail;
   const TrailerReading reading = FindIssue(std::span(last).first(read ? tail : 0), size);
-  if (!reading.fault.empty()) ReportDamage(m, reading.fault);
+  if (!reading.fault.empty()) ReportFault(m, kDamaged, reading.fault);
   m.overlay.issue_start = reading.issue->start;
   m.overlay.issue_size = reading.issue->length;
-}
-
-void ReadDirectory(Magazine& m, std::span<const uint8_t> header) {
-  emu::Dos& dos = m.pc.dos();
-  std::array<uint8_t, kDirectorySize> bytes{};
-  const uint16_t at = ReadWord(header, kDirectoryPositionOffset);
-  const bool within = uint32_t{at} + kDirectorySize <= m.overlay.issue_size;
-  if (!within || !dos.Seek(*m.overlay.file, m.overlay.issue_start + at) ||
-      dos.Read(*m.overlay.file, bytes) != kDirectorySize) {
-    ReportDamage(m, "directory shorter than 2048 bytes");
-  }
-  for (int slot = 0; slot < kDirectorySlots; ++slot) {
-    m.overlay.directory[slot] = ReadDoubleWord(bytes, 4 * slot);
-  }
 }
 
 // Reads the bytes the program takes for entry i's stream, no further than the issue's end;
@@ -80,69 +64,23 @@ uint16_t ReadStream(Magazine& m, EntryIndex i, std::span<uint8_t> into) {
   return m.pc.dos().Read(*m.overlay.file, into.first(wanted));
 }
 
-// Scratch of its own for checking the entries, freed when the checks are done.
-struct Scratch {
-  std::vector<uint8_t> load = std::vector<uint8_t>(kLoadRequestSize);
-  std::vector<uint8_t> output = std::vector<uint8_t>(kBufferSize);
-};
-
-// Entry i's stream checked alone, or with the kind the built-in tree gives its index; ends the
-// program naming the entry when it is damaged. The expansion stays in the scratch.
-uint32_t CheckedEntrySize(Magazine& m, EntryIndex i, Scratch& scratch, bool by_index) {
-  const uint16_t read = ReadStream(m, i, scratch.load);
-  const std::span<const uint8_t> stream = std::span(scratch.load).first(read);
-  const uint32_t offset = m.overlay.directory[i], size = m.overlay.issue_size;
-  const CheckedEntry entry = by_index ? CheckEntry(i, offset, size, stream, scratch.output)
-                                      : CheckStream(offset, size, stream, scratch.output);
-  if (!entry.damage.empty()) ReportDamage(m, "entry " + std::to_string(i) + ": " + entry.damage);
-  return entry.result.output_size;
-}
-
-// Every entry that the built-in tree names expands to its kind.
-void CheckEntries(Magazine& m, Scratch& scratch) {
-  for (EntryIndex i = 0; i < kIssueEntryCount; ++i) CheckedEntrySize(m, i, scratch, true);
-}
-
-bool SlotUsed(const Magazine& m, int slot) {
-  return m.overlay.directory[slot] != kUnusedSlotValue;
-}
-
-// An issue with a tree of its own: every entry it holds is sound, the program's own entries
-// have their kinds, and the tree opens only what is there, as it needs it.
-void CheckOwnTree(Magazine& m, Scratch& scratch) {
-  std::vector<std::optional<uint32_t>> sizes(kEntrySlots);
-  for (EntryIndex i = 0; i < kEntrySlots; ++i) {
-    if (SlotUsed(m, i)) sizes[i] = CheckedEntrySize(m, i, scratch, false);
+// Checks the whole issue as every tool checks it, ending the program with the first finding;
+// takes its directory, and its own tree and farewell text where it carries them.
+void CheckAndReadIssue(Magazine& m) {
+  emu::Dos& dos = m.pc.dos();
+  CheckedIssue issue =
+      CheckIssue(m.overlay.issue_size, [&m, &dos](uint32_t offset, std::span<uint8_t> into) {
+        if (!dos.Seek(*m.overlay.file, m.overlay.issue_start + offset)) return size_t{0};
+        return size_t{dos.Read(*m.overlay.file, into)};
+      });
+  if (!issue.findings.empty()) {
+    ReportFault(m, issue.test_word ? kDamaged : kNoTestWord, issue.findings.front());
   }
-  for (const EntryIndex i : kProgramEntries) {
-    if (!sizes[i]) ReportDamage(m, "entry " + std::to_string(i) + ": not in the issue");
-    const std::string fault = KindSizeFault(KindOfEntry(i), *sizes[i]);
-    if (!fault.empty()) ReportDamage(m, "entry " + std::to_string(i) + ": " + fault);
+  std::copy(issue.directory.begin(), issue.directory.end(), m.overlay.directory.begin());
+  if (issue.directory[kFarewellTextSlot] != kUnusedSlotValue) {
+    m.menu.farewell_text = std::move(issue.farewell_text);
   }
-  const std::string fault = menutree::MenuTreeFault(m.menu.tree, [&](uint16_t entry) {
-    return entry < sizes.size() ? sizes[entry] : std::nullopt;
-  });
-  if (!fault.empty()) ReportDamage(m, "menu tree: " + fault);
-}
-
-// The bytes of an entry, copied out of the scratch it was expanded into.
-std::vector<uint8_t> ReadWholeEntry(Magazine& m, EntryIndex i, Scratch& scratch) {
-  const uint32_t size = CheckedEntrySize(m, i, scratch, false);
-  return {scratch.output.begin(), scratch.output.begin() + size};
-}
-
-// Takes the issue's own tree and farewell text where it carries them, checked, or the built-in
-// ones; then checks every entry that the tree may open.
-void ReadMenusAndEntries(Magazine& m) {
-  Scratch scratch;
-  if (SlotUsed(m, kFarewellTextSlot)) {
-    m.menu.farewell_text = ReadWholeEntry(m, kFarewellTextSlot, scratch);
-    const std::string fault = menutree::FarewellTextFault(m.menu.farewell_text);
-    if (!fault.empty()) ReportDamage(m, "farewell text: " + fault);
-  }
-  if (!SlotUsed(m, kMenuTreeSlot)) return CheckEntries(m, scratch);
-  m.menu.tree = ReadWholeEntry(m, kMenuTreeSlot, scratch);
-  CheckOwnTree(m, scratch);
+  if (issue.own_tree) m.menu.tree = std::move(issue.menu_tree);
 }
 
 }  // namespace
@@ -165,14 +103,9 @@ void OpenOverlay(Magazine& m) {
   dos.FreeEnvironment();
   PrintPathLine(m, path);
   m.overlay.file = dos.Open(path);
-  if (!m.overlay.file) PrintAndExit(m, kCannotOpenMessage);
+  if (!m.overlay.file) ReportFault(m, kCannotOpen, "exe file cannot open");
   LocateIssue(m);
-  dos.Seek(*m.overlay.file, m.overlay.issue_start);
-  std::array<uint8_t, kHeaderBlockSize> header{};
-  dos.Read(*m.overlay.file, header);
-  if (ReadWord(header, kTestWordOffset) != kOverlayTestWord) PrintAndExit(m, kNoTestWordMessage);
-  ReadDirectory(m, header);
-  ReadMenusAndEntries(m);
+  CheckAndReadIssue(m);
 }
 
 void LoadEntry(Magazine& m, EntryIndex i) {

@@ -246,8 +246,9 @@ int main() {
   using namespace pelko::bench;
   const pelko::issue::Bytes file = ReadFile(PELKO_DEMO_ISSUE);
   const pelko::issue::ReadIssue issue = pelko::issue::ReadIssueFile(file);
-  if (!issue.fault.empty() || issue.entries.empty()) {
-    std::cerr << "bench_figures: cannot read " << PELKO_DEMO_ISSUE << ": " << issue.fault << '\n';
+  if (!issue.damage.empty() || issue.entries.empty()) {
+    std::cerr << "bench_figures: cannot read " << PELKO_DEMO_ISSUE << ": "
+              << (issue.damage.empty() ? "no entries" : issue.damage.front()) << '\n';
     return 1;
   }
   const std::filesystem::path scratch = pelko::platform::NewTemporaryFolder("pelko-bench");

@@ -38,9 +38,9 @@ const issue::ReadIssue& EnglishIssue() {
 
 issue::Picture DemoPicture(int entry) {
   const issue::ReadIssue& issue = DemoIssue();
-  if (!issue.fault.empty() || issue.entries.size() <= size_t(entry)) {
-    ADD_FAILURE() << DemoIssuePath()
-                  << " cannot be read (build the demo_issue target): " << issue.fault;
+  if (issue.directory.empty() || issue.entries.size() <= size_t(entry)) {
+    ADD_FAILURE() << DemoIssuePath() << " cannot be read (build the demo_issue target): "
+                  << (issue.damage.empty() ? "" : issue.damage.front());
     return {};
   }
   issue::TgaReading reading = issue::ReadTga(issue.entries[entry].expanded);

@@ -21,7 +21,7 @@ TEST(DemoIssue, PassesTheIssueToolsVerify) {
 
 TEST(DemoIssue, EveryEntryExpandsToItsKind) {
   const issue::ReadIssue& issue = DemoIssue();
-  ASSERT_EQ(issue.fault, "") << DemoIssuePath();
+  ASSERT_EQ(issue.damage, std::vector<std::string>{}) << DemoIssuePath();
   ASSERT_EQ(issue.entries.size(), 61u);
   for (int i = 0; i <= 60; ++i) {
     const issue::ReadEntry& entry = issue.entries[i];

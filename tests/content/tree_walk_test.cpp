@@ -217,7 +217,7 @@ void Walk(const std::filesystem::path& path, const issue::ReadIssue& issue,
 }
 
 TEST(DemoIssueWalk, EveryLabelArticlePageAndPictureAndOutThroughExitToDos) {
-  ASSERT_EQ(DemoIssue().fault, "") << DemoIssuePath();
+  ASSERT_EQ(DemoIssue().damage, std::vector<std::string>{}) << DemoIssuePath();
   TreeWalk walk(DemoIssue(), TreeMenus(), Chooser::kMouse);
   Walk(DemoIssuePath(), DemoIssue(), "Thanx 4 reading this stuff ...", walk);
   EXPECT_EQ(walk.articles().size(), 44u);
@@ -226,7 +226,7 @@ TEST(DemoIssueWalk, EveryLabelArticlePageAndPictureAndOutThroughExitToDos) {
 
 TEST(EnglishIssueWalk, EveryLabelOfItsOwnMenusAndOutThroughExit) {
   const issue::ReadIssue& english = EnglishIssue();
-  ASSERT_EQ(english.fault, "") << EnglishIssuePath();
+  ASSERT_EQ(english.damage, std::vector<std::string>{}) << EnglishIssuePath();
   ASSERT_TRUE(english.own_tree);
   const std::vector<menutree::MenuRecord> menus =
       menutree::ReadMenuRecords(english.InSlot(kMenuTreeSlot)->expanded);

@@ -93,7 +93,8 @@ TEST(OpenOverlay, ShortDirectoryEndsTheRun) {
   file.resize(directory_at + kDirectorySize - 1);
   Opening opening = Open(file);
   EXPECT_EQ(opening.exit_code, 1);
-  EXPECT_EQ(DamageLine(opening), "Overlay hiba #2. (directory shorter than 2048 bytes)\n");
+  EXPECT_EQ(DamageLine(opening), "Overlay hiba #2. (directory at " + std::to_string(directory_at) +
+                                     " runs past the end of the issue)\n");
 }
 
 // An issue whose entry `index` is the given stream, every other entry sound.

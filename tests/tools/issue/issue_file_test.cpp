@@ -46,7 +46,7 @@ TEST(IssueFile, HeaderIsAnExecutableCarryingTheTestWordAndDirectory) {
 TEST(IssueFile, StreamsFollowTheDirectoryWithTheirPadding) {
   const Bytes& file = SoundFile();
   const ReadIssue issue = ReadIssueFile(file);
-  ASSERT_EQ(issue.fault, "");
+  ASSERT_EQ(issue.damage, std::vector<std::string>{});
   EXPECT_EQ(Slot(file, 0), Word(file, 30) + 2048u);
   for (int i = 0; i < 61; ++i) {
     const ReadEntry& entry = issue.entries[i];
@@ -122,14 +122,15 @@ TEST(Verify, TellsDamageFromNotes) {
   Bytes end_code = EncodeGreedy(Entries()[9]);
   end_code[end_code.size() - 3] = 0x12;
   const Case cases[] = {
-      {"test word", no_test_word, true, "test word 1995 not found at offset 28"},
+      {"test word", no_test_word, true, "test word not found"},
       {"truncated", truncated, true, "entry 60: stream runs past the end of the issue"},
       {"picture size", WithStream(6, EncodeGreedy(Bytes(64000, 1))), true,
        "entry 6: expands to 64000 bytes, a picture has 64786"},
       {"outside", outside, true,
        ("entry 20: its offset " + std::to_string(Slot(outside, 20)) + " lies outside the issue's " +
         std::to_string(outside.size()) + " bytes")},
-      {"slot", bad_slot, false, "slot 100 is not 47"},
+      {"slot", bad_slot, false,
+       "slot 100 is not used by the program; build writes 47 in unused slots, this file has 48"},
       {"padding", dirty_padding, false, "entry 0: the stream is not followed by its zero padding"},
       {"max alloc", maxalloc, false, "header: maximum allocation is not FFFFh"},
       {"no marker", WithStream(5, EncodeGreedy(Entries()[5], 1 << 20)), false,

@@ -81,9 +81,10 @@ void CheckTokens(std::span<const uint8_t> stream, int i, std::vector<std::string
 
 void CheckContent(const std::vector<uint8_t>& entry, int i, SlotKind slot_kind,
                   std::vector<std::string>& notes) {
-  if (!EntryKindOf(slot_kind)) return;  // an issue's own menus are checked as the program does
+  // An issue's own menus are checked as the program does; an entry of the wrong size is damage.
+  if (!EntryKindOf(slot_kind) || !SizeFitsKind(*EntryKindOf(slot_kind), entry.size())) return;
   const EntryKind kind = *EntryKindOf(slot_kind);
-  const std::string name(EntryKindName(kind));  // its size fits: that is damage otherwise
+  const std::string name(EntryKindName(kind));
   if (kind == EntryKind::kPicture || kind == EntryKind::kButtonBar) {
     const TgaReading tga = ReadTga(entry);
     if (!tga.picture) return notes.push_back(EntryName(i) + tga.fault);
@@ -135,6 +136,18 @@ void CheckEntries(std::span<const uint8_t> file, const ReadIssue& issue,
   }
 }
 
+// The first slot that the program never reads (an issue without its own tree reads entries 0-60
+// and a farewell text) and that holds something other than what build writes there.
+void CheckUnusedSlots(const ReadIssue& issue, std::vector<std::string>& notes) {
+  for (int slot = kIssueEntryCount; slot < kDirectorySlots && !issue.own_tree; ++slot) {
+    if (slot == kFarewellTextSlot || issue.directory[slot] == kUnusedSlotValue) continue;
+    return notes.push_back("slot " + std::to_string(slot) +
+                           " is not used by the program; build writes " +
+                           std::to_string(kUnusedSlotValue) + " in unused slots, this file has " +
+                           std::to_string(issue.directory[slot]));
+  }
+}
+
 }  // namespace
 
 std::string ListIssue(std::span<const uint8_t> file, const std::string& name) {
@@ -153,14 +166,9 @@ Findings VerifyIssue(std::span<const uint8_t> file) {
   Findings findings;
   CheckHeader(file, findings.notes);
   const ReadIssue issue = ReadIssueFile(file);
-  findings.damage = IssueDamage(issue);
-  if (!issue.fault.empty()) return findings;
-  for (int slot = kIssueEntryCount; slot < kDirectorySlots && !issue.own_tree; ++slot) {
-    if (issue.directory[slot] != kUnusedSlotValue) {
-      findings.notes.push_back("slot " + std::to_string(slot) + " is not 47");
-      break;
-    }
-  }
+  findings.damage = issue.damage;
+  if (issue.directory.empty()) return findings;
+  CheckUnusedSlots(issue, findings.notes);
   CheckEntries(file, issue, findings.notes);
   return findings;
 }

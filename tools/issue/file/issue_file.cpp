@@ -5,10 +5,9 @@
 #include <cstring>
 #include <future>
 
-#include "issue_format/entry_check.h"
 #include "issue_format/entry_kinds.h"
+#include "issue_format/issue_check.h"
 #include "issue_format/little_endian.h"
-#include "issue_format/menu_tree_check.h"
 #include "issue_format/overlay_layout.h"
 #include "tools/issue/encoder/lz91_encoder.h"
 #include "tools/issue/sources/files.h"
@@ -115,77 +114,36 @@ Bytes BuildIssue(std::span<const Bytes> entries, std::span<const std::string> so
 
 namespace {
 
-// What the program refuses of an issue's own menus, checked as it checks them at start-up.
-std::string MenusDamage(const ReadIssue& issue) {
-  for (const uint16_t entry : kProgramEntries) {
-    if (!issue.InSlot(entry)) return "entry " + std::to_string(entry) + ": not in the issue";
-  }
-  if (const ReadEntry* farewell = issue.InSlot(kFarewellTextSlot);
-      farewell && farewell->damage.empty()) {
-    const std::string fault = menutree::FarewellTextFault(farewell->expanded);
-    if (!fault.empty()) return "farewell text: " + fault;
-  }
-  const ReadEntry* tree = issue.InSlot(kMenuTreeSlot);
-  if (!tree || !tree->damage.empty()) return {};
-  const std::string fault = menutree::MenuTreeFault(tree->expanded, [&](uint16_t slot) {
-    const ReadEntry* named = slot < kEntrySlots ? issue.InSlot(slot) : nullptr;
-    if (!named || !named->damage.empty()) return std::optional<uint32_t>{};
-    return std::optional<uint32_t>{named->result.output_size};
-  });
-  return fault.empty() ? "" : "menu tree: " + fault;
+// What a slot of an issue without its own tree holds: entries 0-60 by index, or the farewell text.
+SlotKind KindByIndex(int slot) {
+  if (slot == kFarewellTextSlot) return SlotKind::kFarewellText;
+  return SlotKindOf(KindOfEntry(static_cast<uint16_t>(slot)));
 }
 
 }  // namespace
 
 ReadIssue ReadIssueFile(std::span<const uint8_t> file) {
   ReadIssue issue;
-  if (file.size() < kDirectoryPositionOffset + 2 ||
-      ReadWord(file, kTestWordOffset) != kOverlayTestWord) {
-    issue.fault = "test word 1995 not found at offset 28";
-    return issue;
+  const CheckedIssue checked =
+      CheckIssue(file, [&issue](const EntryReading& entry, std::span<const uint8_t> expanded) {
+        issue.entries.push_back({entry.slot,
+                                 SlotKind::kUnnamed,
+                                 entry.offset,
+                                 entry.result,
+                                 Bytes(expanded.begin(), expanded.end()),
+                                 {}});
+      });
+  issue.damage = checked.findings;
+  issue.directory_at = checked.directory_at;
+  issue.directory = checked.directory;
+  issue.own_tree = checked.own_tree;
+  const std::map<int, SlotKind> own_slots =
+      issue.own_tree ? OwnTreeSlots(issue.directory, checked.menu_tree) : std::map<int, SlotKind>{};
+  for (size_t k = 0; k < issue.entries.size(); ++k) {
+    ReadEntry& entry = issue.entries[k];
+    entry.damage = checked.entries[k].damage;
+    entry.kind = issue.own_tree ? own_slots.at(entry.slot) : KindByIndex(entry.slot);
   }
-  issue.directory_at = ReadWord(file, kDirectoryPositionOffset);
-  if (file.size() < size_t{issue.directory_at} + kDirectorySize) {
-    issue.fault =
-        "directory at " + std::to_string(issue.directory_at) + " runs past the end of the file";
-    return issue;
-  }
-  for (int slot = 0; slot < kDirectorySlots; ++slot) {
-    const size_t at = issue.directory_at + 4 * slot;
-    issue.directory.push_back(ReadDoubleWord(file, at));
-  }
-  Bytes output(kBufferSize);
-  const auto size = static_cast<uint32_t>(file.size());  // no more than an issue file holds
-  const auto read_entry = [&](int slot, SlotKind kind) {
-    ReadEntry entry{slot, kind, issue.directory[slot], {}, {}, {}};
-    const std::span<const uint8_t> read =
-        file.subspan(std::min(entry.offset, size), EntryReadSize(entry.offset, size));
-    CheckedEntry checked = CheckStream(entry.offset, size, read, output);
-    if (checked.damage.empty() && EntryKindOf(kind)) {
-      checked.damage = KindSizeFault(*EntryKindOf(kind), checked.result.output_size);
-    }
-    entry.result = checked.result;
-    entry.damage = std::move(checked.damage);
-    entry.expanded.assign(output.begin(), output.begin() + entry.result.output_size);
-    return entry;
-  };
-  issue.own_tree = issue.directory[kMenuTreeSlot] != kUnusedSlotValue;
-  if (!issue.own_tree) {
-    for (int i = 0; i < kIssueEntryCount; ++i) {
-      issue.entries.push_back(read_entry(i, SlotKindOf(KindOfEntry(static_cast<uint16_t>(i)))));
-    }
-    // A farewell text of its own needs no tree of its own.
-    if (issue.directory[kFarewellTextSlot] != kUnusedSlotValue) {
-      issue.entries.push_back(read_entry(kFarewellTextSlot, SlotKind::kFarewellText));
-      issue.menus_damage = MenusDamage(issue);
-    }
-    return issue;
-  }
-  const Bytes tree = read_entry(kMenuTreeSlot, SlotKind::kMenuTree).expanded;
-  for (const auto& [slot, kind] : OwnTreeSlots(issue.directory, tree)) {
-    issue.entries.push_back(read_entry(slot, kind));
-  }
-  issue.menus_damage = MenusDamage(issue);
   return issue;
 }
 
@@ -196,22 +154,11 @@ const ReadEntry* ReadIssue::InSlot(int slot) const {
   return nullptr;
 }
 
-std::vector<std::string> IssueDamage(const ReadIssue& issue) {
-  if (!issue.fault.empty()) return {issue.fault};
-  std::vector<std::string> damage;
-  for (const ReadEntry& entry : issue.entries) {
-    if (!entry.damage.empty()) {
-      damage.push_back("entry " + std::to_string(entry.slot) + ": " + entry.damage);
-    }
-  }
-  if (!issue.menus_damage.empty()) damage.push_back(issue.menus_damage);
-  return damage;
-}
-
 ReadIssue ReadPlayableIssue(std::span<const uint8_t> file, const std::string& name) {
   ReadIssue issue = ReadIssueFile(file);
-  const std::vector<std::string> damage = IssueDamage(issue);
-  if (!damage.empty()) throw IssueError((name.empty() ? "" : name + ": ") + damage.front());
+  if (!issue.damage.empty()) {
+    throw IssueError((name.empty() ? "" : name + ": ") + issue.damage.front());
+  }
   return issue;
 }
 

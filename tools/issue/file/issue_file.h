@@ -50,26 +50,22 @@ struct ReadEntry {
   std::string damage;  // why the program refuses the entry at start-up; empty if it takes it
 };
 
-// The directory and the entries of a file, or the first reason it cannot be read so far.
+// The directory and the entries of a file, with what the program finds wrong with it.
 struct ReadIssue {
-  std::string fault;  // empty when the header and directory are sound
+  // Every finding of the program's check, in its order ("entry 38: not in the issue",
+  // "farewell text: ..."); empty when it plays the issue, whatever else differs from what build
+  // writes.
+  std::vector<std::string> damage;
   uint16_t directory_at = 0;
-  std::vector<uint32_t> directory;  // 512 slots
+  std::vector<uint32_t> directory;  // 512 slots; empty when the header or directory is unsound
   // In slot order, each expanded as far as its stream allows: entries 0-60 (entries[i] is entry
-  // i), or for an issue with its own tree every used slot.
+  // i) and a farewell text of its own, or for an issue with its own tree every used slot.
   std::vector<ReadEntry> entries;
   bool own_tree = false;
-  // Why the program refuses an issue's own menus ("menu tree: ...", "farewell text: ...") or
-  // misses one of its own entries ("entry 38: not in the issue"); empty when it takes them.
-  std::string menus_damage;
 
   const ReadEntry* InSlot(int slot) const;
 };
 ReadIssue ReadIssueFile(std::span<const uint8_t> file);
-
-// Why the program would refuse the issue at start-up: its fault, or "entry N: ..." for each
-// damaged entry. Empty when it plays the issue, whatever else differs from what build writes.
-std::vector<std::string> IssueDamage(const ReadIssue& issue);
 
 // The issue, when the program plays it. Throws IssueError "name: " (if any) and the first damage.
 ReadIssue ReadPlayableIssue(std::span<const uint8_t> file, const std::string& name);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "issue_format/entry_kinds.h"
+#include "issue_format/issue_check.h"
 #include "issue_format/overlay_layout.h"
 #include "platform/utf8_path.h"
 #include "tools/fontgen/psf_font.h"
@@ -332,6 +333,13 @@ SlotEntries BuildEntries(const std::filesystem::path& manifest) {
 
 std::vector<uint8_t> BuildIssueFromManifest(const std::filesystem::path& manifest) {
   const BuiltManifest built = BuildManifest(manifest);
+  // The manifest's own checks name the source or the menu line; whatever passes them is held to
+  // the rule that start-up keeps, before a byte is written.
+  const std::vector<std::string> refused = ExpandedIssueFindings(built.entries);
+  if (!refused.empty()) {
+    throw IssueError(manifest.string() +
+                     ": the program would refuse the issue: " + refused.front());
+  }
   return BuildIssueInSlots(built.entries, built.sources);
 }
 
