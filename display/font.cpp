@@ -4,11 +4,13 @@
 
 #include "context/magazine.h"
 #include "display/vga_operations.h"
+#include "issue_format/menu_records.h"
 
 namespace pelko {
 namespace {
 
-constexpr uint16_t kLabelMargin = 2;  // free column and row left of and above the cells
+static_assert(kGlyphWidth == menutree::kCellWidth && kGlyphHeight == menutree::kCellHeight,
+              "a label's glyphs fill its cells");
 
 // Positions come from trusted menu data, but a pixel past the end of the screen is
 // dropped rather than written into whatever follows the 64,000 bytes.
@@ -42,14 +44,19 @@ void DrawGlyph(Magazine& m, uint8_t c) {
   pen.right += kGlyphWidth;
 }
 
+// The box left is the one the menu tree's checks and the tools know (menutree::BoxOfText), in
+// the table's 16-bit words: a label at the screen's edge wraps them, as the program's did.
 void DrawLabel(Magazine& m, const uint8_t* text) {
   LabelBox& box = m.draw.label_box;
-  box.right = box.left;
-  box.bottom = box.top;
-  for (; *text != 0; ++text) DrawGlyph(m, *text);
-  box.bottom += kGlyphHeight;
-  box.top -= kLabelMargin;
-  box.left -= kLabelMargin;
+  const uint16_t x = box.left;
+  const uint16_t y = box.top;
+  box.right = x;
+  box.bottom = y;
+  size_t length = 0;
+  for (; text[length] != 0; ++length) DrawGlyph(m, text[length]);
+  const menutree::TextBox drawn = menutree::BoxOfText(x, y, length);
+  box = {static_cast<uint16_t>(drawn.left), static_cast<uint16_t>(drawn.top),
+         static_cast<uint16_t>(drawn.right), static_cast<uint16_t>(drawn.bottom)};
 }
 
 void DrawFrame(Magazine& m) {

@@ -6,8 +6,6 @@
 namespace pelko::menutree {
 namespace {
 
-constexpr int kCellWidth = 8, kCellHeight = 16;
-constexpr int kBoxMargin = 2;
 constexpr size_t kRecordHeaderBytes = 1 + 2 + 2 + 2;  // colour, picture, title x and y
 constexpr size_t kItemFixedBytes = 2 + 2 + 1 + 2;     // x, y, action, argument
 constexpr size_t kEndMarkBytes = 2;
@@ -162,9 +160,32 @@ std::vector<uint8_t> PackMenuRecords(const std::vector<MenuRecord>& records) {
   return block;
 }
 
+ActionKind KindOfAction(uint16_t action) {
+  switch (action) {
+    case kActionBack:
+      return ActionKind::kBack;
+    case kActionSubMenu:
+      return ActionKind::kSubMenu;
+    case kActionPicture:
+      return ActionKind::kPicture;
+    default:
+      return ActionKind::kArticle;
+  }
+}
+
+std::optional<EntryKind> EntryOpenedBy(uint16_t action) {
+  switch (KindOfAction(action)) {
+    case ActionKind::kArticle:
+      return EntryKind::kArticle;
+    case ActionKind::kPicture:
+      return EntryKind::kPicture;
+    default:
+      return std::nullopt;
+  }
+}
+
 TextBox BoxOfText(int x, int y, size_t length) {
-  return {x - kBoxMargin, y - kBoxMargin, x + kCellWidth * static_cast<int>(length),
-          y + kCellHeight};
+  return {x - kBoxMargin, y - kBoxMargin, x + WidthOfText(length), y + kCellHeight};
 }
 
 }  // namespace pelko::menutree

@@ -6,10 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "issue_format/entry_kinds.h"
 
 namespace pelko::menutree {
 
@@ -23,6 +26,14 @@ enum MenuAction : uint8_t {
   kActionArticle = 2,  // and every value the engine does not know
   kActionPicture = 3
 };
+
+// What choosing an item does, whatever its action's value: the engine takes every value it
+// does not know for an article.
+enum class ActionKind { kBack, kSubMenu, kArticle, kPicture };
+ActionKind KindOfAction(uint16_t action);
+// The kind of entry that an item with this action opens (its argument is the entry's index);
+// none for going back or opening a sub-menu.
+std::optional<EntryKind> EntryOpenedBy(uint16_t action);
 
 struct ItemRecord {
   uint16_t x = 0;
@@ -82,8 +93,20 @@ std::vector<uint16_t> PackedPositions(const std::vector<MenuRecord>& records);
 // The records one after another, each item's argument as it stands.
 std::vector<uint8_t> PackMenuRecords(const std::vector<MenuRecord>& records);
 
-// The box that DrawLabel leaves around a text of this many characters at (x, y), edges
-// included: two pixels above and left of the first cell, the cells' full width and height.
+// A text on the menu screen is a row of 8x16 character cells from (x, y); its box, which the
+// frame is drawn on and a click is served in, takes in a free column and row left of and above
+// the cells.
+inline constexpr int kCellWidth = 8;
+inline constexpr int kCellHeight = 16;
+inline constexpr int kBoxMargin = 2;
+
+// The width of a text's cells.
+inline int WidthOfText(size_t length) {
+  return kCellWidth * static_cast<int>(length);
+}
+
+// The box around a text of this many characters at (x, y), edges included: kBoxMargin pixels
+// above and left of the first cell, the cells' full width and height.
 struct TextBox {
   int left, top, right, bottom;
 };

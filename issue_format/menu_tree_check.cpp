@@ -13,9 +13,9 @@ namespace pelko::menutree {
 namespace {
 
 constexpr int kMostItems = kHotspotSlots;
-constexpr int kCellWidth = 8;
-constexpr int kFrameMargin = 2;
-constexpr int kLastItemColumn = 319, kLastItemRow = 183;
+// A label's box, frame and all, must lie on the 320x200 screen. A title has no frame: its cells
+// may reach the last column, and it may begin on the screen's last text row.
+constexpr int kLastColumn = 319, kLastRow = 199;
 constexpr int kTitleEndColumn = 320, kLastTitleRow = 184;
 constexpr int kTextRows = 25, kTextColumns = 80;
 
@@ -23,25 +23,23 @@ constexpr int kTextRows = 25, kTextColumns = 80;
 // last record are not one.
 constexpr size_t kSmallestRecord = 7 + 1 + 2;
 
-int TextEnd(uint16_t x, const std::string& text) {
-  return x + kCellWidth * static_cast<int>(text.size());
-}
-
 std::string TitleFault(const MenuRecord& record) {
-  if (TextEnd(record.title_x, record.title) > kTitleEndColumn) {
+  if (BoxOfText(record.title_x, record.title_y, record.title.size()).right > kTitleEndColumn) {
     return "title runs past column " + std::to_string(kTitleEndColumn);
   }
   if (record.title_y > kLastTitleRow) return "title below row " + std::to_string(kLastTitleRow);
   return {};
 }
 
+// Each fault names the first or last column or row where the label itself may stand.
 std::string LabelFault(const ItemRecord& item) {
-  if (item.x < kFrameMargin) return "label left of column " + std::to_string(kFrameMargin);
-  if (item.y < kFrameMargin) return "label above row " + std::to_string(kFrameMargin);
-  if (TextEnd(item.x, item.label) > kLastItemColumn) {
-    return "label runs past column " + std::to_string(kLastItemColumn);
+  const TextBox box = BoxOfText(item.x, item.y, item.label.size());
+  if (box.left < 0) return "label left of column " + std::to_string(kBoxMargin);
+  if (box.top < 0) return "label above row " + std::to_string(kBoxMargin);
+  if (box.right > kLastColumn) return "label runs past column " + std::to_string(kLastColumn);
+  if (box.bottom > kLastRow) {
+    return "label below row " + std::to_string(kLastRow - kCellHeight);
   }
-  if (item.y > kLastItemRow) return "label below row " + std::to_string(kLastItemRow);
   return {};
 }
 
@@ -61,19 +59,20 @@ std::string EntryFault(const char* kind_name, EntryKind kind, uint16_t entry,
 
 std::string ActionFault(const ItemRecord& item, const std::map<uint16_t, size_t>& starts,
                         const EntrySizes& entry_sizes) {
-  switch (item.action) {
-    case kActionBack:
+  switch (KindOfAction(item.action)) {
+    case ActionKind::kBack:
       return {};
-    case kActionSubMenu:
+    case ActionKind::kSubMenu:
       if (starts.count(item.argument) == 0) {
         return "sub-menu at " + std::to_string(item.argument) + " is no record's start";
       }
       return {};
-    case kActionPicture:
+    case ActionKind::kPicture:
       return EntryFault("picture", EntryKind::kPicture, item.argument, entry_sizes);
-    default:
+    case ActionKind::kArticle:
       return EntryFault("article", EntryKind::kArticle, item.argument, entry_sizes);
   }
+  return {};
 }
 
 std::optional<TreeFault> RecordFault(const MenuRecord& record,

@@ -81,16 +81,18 @@ int AwaitChoice(Magazine& m) {
   }
 }
 
-void CarryOut(Magazine& m, uint16_t action, uint16_t argument) {
-  switch (action) {
-    case kActionSubMenu:
+void CarryOut(Magazine& m, menutree::ActionKind kind, uint16_t argument) {
+  switch (kind) {
+    case menutree::ActionKind::kBack:  // RunMenu leaves the menu itself
+      break;
+    case menutree::ActionKind::kSubMenu:
       ++m.menu.depth;
       RunMenu(m, argument);
       break;
-    case kActionPicture:
+    case menutree::ActionKind::kPicture:
       ViewPicture(m, argument);
       break;
-    default:  // articles, and every action the engine does not know
+    case menutree::ActionKind::kArticle:  // and every action the engine does not know
       ArticleReader(m, argument);
       break;
   }
@@ -106,11 +108,11 @@ void RunMenu(Magazine& m, uint16_t record_position) {
     HideCursor(m);
     if (slot == kLeaveMenu) break;
     // The slot's fields are taken now: whatever is opened next rebuilds the table.
-    const uint16_t action = m.menu.hotspots.action[slot];
+    const menutree::ActionKind kind = menutree::KindOfAction(m.menu.hotspots.action[slot]);
     const uint16_t argument = m.menu.hotspots.argument[slot];
-    if (action == kActionBack) break;
+    if (kind == menutree::ActionKind::kBack) break;
     m.menu.chosen_label = record.items[slot].label;
-    CarryOut(m, action, argument);
+    CarryOut(m, kind, argument);
   }
   // Leaving the top menu keeps the count at 0 rather than wrapping it to 255.
   if (m.menu.depth != 0) --m.menu.depth;

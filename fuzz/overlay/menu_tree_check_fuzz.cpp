@@ -33,10 +33,9 @@ void ExpectWithinLimits(const menutree::MenuRecord& record) {
   for (const menutree::ItemRecord& item : record.items) {
     Expect(item.x >= 2 && item.y >= 2 && item.y <= 183);
     Expect(item.x + 8 * item.label.size() <= 319);
-    if (item.action == menutree::kActionPicture) Expect(Sizes(item.argument) == kPictureEntrySize);
-    if (item.action >= 2 && item.action != menutree::kActionPicture) {
-      Expect(Sizes(item.argument).has_value());
-    }
+    const std::optional<EntryKind> opened = menutree::EntryOpenedBy(item.action);
+    if (opened == EntryKind::kPicture) Expect(Sizes(item.argument) == kPictureEntrySize);
+    if (opened == EntryKind::kArticle) Expect(Sizes(item.argument).has_value());
   }
 }
 

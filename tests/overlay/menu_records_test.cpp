@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "issue_format/built_in_issue.h"
@@ -78,6 +79,28 @@ TEST(MenuTreeRecords, TheBuiltInTreeIsTheProgramsTreeByteForByte) {
   const std::span<const uint8_t> block = menutree::BuiltInMenuTree();
   EXPECT_EQ(std::vector<uint8_t>(block.begin(), block.end()), expected);
   EXPECT_EQ(menutree::PackMenuRecords(menutree::ReadMenuRecords(block)), expected);
+}
+
+// The engine, the tree check, the issue file's slots and the edition all ask this one rule.
+TEST(MenuTreeRecords, AnActionTheEngineDoesNotKnowOpensAnArticle) {
+  using menutree::ActionKind;
+  struct Case {
+    uint8_t action;
+    ActionKind kind;
+    std::optional<EntryKind> opens;
+  };
+  const Case cases[] = {
+      {0, ActionKind::kBack, std::nullopt},
+      {1, ActionKind::kSubMenu, std::nullopt},
+      {2, ActionKind::kArticle, EntryKind::kArticle},
+      {3, ActionKind::kPicture, EntryKind::kPicture},
+      {4, ActionKind::kArticle, EntryKind::kArticle},
+      {255, ActionKind::kArticle, EntryKind::kArticle},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(menutree::KindOfAction(c.action), c.kind) << int{c.action};
+    EXPECT_EQ(menutree::EntryOpenedBy(c.action), c.opens) << int{c.action};
+  }
 }
 
 }  // namespace

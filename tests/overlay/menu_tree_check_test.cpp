@@ -111,6 +111,11 @@ TEST(MenuTreeCheck, EachBadTreeIsRefusedWithItsReason) {
        "65535"},
       {"picture of the wrong size", [](auto& t) { t[1].items[1].argument = kSmallEntry; },
        "record at 37, item 2: picture entry 9 expands to 400 bytes, a picture has 64786"},
+      {"an action the engine does not know, opening what is not there",
+       [](auto& t) {
+         t[1].items[1] = {t[1].items[1].x, t[1].items[1].y, "?", 9, kNone};
+       },
+       "record at 37, item 2: article entry 99 is not in the issue"},
       {"a cycle",
        [](auto& t) {
          t[1].items[2] = {300, 180, "<<", 1, 0};

@@ -83,24 +83,25 @@ std::string MenuPicture(size_t record) {
 std::string Target(TreePlan& plan, size_t record, const menutree::ItemRecord& item,
                    std::vector<size_t>& opened_menus) {
   const Opened opened{MenuPage(record), IssueTextHtml(item.label)};
-  switch (item.action) {
-    case menutree::kActionBack:
+  switch (menutree::KindOfAction(item.action)) {
+    case menutree::ActionKind::kBack:
       if (record != 0) return plan.menus.at(record).back;
       if (!plan.farewell) plan.farewell = opened;
       return kFarewellPage;
-    case menutree::kActionSubMenu: {
+    case menutree::ActionKind::kSubMenu: {
       const size_t target = RecordAt(plan.records, item.argument);
       if (plan.menus.emplace(target, opened).second) opened_menus.push_back(target);
       return MenuPage(target);
     }
-    case menutree::kActionPicture:
+    case menutree::ActionKind::kPicture:
       plan.pictures.emplace(item.argument, opened);
       return Numbered("picture", item.argument, ".html");
-    default:  // articles, and every action the engine does not know
-      if (plan.articles.emplace(item.argument, opened).second)
-        plan.contents.back().articles.push_back({ArticlePage(item.argument), opened.label});
-      return ArticlePage(item.argument);
+    case menutree::ActionKind::kArticle:  // and every action the engine does not know
+      break;
   }
+  if (plan.articles.emplace(item.argument, opened).second)
+    plan.contents.back().articles.push_back({ArticlePage(item.argument), opened.label});
+  return ArticlePage(item.argument);
 }
 
 // The one entry of the issue that holds the font, or the button bar.

@@ -68,10 +68,8 @@ std::map<int, SlotKind> KindsNamedByTree(std::span<const uint8_t> tree) {
   for (const menutree::MenuRecord& record : WholeRecords(tree)) {
     name(record.picture, SlotKind::kPicture);
     for (const menutree::ItemRecord& item : record.items) {
-      if (item.action == menutree::kActionPicture) name(item.argument, SlotKind::kPicture);
-      if (item.action != menutree::kActionBack && item.action != menutree::kActionSubMenu &&
-          item.action != menutree::kActionPicture) {
-        name(item.argument, SlotKind::kArticle);
+      if (const std::optional<EntryKind> opened = menutree::EntryOpenedBy(item.action)) {
+        name(item.argument, SlotKindOf(*opened));
       }
     }
   }

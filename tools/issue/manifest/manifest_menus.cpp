@@ -13,7 +13,6 @@
 namespace pelko::issue {
 namespace {
 
-constexpr int kCellWidth = 8;
 constexpr uint16_t kScreenWidth = 320;
 constexpr uint16_t kFirstAutoRow = 40, kAutoRowStep = 20;
 constexpr uint16_t kBackRow = 180, kBackFrameRight = 316;
@@ -249,7 +248,7 @@ std::optional<std::vector<uint8_t>> ReadFarewell(const toml::table& manifest,
 }
 
 std::pair<uint16_t, uint16_t> AutoPosition(const MenuItemSource& item, int k) {
-  const int width = kCellWidth * static_cast<int>(item.label.size());
+  const int width = menutree::WidthOfText(item.label.size());
   if (item.action == menutree::kActionBack) {
     return {static_cast<uint16_t>(std::max(0, kBackFrameRight - width)), kBackRow};
   }

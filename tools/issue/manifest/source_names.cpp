@@ -56,14 +56,10 @@ std::map<int, std::string> OpeningLabels(const std::vector<menutree::MenuRecord>
     const menutree::MenuRecord& menu = *at[position];
     labels.try_emplace(menu.picture, opener);
     for (const menutree::ItemRecord& item : menu.items) {
-      switch (item.action) {
-        case menutree::kActionBack:
-          break;
-        case menutree::kActionSubMenu:
-          to_visit.emplace_back(item.argument, item.label);
-          break;
-        default:  // an article, a picture, and what the engine opens as an article
-          labels.try_emplace(item.argument, item.label);
+      if (menutree::KindOfAction(item.action) == menutree::ActionKind::kSubMenu) {
+        to_visit.emplace_back(item.argument, item.label);
+      } else if (menutree::EntryOpenedBy(item.action)) {
+        labels.try_emplace(item.argument, item.label);
       }
     }
   }
