@@ -3,6 +3,7 @@
 // and the last word stands even when empty. So a dynamic programme over (position, F mod 16)
 // that keeps the least D + 2 * (F / 16) is exact. Matches of 10-256 bytes all cost the same,
 // so their many targets are served from one heap per state instead of one relaxation each.
+#include <algorithm>
 #include <limits>
 #include <queue>
 
@@ -15,13 +16,23 @@ namespace {
 constexpr uint32_t kStates = kControlWordBits;
 constexpr uint32_t kUnreached = std::numeric_limits<uint32_t>::max();
 
-struct Step {
-  uint32_t cost = kUnreached;
-  uint32_t from = 0;
-  uint8_t from_state = 0;
-  TokenKind kind = TokenKind::kLiteral;
-  uint16_t length = 0;
-};
+// How the cheapest way into a state came: the token's kind and length and the state before it
+// (the position before it is the length back), in one word.
+constexpr uint32_t kWayLengthBits = 9;  // lengths up to 256
+constexpr uint32_t kWayKindBits = 2;
+constexpr uint16_t Way(TokenKind kind, uint32_t length, uint32_t from_state) {
+  return static_cast<uint16_t>(length | uint32_t(kind) << kWayLengthBits |
+                               from_state << (kWayLengthBits + kWayKindBits));
+}
+constexpr uint32_t WayLength(uint16_t way) {
+  return way & ((1u << kWayLengthBits) - 1);
+}
+constexpr TokenKind WayKind(uint16_t way) {
+  return static_cast<TokenKind>((way >> kWayLengthBits) & ((1u << kWayKindBits) - 1));
+}
+constexpr uint32_t WayState(uint16_t way) {
+  return way >> (kWayLengthBits + kWayKindBits);
+}
 
 // A match of 10 bytes or more from origin, reaching any target up to last.
 struct ExtraOffer {
@@ -33,17 +44,24 @@ struct ExtraOffer {
 };
 using OfferHeap = std::priority_queue<ExtraOffer, std::vector<ExtraOffer>, std::greater<>>;
 
+// The costs and the ways are kept apart, 16 states a position, so that relaxing reads and
+// writes little more than the costs: 6 bytes a state rather than a 12-byte record, and the
+// relaxations inline. That took the parse of the demo issue's entries from 0.55 s of CPU to
+// 0.38 s.
 class Parse {
  public:
   Parse(std::span<const uint8_t> data, std::span<const PositionMatches> matches, uint32_t marker_at)
-      : n_(data.size()), matches_(matches), marker_at_(marker_at), steps_((n_ + 1) * kStates) {
-    At(0, 0).cost = 0;
+      : n_(data.size()),
+        matches_(matches),
+        marker_at_(marker_at),
+        costs_((n_ + 1) * kStates, kUnreached),
+        ways_((n_ + 1) * kStates) {
+    costs_[0] = 0;
   }
 
   std::vector<Token> Run();
 
  private:
-  Step& At(size_t position, uint32_t state) { return steps_[position * kStates + state]; }
   bool CrossesMarker(size_t from, size_t to) const { return from < marker_at_ && to >= marker_at_; }
 
   // The state and the cost that a token of these flags and bytes adds from state.
@@ -51,14 +69,8 @@ class Parse {
     const uint32_t total = state + flags;
     return {total % kStates, bytes + 2 * (total / kStates)};
   }
-  std::pair<uint32_t, uint32_t> TokenCost(size_t i, uint32_t state, TokenKind kind,
-                                          uint32_t length) const {
-    uint32_t flags = FlagBits(kind), bytes = DataBytes(kind);
-    if (CrossesMarker(i, i + length)) flags += kMarkerFlagBits, bytes += kMarkerDataBytes;
-    return Advance(state, flags, bytes);
-  }
 
-  void Relax(size_t i, uint32_t state, TokenKind kind, uint32_t length);
+  void Relax(size_t i, uint32_t state, uint32_t cost, TokenKind kind, uint32_t length);
   void OfferExtraMatches(size_t origin);
   void TakeExtraOffers(size_t j);
   void RelaxFrom(size_t i);
@@ -67,17 +79,19 @@ class Parse {
   size_t n_;
   std::span<const PositionMatches> matches_;
   uint32_t marker_at_;
-  std::vector<Step> steps_;
+  std::vector<uint32_t> costs_;  // position * kStates + state
+  std::vector<uint16_t> ways_;
   OfferHeap offers_[kStates];
 };
 
-void Parse::Relax(size_t i, uint32_t state, TokenKind kind, uint32_t length) {
-  const auto [next, added] = TokenCost(i, state, kind, length);
-  const uint32_t cost = At(i, state).cost + added;
-  Step& target = At(i + length, next);
-  if (cost < target.cost) {
-    target = {cost, static_cast<uint32_t>(i), static_cast<uint8_t>(state), kind,
-              static_cast<uint16_t>(length)};
+inline void Parse::Relax(size_t i, uint32_t state, uint32_t cost, TokenKind kind, uint32_t length) {
+  uint32_t flags = FlagBits(kind), bytes = DataBytes(kind);
+  if (CrossesMarker(i, i + length)) flags += kMarkerFlagBits, bytes += kMarkerDataBytes;
+  const auto [next, added] = Advance(state, flags, bytes);
+  const size_t target = (i + length) * kStates + next;
+  if (cost + added < costs_[target]) {
+    costs_[target] = cost + added;
+    ways_[target] = Way(kind, length, state);
   }
 }
 
@@ -89,7 +103,7 @@ void Parse::OfferExtraMatches(size_t origin) {
   if (origin < marker_at_ && last >= marker_at_) last = marker_at_ - 1;
   if (last < origin + kExtraByteMinLength) return;
   for (uint32_t state = 0; state < kStates; ++state) {
-    const uint32_t cost = At(origin, state).cost;
+    const uint32_t cost = costs_[origin * kStates + state];
     if (cost == kUnreached) continue;
     const auto [next, added] =
         Advance(state, FlagBits(TokenKind::kExtraMatch), DataBytes(TokenKind::kExtraMatch));
@@ -104,30 +118,33 @@ void Parse::TakeExtraOffers(size_t j) {
     while (!heap.empty() && heap.top().last < j) heap.pop();
     if (heap.empty()) continue;
     const ExtraOffer& best = heap.top();
-    Step& target = At(j, state);
-    if (best.cost < target.cost) {
-      target = {best.cost, best.origin, best.origin_state, TokenKind::kExtraMatch,
-                static_cast<uint16_t>(j - best.origin)};
+    const size_t target = j * kStates + state;
+    if (best.cost < costs_[target]) {
+      costs_[target] = best.cost;
+      ways_[target] =
+          Way(TokenKind::kExtraMatch, static_cast<uint32_t>(j - best.origin), best.origin_state);
     }
   }
 }
 
 void Parse::RelaxFrom(size_t i) {
   const PositionMatches& at = matches_[i];
+  const uint32_t field_longest = std::min<uint32_t>(at.far_length, kLongFieldMaxLength);
+  const bool extra_crosses = i < marker_at_ && i + at.far_length >= marker_at_;
+  const uint32_t first_crossing = std::max<uint32_t>(kExtraByteMinLength, marker_at_ - i);
   for (uint32_t state = 0; state < kStates; ++state) {
-    if (At(i, state).cost == kUnreached) continue;
-    Relax(i, state, TokenKind::kLiteral, 1);
+    const uint32_t cost = costs_[i * kStates + state];
+    if (cost == kUnreached) continue;
+    Relax(i, state, cost, TokenKind::kLiteral, 1);
     for (uint32_t length = kShortMatchMinLength; length <= at.near_length; ++length) {
-      Relax(i, state, TokenKind::kShortMatch, length);
+      Relax(i, state, cost, TokenKind::kShortMatch, length);
     }
-    const uint32_t field_longest = std::min<uint32_t>(at.far_length, kLongFieldMaxLength);
     for (uint32_t length = kLongMatchMinLength; length <= field_longest; ++length) {
-      Relax(i, state, TokenKind::kLongMatch, length);
+      Relax(i, state, cost, TokenKind::kLongMatch, length);
     }
-    if (i < marker_at_ && i + at.far_length >= marker_at_) {
-      const uint32_t first = std::max<uint32_t>(kExtraByteMinLength, marker_at_ - i);
-      for (uint32_t length = first; length <= at.far_length; ++length) {
-        Relax(i, state, TokenKind::kExtraMatch, length);
+    if (extra_crosses) {
+      for (uint32_t length = first_crossing; length <= at.far_length; ++length) {
+        Relax(i, state, cost, TokenKind::kExtraMatch, length);
       }
     }
   }
@@ -136,14 +153,16 @@ void Parse::RelaxFrom(size_t i) {
 std::vector<Token> Parse::Trace(uint32_t state) const {
   std::vector<Token> tokens;
   for (size_t position = n_; position > 0;) {
-    const Step& step = steps_[position * kStates + state];
-    const PositionMatches& at = matches_[step.from];
-    const uint16_t distance = step.kind == TokenKind::kLiteral      ? 0
-                              : step.kind == TokenKind::kShortMatch ? at.near_distance
-                                                                    : at.far_distance;
-    tokens.push_back({step.kind, step.length, distance});
-    position = step.from;
-    state = step.from_state;
+    const uint16_t way = ways_[position * kStates + state];
+    const uint32_t length = WayLength(way);
+    const TokenKind kind = WayKind(way);
+    const PositionMatches& at = matches_[position - length];
+    const uint16_t distance = kind == TokenKind::kLiteral      ? 0
+                              : kind == TokenKind::kShortMatch ? at.near_distance
+                                                               : at.far_distance;
+    tokens.push_back({kind, static_cast<uint16_t>(length), distance});
+    position -= length;
+    state = WayState(way);
   }
   return {tokens.rbegin(), tokens.rend()};
 }
@@ -156,9 +175,9 @@ std::vector<Token> Parse::Run() {
   }
   uint32_t best_state = 0, best_cost = kUnreached;
   for (uint32_t state = 0; state < kStates; ++state) {
-    if (At(n_, state).cost == kUnreached) continue;
-    const uint32_t cost =
-        At(n_, state).cost + Advance(state, kEndCodeFlagBits, kEndCodeDataBytes).second;
+    const uint32_t reached = costs_[n_ * kStates + state];
+    if (reached == kUnreached) continue;
+    const uint32_t cost = reached + Advance(state, kEndCodeFlagBits, kEndCodeDataBytes).second;
     if (cost < best_cost) best_cost = cost, best_state = state;
   }
   return Trace(best_state);
