@@ -3,7 +3,7 @@
 // cover, the image maps clicked from the top menu to every page and back, each area's edges,
 // the table of contents and the articles' sequence, no axe-core violation on any page, every
 // article's text read back from the page, the issue's own font, pictures at 4:3, paragraphs
-// that flow on a phone.
+// that flow on a phone, and no page that moves as it loads.
 //
 // Environment: PELKO_ISSUE_TOOL (pelko-issue), PELKO_DEMO_ISSUE (the issue file), CHROMIUM
 // (default /usr/bin/chromium). Exits 77, which CTest counts as skipped, without the browser or
@@ -321,6 +321,33 @@ test('at full width a paragraph keeps the reader\'s lines; on a phone its lines 
   }
   assert.ok(kGlyphWidth * columns < 640, 'the phone is narrower than the reader');
   await page.setViewportSize({ width: 1280, height: 800 });
+});
+
+// The cumulative layout shift of one first visit to a page, as the browser reports it, once the
+// fonts are in and two frames more have been drawn.
+const layoutShift = (page) => page.evaluate(() => new Promise((resolve) => {
+  let total = 0;
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) if (!entry.hadRecentInput) total += entry.value;
+  }).observe({ type: 'layout-shift', buffered: true });
+  document.fonts.ready.then(() => requestAnimationFrame(() => requestAnimationFrame(
+    () => setTimeout(() => resolve(total), 100))));
+}));
+
+test('no page moves as it loads, at a phone\'s width or a desktop\'s', async () => {
+  const kMostShift = 0.01;
+  for (const viewport of [{ width: 412, height: 823 }, { width: 1280, height: 800 }]) {
+    const moved = [];
+    for (const name of pages()) {
+      const context = await browser.newContext({ viewport });
+      const visit = await context.newPage();
+      await visit.goto(urlOf(name));
+      const shift = await layoutShift(visit);
+      if (shift > kMostShift) moved.push(`${name} ${shift.toFixed(3)}`);
+      await context.close();
+    }
+    assert.deepEqual(moved, [], `${viewport.width} px wide`);
+  }
 });
 
 test('screens and pictures show at 4:3, crisp', async () => {
