@@ -106,14 +106,13 @@ int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, MagazineRunne
   std::error_code error;
   std::filesystem::create_directories(shots, error);
   const auto program = [&magazine](emu::Pc& p) { magazine.Run(p); };
-  return emu::RunHeadless(pc, script, shots, program, std::cout, std::cerr,
-                          command_line.describe);
+  return emu::RunHeadless(pc, script, shots, program, std::cout, std::cerr, command_line.describe);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::PrepareStandardStreams();
+  platform::PrepareWindowedStreams("PELKO");
   const std::vector<std::string> arguments = platform::CommandArguments(argc, argv);
   app::CommandLine command_line;
   try {

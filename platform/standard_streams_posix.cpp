@@ -4,4 +4,6 @@ namespace pelko::platform {
 
 void PrepareStandardStreams() {}
 
+void PrepareWindowedStreams(const char*) {}
+
 }  // namespace pelko::platform
