@@ -45,8 +45,12 @@ TEST(Article, ConvertsToTheIssuesCodePageWithCrLf) {
 // glyph cells, counted as the reader draws them ("|" and "@" with its letter take none).
 TEST(Article, SkipsTheByteOrderMarkAndExpandsTabsToGlyphCells) {
   const std::pair<std::string, std::string> cases[] = {
-      {"\xEF\xBB\xBF" "ab\n", "ab\r\n"},       {"a\tb\n\tc", "a       b\r\n        c"},
-      {"12345678\tx", "12345678        x"}, {"|T|\tx", "|T|       x"},
+      {"\xEF\xBB\xBF"
+       "ab\n",
+       "ab\r\n"},
+      {"a\tb\n\tc", "a       b\r\n        c"},
+      {"12345678\tx", "12345678        x"},
+      {"|T|\tx", "|T|       x"},
       {"@Ax@B\ty", "@Ax@B       y"},
   };
   for (const auto& [text, bytes] : cases)
