@@ -76,6 +76,8 @@ class Parser {
     }
     if (name_ == "--issue") {
       SetIssue(Value());
+    } else if (name_ == "--open") {
+      result_.open = Value();
     } else if (name_ == "--script") {
       result_.script = Value();
     } else if (name_ == "--shots") {
@@ -154,7 +156,12 @@ std::string CommandLineUsage() {
                     the issue file to open (default: the issue a bound program carries,
                     else the demo issue beside the program or installed with it)
   Host options all begin with "--" and are never part of the DOS command tail:
-  --headless        no window; virtual time; input only from --script
+  --open PATH       start at a place: the labels clicked from the top menu, joined by ">",
+                    with "@N" for an article's page N ("A humor rovat > Régi QOFek >
+                    Graffiti@2"; "\" before a ">", "@" or "\" of a label), or the items'
+                    numbers joined by "." ("2.3.2@2"); `pelko-issue list --places` lists them.
+                    The clicks are played at full speed, so menus and "<<" behave as clicked
+  --headless        no window; virtual time; input only from --script (after --open's clicks)
   --script FILE     headless input script ('-' = standard input)
   --shots DIR       folder for the files that `shot` and `text` write (default: current folder)
   --dos-version X.Y, --free-kb N, --no-mouse

@@ -17,6 +17,7 @@ inline constexpr int kUsageExitStatus = 2;
 
 struct CommandLine {
   std::optional<std::string> issue;  // --issue FILE, or FILE alone
+  std::optional<std::string> open;   // --open PATH: the place to start at
   bool headless = false;
   std::optional<std::string> script;  // "-" is standard input
   std::string shots_dir = ".";

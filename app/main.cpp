@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/console_echo.h"
+#include "app/open_place.h"
 #include "app/own_executable.h"
 #include "emu/headless/headless.h"
 #include "emu/pc.h"
@@ -85,7 +86,8 @@ class MagazineRunner {
   std::ostream console_{&echo_};
 };
 
-int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, MagazineRunner& magazine) {
+int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, MagazineRunner& magazine,
+                const emu::Opening& opening) {
   emu::Script script;
   try {
     if (!command_line.script || *command_line.script == "-") {
@@ -106,7 +108,8 @@ int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, MagazineRunne
   std::error_code error;
   std::filesystem::create_directories(shots, error);
   const auto program = [&magazine](emu::Pc& p) { magazine.Run(p); };
-  return emu::RunHeadless(pc, script, shots, program, std::cout, std::cerr, command_line.describe);
+  return emu::RunHeadless(pc, script, shots, program, std::cout, std::cerr,
+                          command_line.describe, opening);
 }
 
 }  // namespace
@@ -132,15 +135,24 @@ int main(int argc, char** argv) {
   }
   const std::string issue_path =
       command_line.issue ? *command_line.issue : DefaultIssuePath(arguments[0]);
+  emu::Opening opening;
+  if (command_line.open) {
+    try {
+      opening = app::OpeningAt(issue_path, *command_line.open);
+    } catch (const places::PlaceError& error) {
+      std::cerr << "pelko: --open \"" << *command_line.open << "\": " << error.what() << '\n';
+      return app::kUsageExitStatus;
+    }
+  }
   MagazineRunner magazine(command_line);
   if (command_line.headless)
-    return RunHeadless(command_line, *magazine.MakePc(issue_path), magazine);
+    return RunHeadless(command_line, *magazine.MakePc(issue_path), magazine, opening);
   const emu::WindowOptions options{command_line.scale, command_line.fullscreen,
                                    command_line.integer_scale, command_line.describe};
   try {
     return emu::RunInWindow(
         options, issue_path, [&magazine](const std::string& path) { return magazine.MakePc(path); },
-        [&magazine](emu::Pc& pc) { magazine.Run(pc); });
+        [&magazine](emu::Pc& pc) { magazine.Run(pc); }, opening);
   } catch (const std::exception& error) {  // no display, no renderer
     std::cerr << "pelko: " << error.what() << "; try --headless\n";
     return 1;

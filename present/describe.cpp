@@ -13,8 +13,9 @@
 #include "context/magazine.h"
 #include "display/vga_operations.h"
 #include "emu/screen_description.h"
+#include "issue_format/article_lines.h"
+#include "issue_format/article_pages.h"
 #include "issue_format/built_in_issue.h"
-#include "present/article_lines.h"
 #include "present/reader.h"
 
 namespace pelko {
@@ -160,15 +161,7 @@ void DescribeFarewell(Magazine& m, const uint8_t* farewell) {
 }
 
 int ArticlePageCount(const Magazine& m) {
-  PageWords ignored;
-  uint32_t position = 0;
-  int pages = 1;
-  for (int line = 1;; ++line) {
-    const LineRead read = ReadArticleLine(m.picture_buffer, position, ignored);
-    if (read.text_ended) return pages;
-    position = read.next;
-    if (line % kLinesPerPage == 0) ++pages;
-  }
+  return static_cast<int>(ArticlePageStarts(m.picture_buffer).size());
 }
 
 }  // namespace pelko

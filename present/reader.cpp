@@ -10,8 +10,8 @@
 #include "display/vga_operations.h"
 #include "emu/vga.h"
 #include "input/mouse.h"
+#include "issue_format/article_lines.h"
 #include "issue_format/little_endian.h"
-#include "present/article_lines.h"
 #include "present/describe.h"
 
 namespace pelko {
@@ -26,11 +26,6 @@ constexpr uint32_t kReaderScreenBytes = kReaderBytesPerLine * kReaderHeight;  //
 constexpr int kButtonBarTop = kTextAreaLines;                                 // pixel line 432
 constexpr int kPixelsPerByte = 8;
 constexpr uint8_t kLeftmostPixel = 0x80;
-
-// The click band's columns, in the driver's x with its lowest bit cleared.
-constexpr uint16_t kLastPageBackX = 65;
-constexpr uint16_t kLastPageForwardX = 138;
-constexpr uint16_t kLastTitlePanelX = 570;
 
 // The PageHistory: 16-bit little-endian offsets from the start of the LoadBuffer. A page that
 // is not the last takes at least 54 bytes of text (27 line ends) and the text ends with the

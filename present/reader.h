@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "context/reader_state.h"
+#include "issue_format/article_pages.h"
+#include "issue_format/reader_bar.h"
 #include "overlay/overlay.h"
 
 namespace pelko {
 
-inline constexpr int kLinesPerPage = 27;
+inline constexpr int kLinesPerPage = kArticlePageLines;
 inline constexpr int kTextAreaLines = 432;  // pixel lines 0-431
-inline constexpr int kClickBandTop = 434;
 inline constexpr uint16_t kButtonBarEntry = 4;
 
 void ArticleReader(Magazine& m, EntryIndex entry);

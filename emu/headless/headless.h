@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <span>
 
+#include "emu/backend/click_player.h"
 #include "emu/backend/run.h"
 #include "emu/headless/script.h"
 #include "emu/pc.h"
@@ -14,11 +16,12 @@ namespace pelko::emu {
 inline constexpr int kHeadlessUsageError = 2;      // a bad script, or a command that cannot run
 inline constexpr int kHeadlessInputExhausted = 3;  // the program waits for input after the script
 
-// Runs program on pc under the script. Returns the program's exit status, or one of the
-// harness's own; "frames N" goes to out, and with describe each new screen's description in
-// one line (`--describe`); the harness's messages go to err.
+// Runs program on pc under the script, which begins once the opening's clicks have been played.
+// Returns the program's exit status, or one of the harness's own; "frames N" goes to out, and
+// with describe each new screen's description in one line (`--describe`); the harness's
+// messages go to err.
 int RunHeadless(Pc& pc, const Script& script, const std::filesystem::path& shots_dir,
-                const Program& program, std::ostream& out, std::ostream& err,
-                bool describe = false);
+                const Program& program, std::ostream& out, std::ostream& err, bool describe = false,
+                const Opening& opening = std::nullopt);
 
 }  // namespace pelko::emu

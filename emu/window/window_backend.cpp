@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "emu/backend/click_player.h"
 #include "emu/backend/run.h"
 #include "emu/window/renderer_choice.h"
 #include "emu/window/window_host.h"
@@ -33,17 +34,19 @@ class SdlVideo {
 }  // namespace
 
 int RunInWindow(const WindowOptions& options, const std::string& issue_path, const PcMaker& make_pc,
-                const Program& program) {
+                const Program& program, const Opening& opening) {
   const RendererSupport support = ProbeRendererSupport();
   if (support == RendererSupport::kNoDisplay) throw std::runtime_error(kNoDisplayMessage);
   SdlVideo video;
   if (VideoDriverShowsNothing()) throw std::runtime_error(kNoDisplayMessage);
   WindowHost host(options, support == RendererSupport::kHardware);
   std::string path = issue_path;
+  bool first = true;
   for (;;) {
     const std::unique_ptr<Pc> pc = make_pc(path);
     host.Attach(*pc);
-    const RunOutcome outcome = Run(*pc, host, program);
+    const RunOutcome outcome = RunFrom(*pc, host, program, first ? opening : std::nullopt);
+    first = false;  // a dropped file starts as a reader starts it
     if (!outcome.fresh_start()) {
       host.WriteCaptureIfAsked();
       return outcome.status();

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "emu/backend/click_player.h"
 #include "emu/backend/run.h"
 #include "emu/pc.h"
 
@@ -24,8 +26,9 @@ using PcMaker = std::function<std::unique_ptr<Pc>(const std::string& issue_path)
 // Runs program on a PC from make_pc in a window until it ends and the window is closed, or
 // the user closes the window / presses Ctrl+C (the run then ends at once). A file dropped on
 // the window starts program afresh on a new PC for that file. Returns the exit status of
-// the last run. Throws std::runtime_error when no window can be opened.
+// the last run. The first run begins at the opening. Throws
+// std::runtime_error when no window can be opened.
 int RunInWindow(const WindowOptions& options, const std::string& issue_path, const PcMaker& make_pc,
-                const Program& program);
+                const Program& program, const Opening& opening = std::nullopt);
 
 }  // namespace pelko::emu

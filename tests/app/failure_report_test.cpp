@@ -64,6 +64,43 @@ TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
   std::filesystem::remove(fifo);
 }
 
+// A place that --open cannot reach is refused before the magazine starts (and before a window
+// would open), in one line that names the step leading nowhere.
+TEST(FailureReport, AnOpenPathThatNamesNothingIsRefusedBeforeTheRun) {
+  if (!std::filesystem::exists(kPelko)) GTEST_SKIP() << "pelko is not built";
+  if (test::kWindows) GTEST_SKIP() << "a POSIX shell's quoting and UTF-8 arguments";
+  const std::string demo = PELKO_BINARY_DIR "/app/demo-issue.exe";
+  const std::string no_issue = test::WriteTempFile(test::Bytes(64, 0x00), "plain.exe").string();
+  struct Case {
+    std::string arguments;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"--open \"A humor rovat > Nincs ilyen\" --issue " + demo,
+       "pelko: --open \"A humor rovat > Nincs ilyen\": \"Nincs ilyen\" is not in \"A humor "
+       "rovat\": QOFes kis történetek, Nyelvében él a QOFzet, Régi QOFek, QOFtelen, Suliba járni "
+       "QOF, de jó !\n"},
+      {"--open \"Mi ez az egész ? > Anatómia - 2@2\" --issue " + demo,
+       "pelko: --open \"Mi ez az egész ? > Anatómia - 2@2\": \"Anatómia - 2\" is a picture, "
+       "which has no pages\n"},
+      {"--open 1.4.1 --issue " + demo,
+       "pelko: --open \"1.4.1\": \"K.V.\" is an article: nothing opens from it, so \"1\" leads "
+       "nowhere\n"},
+      {"--open 1 --issue " + no_issue,
+       "pelko: --open \"1\": " + no_issue + ": no issue: test word 1995 not found\n"},
+  };
+  const std::filesystem::path errors = test::WriteTempFile({}, "stderr.txt");
+  for (const Case& c : cases) {
+    const std::string command = kPelko.string() + " --headless " + c.arguments + " </dev/null >" +
+                                errors.string() + ".out 2>" + errors.string();
+    const int status = std::system(command.c_str());
+    std::ifstream in(errors);
+    const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(test::ExitStatus(status), 2) << c.arguments;
+    EXPECT_EQ(said, c.line) << c.arguments;
+  }
+}
+
 // Without a display the window cannot open: the one line is PELKO's own, with nothing from the
 // libraries that looked for one (Wayland complains of a missing XDG_RUNTIME_DIR).
 TEST(FailureReport, WithoutADisplayOnlyPelkosLineIsPrinted) {

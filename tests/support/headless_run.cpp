@@ -14,7 +14,8 @@
 #include "tests/support/shell_command.h"
 
 namespace pelko::test {
-HeadlessResult RunHeadless(const emu::PcConfig& config, const std::string& script, bool describe) {
+HeadlessResult RunHeadless(const emu::PcConfig& config, const std::string& script, bool describe,
+                           const emu::Opening& opening) {
   HeadlessResult result;
   std::ostringstream out;
   std::ostringstream err;
@@ -24,7 +25,7 @@ HeadlessResult RunHeadless(const emu::PcConfig& config, const std::string& scrip
     const emu::Script parsed = emu::ParseScript(script_text);
     emu::Pc pc(config, out);
     result.exit_status = emu::RunHeadless(
-        pc, parsed, result.shots, [](emu::Pc& p) { RunMagazine(p); }, out, err, describe);
+        pc, parsed, result.shots, [](emu::Pc& p) { RunMagazine(p); }, out, err, describe, opening);
   } catch (const emu::ScriptError& error) {
     err << "pelko: " << error.what() << '\n';
     result.exit_status = emu::kHeadlessUsageError;

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
+#include "emu/backend/click_player.h"
 #include "emu/frame.h"
 #include "emu/pc.h"
 
@@ -17,10 +19,11 @@ struct HeadlessResult {
   std::filesystem::path shots;  // where `shot` and `text` wrote
 };
 
-// Runs the magazine with this configuration and script; shots go to a fresh temporary folder.
-// describe: each screen's description goes to the console as a line, as with `--describe`.
+// Runs the magazine with this configuration and script, which begins once the opening's clicks
+// have been played (emu::ClickPlayer); shots go to a fresh temporary folder. describe: each
+// screen's description goes to the console as a line, as with `--describe`.
 HeadlessResult RunHeadless(const emu::PcConfig& config, const std::string& script,
-                           bool describe = false);
+                           bool describe = false, const emu::Opening& opening = std::nullopt);
 
 emu::Frame ReadPng(const std::filesystem::path& path);
 std::string ReadText(const std::filesystem::path& path);

@@ -9,6 +9,7 @@
 #include "platform/standard_streams.h"
 #include "platform/utf8_path.h"
 #include "tools/issue/edition/html_edition.h"
+#include "tools/issue/edition/page_search.h"
 #include "tools/issue/file/bound_file.h"
 #include "tools/issue/file/issue_checks.h"
 #include "tools/issue/file/issue_file.h"
@@ -39,6 +40,9 @@ struct Verb {
 struct Arguments {
   std::string file, folder, manifest, output;
   std::string program;  // empty: the one FindProgram finds
+  std::vector<std::string> words;
+  bool places = false;
+  bool numbers = false;
   bool raw = false;
   bool strict = false;
   bool quiet = false;
@@ -82,11 +86,39 @@ CLI::App* AddIssueVerb(CLI::App& app, const char* name, const char* what, Argume
   return verb;
 }
 
+void PrintLines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) std::cout << line << "\n";
+}
+
 Verb ListVerb(CLI::App& app, Arguments& a) {
-  return {AddIssueVerb(app, "list", "one line an entry: index, offset, stored, expanded, kind", a),
-          [&a] {
-            std::cout << ListIssue(ReadIssueBytes(Path(a.file)), a.file);
+  CLI::App* list =
+      AddIssueVerb(app, "list", "one line an entry: index, offset, stored, expanded, kind", a);
+  list->add_flag("--places", a.places,
+                 "instead, the path of every place (menu, article page, picture), the top menu's "
+                 "empty path first");
+  list->add_flag("--numbers", a.numbers, "with --places: the paths of item numbers");
+  return {list, [&a] {
+            if (!a.places) {
+              std::cout << ListIssue(ReadIssueBytes(Path(a.file)), a.file);
+              return kDone;
+            }
+            PrintLines(PlacePaths(ReadIssuePlaces(Path(a.file)), a.numbers));
             return kDone;
+          }};
+}
+
+Verb FindVerb(CLI::App& app, Arguments& a) {
+  CLI::App* find = AddIssueVerb(
+      app, "find", "the path of every article page that holds all the words (status 1: none)", a);
+  find->add_option("WORDS", a.words, "the words, case and accents as you like")->required();
+  find->add_flag("--numbers", a.numbers, "the paths of item numbers");
+  return {find, [&a] {
+            std::string words;
+            for (const std::string& word : a.words) words += word + " ";
+            const std::vector<std::string> paths =
+                PathsOfPagesHolding(ReadIssuePlaces(Path(a.file)), words, a.numbers);
+            PrintLines(paths);
+            return paths.empty() ? kBadInput : kDone;
           }};
 }
 
@@ -200,8 +232,8 @@ Verb NewVerb(CLI::App& app, Arguments& a) {
 
 // In the order the usage lists them.
 std::vector<Verb> AddVerbs(CLI::App& app, Arguments& a) {
-  return {ListVerb(app, a), ExtractVerb(app, a), VerifyVerb(app, a), BuildVerb(app, a),
-          BindVerb(app, a), HtmlVerb(app, a),    NewVerb(app, a)};
+  return {ListVerb(app, a),  FindVerb(app, a), ExtractVerb(app, a), VerifyVerb(app, a),
+          BuildVerb(app, a), BindVerb(app, a), HtmlVerb(app, a),    NewVerb(app, a)};
 }
 
 // What went wrong with the command line, in the tool's words where CLI11's are not plain.

@@ -69,11 +69,29 @@ TEST_F(Cli, VerbsAndExitStatuses) {
 }
 
 // A command line the tool cannot follow: status 2, the fault, then the usage of the verb.
+// Every place's path, one a line, the top menu's empty path first; find prints the paths of the
+// pages holding the words and fails when none does.
+TEST_F(Cli, ListPlacesAndFindPrintPathsOfPlaces) {
+  const std::string demo = PELKO_BINARY_DIR "/app/demo-issue.exe";
+  std::string out;
+  ASSERT_EQ(RunTool("list --places " + demo, &out), 0) << out;
+  EXPECT_EQ(out.rfind("\nMi ez az egész ?\nMi ez az egész ? > Anatómia - 1\n", 0), 0u) << out;
+  EXPECT_NE(out.find("\nA humor rovat > Régi QOFek > Graffiti@2\n"), std::string::npos);
+  EXPECT_EQ(RunTool("list --places --numbers " + demo, &out), 0);
+  EXPECT_EQ(out.rfind("\n1\n1.1\n", 0), 0u) << out;
+  EXPECT_EQ(RunTool("find " + demo + " KÉPZELT verselemzes", &out), 0);
+  EXPECT_NE(out.find("A humor rovat > Nyelvében él a QOFzet > Képzelt verselemzés\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(RunTool("find " + demo + " qqqzzz", &out), 1);
+  EXPECT_EQ(out, "");
+}
+
 TEST_F(Cli, UsageErrorsShowTheUsage) {
   const struct {
     std::string arguments, fault, usage;
   } cases[] = {
-      {"", "no verb: one of list, extract, verify, build, bind, html, new",
+      {"", "no verb: one of list, find, extract, verify, build, bind, html, new",
        "Usage: pelko-issue [OPTIONS]"},
       {"frob x.exe", "unknown verb frob", "Usage: pelko-issue [OPTIONS]"},
       {"--frob", "unknown option --frob", "Usage: pelko-issue [OPTIONS]"},

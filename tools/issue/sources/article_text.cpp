@@ -42,7 +42,8 @@ std::optional<TextFault> CheckLine(std::span<const uint8_t> line, size_t number)
   return std::nullopt;
 }
 
-// Decodes one UTF-8 character at text[at], moving at past it; nothing if it is not valid.
+}  // namespace
+
 std::optional<char32_t> NextChar(std::string_view text, size_t& at) {
   constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
   const uint8_t lead = text[at];
@@ -62,6 +63,8 @@ std::optional<char32_t> NextChar(std::string_view text, size_t& at) {
   at += extra + 1;
   return c;
 }
+
+namespace {
 
 std::string CharName(char32_t c) {
   char code[16];

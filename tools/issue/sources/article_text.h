@@ -56,6 +56,9 @@ std::vector<LetterOutside> LettersOutside(std::string_view utf8, const charset::
 std::string LetterOutsideText(const std::string& file, const LetterOutside& letter,
                               const std::string& page_name);
 
+// Decodes one UTF-8 character at text[at], moving at past it; nothing if it is not valid.
+std::optional<char32_t> NextChar(std::string_view text, size_t& at);
+
 // The UTF-8 text (LF line ends) that ArticleFromUtf8 turns back into exactly these bytes, if any.
 std::optional<std::string> ArticleToUtf8(std::span<const uint8_t> bytes);
 
