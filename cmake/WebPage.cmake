@@ -26,6 +26,7 @@ set(catching "'_ZN5pelko3emu3RunERNS0_2PcERNS0_7RunHostERKNSt3__28functionIFvS2_
 list(JOIN catching "," catching)
 
 # As in the native build: the layers below the PC, the PC, then the magazine on it.
+pelko_library(pelko_platform DIRS platform)
 add_subdirectory(charset)
 pelko_library(pelko_vga DIRS vga)
 pelko_library(pelko_issue_format DIRS issue_format DEPS pelko_charset)
