@@ -40,17 +40,18 @@ const kPictureLabel = [112, 153];
 const kExitLabel = [320, 178];
 
 // The walks through the demo issue: each step a gesture and the screen that must follow it;
-// where no mouse reset came between, the arrow must stand where the gesture was. A tap is a
-// left click, a two-finger tap a right click.
+// arrow: true, the arrow stands where the gesture was; a position, where the page's pointer is
+// in the units of the mode that a mouse reset and a mode change brought meanwhile (the reader
+// opens and leaves so). A tap is a left click, a two-finger tap a right click.
 const kTouchWalk = [
   { gesture: 'tap', at: kHumourLabel, shot: 'touch-humour', arrow: true },
   { gesture: 'two-finger-tap', at: kInText, shot: 'touch-top' },
 ];
 const kMouseWalk = [
   { gesture: 'left', at: kHumourLabel, shot: 'menu-humour', arrow: true },
-  { gesture: 'left', at: kArticleLabel, shot: 'reader-page' },
+  { gesture: 'left', at: kArticleLabel, shot: 'reader-page', arrow: [320, 104] },
   { gesture: 'left', at: kPageForward, shot: 'reader-page-2', arrow: true },
-  { gesture: 'right', at: kInText, shot: 'menu-humour-again' },
+  { gesture: 'right', at: kInText, shot: 'menu-humour-again', arrow: [320, 41] },
   { gesture: 'left', at: kBackLabel, shot: 'menu-top-again' },
   { gesture: 'left', at: kPicturesLabel, shot: 'menu-pictures' },
   { gesture: 'left', at: kPictureLabel, shot: 'picture' },
@@ -234,7 +235,10 @@ async function walk(page, cdp, shotsDir, steps) {
   for (const step of steps) {
     await perform(page, cdp, step);
     await expectScreen(page, shotsDir, step.shot);
-    if (step.arrow) expectArrowAt(await page.evaluate(() => Module.pelkoArrow), step.at);
+    if (step.arrow) {
+      expectArrowAt(await page.evaluate(() => Module.pelkoArrow),
+                    step.arrow === true ? step.at : step.arrow);
+    }
   }
 }
 
