@@ -16,6 +16,7 @@
 #include "issue_format/decompress.h"
 #include "issue_format/entry_kinds.h"
 #include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_greedy.h"
 #include "tools/issue/encoder/lz91_walk.h"
 #include "tools/issue/file/issue_file.h"
 #include "tools/issue/sources/tga.h"
@@ -203,9 +204,11 @@ std::vector<Bytes> IssueEntries() {
 }
 
 void BuildWholeIssue(benchmark::State& state) {
-  const std::vector<Bytes> entries = IssueEntries();
+  const std::vector<Bytes> issue_entries = IssueEntries();
+  pelko::issue::SlotEntries entries;
+  for (size_t i = 0; i < issue_entries.size(); ++i) entries[static_cast<int>(i)] = issue_entries[i];
   size_t size = 0;
-  for (auto _ : state) size = pelko::issue::BuildIssue(entries).size();
+  for (auto _ : state) size = pelko::issue::BuildIssueInSlots(entries).size();
   state.counters["file_bytes"] = static_cast<double>(size);
 }
 BENCHMARK(BuildWholeIssue)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "fuzz/issue_tool/fuzz_support.h"
 #include "issue_format/entry_kinds.h"
 #include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_greedy.h"
 #include "tools/issue/encoder/lz91_walk.h"
 
 using namespace pelko;

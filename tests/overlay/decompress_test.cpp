@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_greedy.h"
 #include "tools/issue/encoder/lz91_walk.h"
 
 namespace pelko {

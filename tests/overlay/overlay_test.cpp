@@ -13,7 +13,7 @@
 #include "issue_format/little_endian.h"
 #include "tests/support/test_issue.h"
 #include "tests/support/test_pc.h"
-#include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_greedy.h"
 #include "tools/issue/encoder/lz91_writer.h"
 #include "tools/issue/file/bound_file.h"
 #include "tools/issue/file/issue_file.h"

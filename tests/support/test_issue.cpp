@@ -13,7 +13,7 @@
 #include "issue_format/overlay_layout.h"
 #include "overlay/overlay.h"
 #include "platform/temporary_folder.h"
-#include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_greedy.h"
 #include "tools/issue/encoder/lz91_writer.h"
 #include "tools/issue/file/issue_file.h"
 #include "tools/issue/sources/tga.h"
@@ -129,7 +129,9 @@ std::vector<Bytes> MakeTestEntries() {
 }
 
 Bytes BuildIssueFile(const std::vector<Bytes>& entries) {
-  return issue::BuildIssue(entries);
+  issue::SlotEntries slots;
+  for (size_t i = 0; i < entries.size(); ++i) slots[static_cast<int>(i)] = entries[i];
+  return issue::BuildIssueInSlots(slots);
 }
 
 Bytes OwnTreeIssue(const Bytes& tree, const Bytes& farewell) {

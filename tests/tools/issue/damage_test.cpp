@@ -14,7 +14,7 @@
 #include "overlay/overlay.h"
 #include "tests/support/test_issue.h"
 #include "tests/support/test_pc.h"
-#include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_greedy.h"
 #include "tools/issue/file/issue_checks.h"
 #include "tools/issue/file/issue_file.h"
 

@@ -6,7 +6,7 @@
 
 #include "overlay/overlay.h"
 #include "tests/support/test_issue.h"
-#include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_greedy.h"
 #include "tools/issue/file/issue_checks.h"
 
 namespace pelko::issue {
@@ -25,7 +25,7 @@ const std::vector<Bytes>& Entries() {
   return entries;
 }
 const Bytes& SoundFile() {
-  static const Bytes file = BuildIssue(Entries());
+  static const Bytes file = test::BuildIssueFile(Entries());
   return file;
 }
 

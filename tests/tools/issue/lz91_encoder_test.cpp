@@ -10,6 +10,7 @@
 
 #include "issue_format/decompress.h"
 #include "tests/support/test_issue.h"
+#include "tools/issue/encoder/lz91_greedy.h"
 #include "tools/issue/encoder/lz91_walk.h"
 #include "tools/issue/encoder/lz91_writer.h"
 

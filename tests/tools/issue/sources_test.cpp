@@ -368,7 +368,7 @@ TEST(Extract, ThenBuildGivesBackEveryEntry) {
   entries[8] = Of("lone\nLF and \x01 control");
   entries[9] = {};
   entries[5][0] = 7;  // a picture header that is not the issue's own
-  const Bytes file = BuildIssue(entries);
+  const Bytes file = test::BuildIssueFile(entries);
   for (const bool raw : {false, true}) {
     const std::filesystem::path folder = Folder() / "out";
     ExtractIssue(file, "i.exe", folder, raw);

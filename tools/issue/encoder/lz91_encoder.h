@@ -1,5 +1,4 @@
-// The LZ91 encoder: the smallest stream the format allows (an optimal parse), and a greedy
-// parse to compare it with.
+// The LZ91 encoder that build uses: the smallest stream the format allows (an optimal parse).
 #pragma once
 
 #include <cstdint>
@@ -17,14 +16,8 @@ std::vector<Token> OptimalParse(std::span<const uint8_t> data,
                                 std::span<const PositionMatches> matches,
                                 uint32_t marker_at = kMarkerOutputSize);
 
-// The longest match at every step, a literal where none pays.
-std::vector<Token> GreedyParse(std::span<const uint8_t> data,
-                               std::span<const PositionMatches> matches);
-
-// Whole streams, ready for the issue file.
+// A whole stream, ready for the issue file.
 std::vector<uint8_t> EncodeOptimal(std::span<const uint8_t> data,
                                    uint32_t marker_at = kMarkerOutputSize);
-std::vector<uint8_t> EncodeGreedy(std::span<const uint8_t> data,
-                                  uint32_t marker_at = kMarkerOutputSize);
 
 }  // namespace pelko::issue

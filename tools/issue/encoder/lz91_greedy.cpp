@@ -1,9 +1,13 @@
 // The greedy parse: at every position the longest match, in its cheapest form.
-#include "tools/issue/encoder/lz91_encoder.h"
+#include "tools/issue/encoder/lz91_greedy.h"
+
 #include "tools/issue/encoder/lz91_writer.h"
+#include "tools/issue/encoder/match_finder.h"
 
 namespace pelko::issue {
+namespace {
 
+// The longest match at every step, a literal where none pays.
 std::vector<Token> GreedyParse(std::span<const uint8_t> data,
                                std::span<const PositionMatches> matches) {
   std::vector<Token> tokens;
@@ -22,6 +26,8 @@ std::vector<Token> GreedyParse(std::span<const uint8_t> data,
   }
   return tokens;
 }
+
+}  // namespace
 
 std::vector<uint8_t> EncodeGreedy(std::span<const uint8_t> data, uint32_t marker_at) {
   const std::vector<PositionMatches> matches = FindMatches(data);

@@ -104,14 +104,6 @@ Bytes BuildIssueInSlots(const SlotEntries& entries, const std::map<int, std::str
   return file;
 }
 
-Bytes BuildIssue(std::span<const Bytes> entries, std::span<const std::string> sources) {
-  SlotEntries slots;
-  std::map<int, std::string> names;
-  for (size_t i = 0; i < entries.size(); ++i) slots[static_cast<int>(i)] = entries[i];
-  for (size_t i = 0; i < sources.size(); ++i) names[static_cast<int>(i)] = sources[i];
-  return BuildIssueInSlots(slots, names);
-}
-
 namespace {
 
 // What a slot of an issue without its own tree holds: entries 0-60 by index, or the farewell text.

@@ -32,11 +32,9 @@ Bytes LayOutIssue(std::span<const Bytes> streams);
 // directory alone: what `build` reports without expanding what it has just encoded.
 size_t UsedSlotCount(std::span<const uint8_t> laid_out);
 
-// Encodes the 61 expanded entries with the optimal parse and lays them out. Throws IssueError
-// for a stream longer than the program reads of an entry, naming sources[i] if given.
-Bytes BuildIssue(std::span<const Bytes> entries, std::span<const std::string> sources = {});
-
-// The same for entries in any slots (an issue with its own menu tree); the others stay unused.
+// Encodes the expanded entries, each in its slot, with the optimal parse and lays them out; the
+// other slots stay unused. Throws IssueError for a stream longer than the program reads of an
+// entry, naming sources[slot] if given.
 using SlotEntries = std::map<int, Bytes>;
 Bytes BuildIssueInSlots(const SlotEntries& entries, const std::map<int, std::string>& sources = {});
 
