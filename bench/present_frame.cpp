@@ -114,7 +114,7 @@ void ScaleToWindow(benchmark::State& state, uint8_t mode, bool new_path) {
   Frame frames[2];
   for (int i = 0; i < 2; ++i) {
     machine.SetDacLevel(static_cast<uint8_t>(i * 9));
-    machine.pc().RenderDisplay(frames[i], true);
+    machine.pc().RenderDisplay(frames[i], /*with_mouse_cursor=*/true);
   }
   Presenting window(new_path, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   int shown = 0;
@@ -133,7 +133,7 @@ void PresentFadeFrame(benchmark::State& state, uint8_t mode, bool new_path) {
   uint8_t level = 0;
   for (auto _ : state) {
     machine.SetDacLevel(level++);
-    machine.pc().RenderDisplay(frame, true);
+    machine.pc().RenderDisplay(frame, /*with_mouse_cursor=*/true);
     window.Show(frame);
   }
   state.SetLabel(SizeLabel(frame, state));

@@ -160,7 +160,7 @@ std::vector<std::string> ExpandedIssueFindings(const std::map<int, std::vector<u
   Content content;
   content.own_tree = entries.count(kMenuTreeSlot) != 0;
   for (const auto& [slot, bytes] : entries) {
-    if (ProgramReads(slot, true, content.own_tree)) {
+    if (ProgramReads(slot, /*used=*/true, content.own_tree)) {
       content.slots[slot] = {{}, static_cast<uint32_t>(bytes.size())};
     }
   }

@@ -254,8 +254,8 @@ int main() {
   const std::filesystem::path scratch = pelko::platform::NewTemporaryFolder("pelko-bench");
   std::printf("%-34s %-40s %-22s %7s   %s\n", "figure", "reference in the same run", "now", "ratio",
               "goal");
-  TourFigure(PELKO_DEMO_ISSUE, issue, false, scratch);
-  TourFigure(PELKO_DEMO_ISSUE, issue, true, scratch);
+  TourFigure(PELKO_DEMO_ISSUE, issue, /*page_through=*/false, scratch);
+  TourFigure(PELKO_DEMO_ISSUE, issue, /*page_through=*/true, scratch);
   ShotFigure(issue, scratch);
   BuildFigure(issue, scratch);
   DecoderFigure(file, issue);

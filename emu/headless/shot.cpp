@@ -7,7 +7,7 @@ namespace pelko::emu {
 
 bool WriteShot(const Pc& pc, const std::filesystem::path& path) {
   Frame frame;
-  pc.RenderDisplay(frame, false);
+  pc.RenderDisplay(frame, /*with_mouse_cursor=*/false);
   return WritePng(path, frame);
 }
 

@@ -26,12 +26,12 @@ TEST(ExampleIssues, ExtractThenBuildGivesBackTheFileByteForByte) {
     const issue::Bytes file = FileBytes(path);
     ASSERT_FALSE(file.empty());
     const std::filesystem::path folder = FreshFolder() / "sources";
-    issue::ExtractIssue(file, path.string(), folder, false);
+    issue::ExtractIssue(file, path.string(), folder, /*raw=*/false);
     EXPECT_EQ(issue::BuildIssueFromManifest(folder / "manifest.toml"), file);
   }
   // The English issue's menus come back as the manifest's own tables, not as a raw entry.
   const std::filesystem::path folder = FreshFolder() / "english";
-  issue::ExtractIssue(FileBytes(EnglishIssuePath()), "english", folder, false);
+  issue::ExtractIssue(FileBytes(EnglishIssuePath()), "english", folder, /*raw=*/false);
   const issue::Manifest manifest = issue::ReadWholeManifest(folder / "manifest.toml");
   EXPECT_EQ(manifest.menus.size(), 3u);
   EXPECT_TRUE(manifest.farewell.has_value());

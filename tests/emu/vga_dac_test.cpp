@@ -58,7 +58,7 @@ TEST_F(DacTest, LevelsKeepSixBitsAndTheMaskSelectsEntries) {
   pc.vga().WriteMemory(kGraphicsWindow, 0x81);
   pc.Out(0x3C6, 0x0F);  // pixel 81h now shows entry 1
   Frame frame;
-  pc.RenderDisplay(frame, false);
+  pc.RenderDisplay(frame, /*with_mouse_cursor=*/false);
   EXPECT_EQ(frame.At(0, 0), 0xFF00FFu);
 }
 

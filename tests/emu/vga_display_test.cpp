@@ -42,7 +42,7 @@ class VgaDisplayTest : public ::testing::Test {
   }
   Frame Shown() {
     Frame frame;
-    pc.RenderDisplay(frame, false);
+    pc.RenderDisplay(frame, /*with_mouse_cursor=*/false);
     return frame;
   }
 
@@ -181,7 +181,7 @@ TEST_F(VgaDisplayTest, TextCellsAreGlyphsInForegroundAndBackgroundColours) {
 TEST_F(VgaDisplayTest, TextCursorIsDrawnOnlyInTheLiveView) {
   pc.vga().SetCursorPosition(2, 3);
   Frame live;
-  pc.RenderDisplay(live, true);
+  pc.RenderDisplay(live, /*with_mouse_cursor=*/true);
   const Frame shot = Shown();
   EXPECT_EQ(live.At(3 * 9, 2 * 16 + 13), DacColour(7));  // the default shape: lines 13-14
   EXPECT_EQ(live.At(3 * 9, 2 * 16 + 12), 0u);
@@ -196,7 +196,7 @@ TEST_F(VgaDisplayTest, TextCursorBlinksEveryEightFrames) {
     pc.BeginRetrace();
     const bool lit = (frame / 8) % 2 == 0;
     EXPECT_EQ(pc.TakeDisplayChanged(), frame % 8 == 0) << "frame " << frame;
-    pc.RenderDisplay(live, true);
+    pc.RenderDisplay(live, /*with_mouse_cursor=*/true);
     EXPECT_EQ(live.At(3 * 9, 2 * 16 + 13), lit ? DacColour(7) : 0u) << "frame " << frame;
   }
 }
@@ -240,13 +240,13 @@ TEST_F(VgaDisplayTest, MouseArrowIsDrawnOverTheOutputInColours15And0) {
   pc.Out(0x3C8, 15);
   for (uint8_t level : {10, 20, 30}) pc.Out(0x3C9, level);  // so the cursor fades with the DAC
   Frame live;
-  pc.RenderDisplay(live, true);
+  pc.RenderDisplay(live, /*with_mouse_cursor=*/true);
   EXPECT_EQ(live.At(50, 50), DacColour(0));   // the tip is outline
   EXPECT_EQ(live.At(51, 52), DacColour(15));  // inside
   EXPECT_EQ(pc.vga().PlaneByte(2, 50 * 320 / 4 + 12), 0);
   EXPECT_NE(live.At(51, 52), Shown().At(51, 52));
   pc.mouse().HideCursor();
-  pc.RenderDisplay(live, true);
+  pc.RenderDisplay(live, /*with_mouse_cursor=*/true);
   EXPECT_EQ(live.At(51, 52), Shown().At(51, 52));
 }
 

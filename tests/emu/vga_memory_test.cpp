@@ -22,7 +22,7 @@ class VgaMemoryTest : public ::testing::Test {
     Indexed(0x3D4, 0x14, 0x00);
   }
   uint32_t Pixel(int x, int y) {
-    pc.RenderDisplay(frame, false);
+    pc.RenderDisplay(frame, /*with_mouse_cursor=*/false);
     return frame.At(x, y);
   }
   uint32_t DacColour(uint8_t entry) {
@@ -54,7 +54,7 @@ TEST_F(VgaMemoryTest, LinearViewShowsByte320YPlusXAtPixelXY) {
   } cases[] = {{0, 0, 1},   {1, 0, 2}, {3, 0, 3},    {4, 0, 4},
                {319, 0, 5}, {0, 1, 6}, {137, 99, 7}, {319, 199, 8}};
   for (const auto& c : cases) pc.vga().WriteMemory(kGraphicsWindow + 320 * c.y + c.x, c.colour);
-  pc.RenderDisplay(frame, false);
+  pc.RenderDisplay(frame, /*with_mouse_cursor=*/false);
   ASSERT_EQ(frame.width, 320);
   ASSERT_EQ(frame.height, 200);
   for (const auto& c : cases)

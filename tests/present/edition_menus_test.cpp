@@ -104,7 +104,7 @@ TEST_P(EditionMenus, PictureIsTheEnginesScreenAndAreasAreItsHotspots) {
   menu.m.menu.depth = 1;
   EXPECT_FALSE(menu.Run(TreeRecord(number).position));  // shown, then waiting for a click
   emu::Frame shown;
-  menu.pc.RenderDisplay(shown, false);
+  menu.pc.RenderDisplay(shown, /*with_mouse_cursor=*/false);
   ExpectSameScreen(ReadPng(folder_ / ("menu-" + std::to_string(number) + ".png")), shown);
 
   const std::vector<Area> areas = AreasOf(ReadText(folder_ / (PageOf(number) + ".html")));

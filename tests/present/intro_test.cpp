@@ -57,7 +57,8 @@ class BounceRecorder : public TestPc {
     if (!recording && start == kHiddenStart) recording = true;
     if (!recording) return;
     starts.push_back(start);
-    if (start == 200 || start == 195 || start == 0) pc.RenderDisplay(shown[start], false);
+    if (start == 200 || start == 195 || start == 0)
+      pc.RenderDisplay(shown[start], /*with_mouse_cursor=*/false);
     if (starts.size() == 1) planes_at_start = Planes(pc);
     if (start == 198) planes_unchanged = Planes(pc) == planes_at_start;
   }
@@ -98,7 +99,7 @@ uint32_t TitleColour(const Bytes& title, uint8_t index) {
 class Bounce : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    recorder = new BounceRecorder(TestIssueConfig(), true);
+    recorder = new BounceRecorder(TestIssueConfig(), /*open_overlay=*/true);
     SetVideoMode(recorder->m, emu::kMode320x200x256);  // as the shell leaves it
     const uint64_t before = recorder->pc.frame();
     Intro(recorder->m);
@@ -155,7 +156,7 @@ TEST_F(Bounce, WhatAStartLineShows) {
 }
 
 TEST(PlainIntro, FadesTheTitleInAndOut) {
-  TestPc bench(TestIssueConfig(), true);
+  TestPc bench(TestIssueConfig(), /*open_overlay=*/true);
   bench.m.simple_intro = 1;
   SetVideoMode(bench.m, emu::kMode320x200x256);
   const uint64_t before = bench.pc.frame();

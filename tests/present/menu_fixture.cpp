@@ -22,7 +22,7 @@ constexpr uint8_t kMenuMode = 0x13;
 
 }  // namespace
 
-MenuFixture::MenuFixture() : TestPc(IssueConfig(), true) {
+MenuFixture::MenuFixture() : TestPc(IssueConfig(), /*open_overlay=*/true) {
   SetVideoMode(m, kMenuMode);
   ResetMouse(m);
   LoadEntry(m, 3);

@@ -56,7 +56,7 @@ ShownPicture ShowAlone(EntryIndex entry) {
   ShowPicture(bench.m, entry);
   FadeIn(bench.m);
   ShownPicture shown;
-  bench.pc.RenderDisplay(shown.frame, false);
+  bench.pc.RenderDisplay(shown.frame, /*with_mouse_cursor=*/false);
   shown.palette = bench.m.palette.target;
   shown.font = bench.m.draw.font;
   return shown;

@@ -37,7 +37,7 @@ class ReaderSession {
     entries_[kArticle] = Bytes(article.begin(), article.end());
     emu::PcConfig config;
     config.own_path = WriteTempFile(BuildIssueFile(entries_), "reader.exe").string();
-    bench_ = std::make_unique<TestPc>(config, true);
+    bench_ = std::make_unique<TestPc>(config, /*open_overlay=*/true);
     Magazine& m = bench_->m;
     m.draw.font = MakeProbeFont();
     SetVideoMode(m, emu::kMode320x200x256);

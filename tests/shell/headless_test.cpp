@@ -67,7 +67,8 @@ TEST(Headless, AnIssueWithItsOwnTreeIsServedItAndEndsWithItsOwnFarewell) {
 
 // A label that the screen does not hold is a fault of the script, told with the screen's words.
 TEST(Headless, ChoosingALabelThatTheScreenLacksStopsTheRunNamingWhatItHolds) {
-  const test::HeadlessResult result = test::RunHeadless(IssueConfig(), "choose Nowhere\n", true);
+  const test::HeadlessResult result =
+      test::RunHeadless(IssueConfig(), "choose Nowhere\n", /*describe=*/true);
   EXPECT_EQ(result.exit_status, 2);
   EXPECT_NE(result.errors.find("script line 1: no choice 'Nowhere' on this screen ("),
             std::string::npos)

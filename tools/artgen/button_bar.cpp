@@ -110,9 +110,9 @@ void DrawTitlePanel(Bar& bar, const Font& font) {
 issue::Picture ButtonBar(const Font& font) {
   Bar bar;
   DrawRaisedPanel(bar, kPageBack, kLightGrey);
-  DrawArrow(bar, kPageBack, true, kYellow);
+  DrawArrow(bar, kPageBack, /*up=*/true, kYellow);
   DrawRaisedPanel(bar, kPageForward, kLightGrey);
-  DrawArrow(bar, kPageForward, false, kYellow);
+  DrawArrow(bar, kPageForward, /*up=*/false, kYellow);
   DrawTitlePanel(bar, font);
   DrawRaisedPanel(bar, kExit, kRed);
   DrawCross(bar, kExit, kLightRed);

@@ -99,7 +99,7 @@ void Chalkboard(Canvas& canvas, const Font& font) {
   DrawBigText(canvas, font, U"Aa", 226, 20, style);
   DrawBigText(canvas, font, U"Öő", 226, 66, style);
   DrawBigText(canvas, font, U"Üű", 226, 112, style);
-  DrawSmallText(canvas, font, U"a + b = ?", 130, 24, chalk * 0.85f, false);
+  DrawSmallText(canvas, font, U"a + b = ?", 130, 24, chalk * 0.85f, /*shadow=*/false);
 }
 
 void MoonlitForest(Canvas& canvas) {
@@ -178,9 +178,9 @@ void Nebula(Canvas& canvas) {
       }
     }
   };
-  ring(false);
+  ring(/*front=*/false);
   PaintSphere(canvas, px, py, r, FromBytes(200, 140, 80));
-  ring(true);
+  ring(/*front=*/true);
 }
 
 }  // namespace

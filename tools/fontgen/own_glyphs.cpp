@@ -57,9 +57,9 @@ std::optional<Glyph> OwnGlyph(char32_t c) {
     case charset::kFramedMarkRight:
       return FramedMarkThird(2);
     case 0x25BA:
-      return Pointer(true);
+      return Pointer(/*right=*/true);
     case 0x25C4:
-      return Pointer(false);
+      return Pointer(/*right=*/false);
     case 0x0000:
     case 0x00A0:
       return Glyph{};

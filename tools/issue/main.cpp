@@ -204,7 +204,7 @@ Verb HtmlVerb(CLI::App& app, Arguments& a) {
             const std::vector<uint8_t> issue = ReadIssueBytes(Path(a.file));
             const Findings findings = VerifyIssue(issue);
             if (!findings.damage.empty()) {
-              PrintFindings(a.file, findings, false);
+              PrintFindings(a.file, findings, /*notes_are_faults=*/false);
               return kBadInput;
             }
             WriteHtmlEdition(issue, Path(a.folder));

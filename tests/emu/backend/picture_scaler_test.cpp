@@ -109,7 +109,7 @@ TEST(PictureScaler, WritesAgainOnlyTheRowsThatShowChangedSourceRows) {
   // Source row 100 changes: the output rows around 240 show it, none far from it.
   for (int x = 0; x < 320; ++x) frame.pixels[100 * 320 + x] ^= 0x00FFFFFF;
   const std::vector<uint32_t> before = out;
-  const RowSpan rows = scaler.Scale(frame, 640, 480, out.data(), 640, true);
+  const RowSpan rows = scaler.Scale(frame, 640, 480, out.data(), 640, /*out_holds_previous=*/true);
   ASSERT_FALSE(rows.empty());
   EXPECT_GE(rows.first, 236);
   EXPECT_LE(rows.last, 245);
@@ -122,9 +122,10 @@ TEST(PictureScaler, WritesAgainOnlyTheRowsThatShowChangedSourceRows) {
         << "row " << y;
   }
   // Nothing changed: nothing written. A new output size: everything.
-  EXPECT_TRUE(scaler.Scale(frame, 640, 480, out.data(), 640, true).empty());
+  EXPECT_TRUE(scaler.Scale(frame, 640, 480, out.data(), 640, /*out_holds_previous=*/true).empty());
   std::vector<uint32_t> larger(1280 * 960);
-  const RowSpan all = scaler.Scale(frame, 1280, 960, larger.data(), 1280, true);
+  const RowSpan all =
+      scaler.Scale(frame, 1280, 960, larger.data(), 1280, /*out_holds_previous=*/true);
   EXPECT_EQ(all.first, 0);
   EXPECT_EQ(all.last, 959);
 }

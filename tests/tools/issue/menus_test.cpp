@@ -226,7 +226,7 @@ TEST(ManifestMenus, ExtractWritesThemBackAsTablesThatBuildTheSameIssue) {
   std::ofstream(manifest) << farewell << text << kTop;
   const test::Bytes file = Built(manifest);
   const std::filesystem::path folder = test::WriteTempFile({}, "x").parent_path() / "out";
-  ExtractIssue(file, "f", folder, false);
+  ExtractIssue(file, "f", folder, /*raw=*/false);
   std::ifstream in(folder / "manifest.toml");
   const std::string written{std::istreambuf_iterator<char>(in), {}};
   EXPECT_NE(written.find("[[menu]]"), std::string::npos);

@@ -184,7 +184,7 @@ Bytes MakePsf2(bool with_marks) {
 }
 
 TEST(FontSource, EachByteTakesTheGlyphOfItsCharacter) {
-  const Bytes font = FontFromPsf(MakePsf2(true), "font.psf");
+  const Bytes font = FontFromPsf(MakePsf2(/*with_marks=*/true), "font.psf");
   ASSERT_EQ(font.size(), 4096u);
   EXPECT_TRUE(std::all_of(font.begin(), font.begin() + 16, [](uint8_t b) { return b == 0; }));
   for (const int b : {0x01, 0x41, 0x93, 0x9D, 0xFF}) {
@@ -307,7 +307,7 @@ TEST(SourceLimits, EveryKindRefusesWhatStartUpWould) {
     WriteFileAtomically(dir / name, bytes);
     return (dir / name).string();
   };
-  const Bytes psf = MakePsf2(true);
+  const Bytes psf = MakePsf2(/*with_marks=*/true);
   struct Case {
     int index;
     std::string kind, source, message;

@@ -124,11 +124,11 @@ std::string PageTextHtml(const TextPage& page) {
   for (size_t i = 0; i < page.size(); ++i) {
     const LineKind kind = KindOf(page[i]);
     if (kind == LineKind::kHeading) {
-      out += "<h2>" + RunsHtml(page[i], true) + "</h2>";
+      out += "<h2>" + RunsHtml(page[i], /*heading=*/true) + "</h2>";
     } else {
       if (kind == LineKind::kParagraph && !in_paragraph) out += "<p>";
       in_paragraph = kind == LineKind::kParagraph;
-      out += RunsHtml(page[i], false);
+      out += RunsHtml(page[i], /*heading=*/false);
       const bool paragraph_goes_on =
           i + 1 < page.size() && KindOf(page[i + 1]) == LineKind::kParagraph;
       if (in_paragraph && !paragraph_goes_on) {

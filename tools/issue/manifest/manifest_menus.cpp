@@ -77,7 +77,7 @@ MenuItemSource ReadItem(const toml::table& table, const std::string& where) {
   const std::string at = At(where, table);
   MenuItemSource item;
   item.line = LineOf(table);
-  item.label = TextIn(table, "label", at, true);
+  item.label = TextIn(table, "label", at, /*required=*/true);
   if (const toml::node* position = table.get("at")) {
     if (position->value_exact<std::string>() != "auto") item.at = Position(*position, "at", at);
   }
@@ -115,7 +115,7 @@ MenuSource ReadMenu(const toml::table& table, const std::string& where) {
   if (!id || id->empty()) throw IssueError(at + "no \"id\" string");
   menu.id = *id;
   menu.picture = static_cast<uint16_t>(IntegerIn(table, "picture", 0, kEntrySlots - 1, at));
-  menu.title = TextIn(table, "title", at, false);
+  menu.title = TextIn(table, "title", at, /*required=*/false);
   if (const toml::node* position = table.get("title_at")) {
     std::tie(menu.title_x, menu.title_y) = Position(*position, "title_at", at);
   }
