@@ -26,19 +26,20 @@ using namespace pelko;
 
 constexpr const char* kDefaultIssueName = "demo-issue.exe";
 
-// A bound program's own file, else the demo issue beside the executable, else in the
-// installed data folder.
+// A bound program's own file, else the demo issue beside the executable, in the issues folder
+// beside it (the Windows zip's and installer's) or in the installed data folder; the one beside
+// it when there is none, for the magazine to say that it cannot open it.
 std::string DefaultIssuePath(const std::string& argv0) {
   const std::filesystem::path self = app::OwnExecutable(platform::Utf8Path(argv0));
   if (app::CarriesAppendedBytes(self)) return platform::Utf8Text(self);
   const std::filesystem::path folder = self.parent_path();
-  const std::filesystem::path beside = folder / kDefaultIssueName;
-  const std::filesystem::path installed =
-      (folder / ".." / "share" / "pelko" / kDefaultIssueName).lexically_normal();
-  if (!std::filesystem::exists(beside) && std::filesystem::exists(installed)) {
-    return platform::Utf8Text(installed);
+  const std::filesystem::path places[] = {
+      folder / kDefaultIssueName, folder / "issues" / kDefaultIssueName,
+      (folder / ".." / "share" / "pelko" / kDefaultIssueName).lexically_normal()};
+  for (const std::filesystem::path& place : places) {
+    if (std::filesystem::exists(place)) return platform::Utf8Text(place);
   }
-  return platform::Utf8Text(beside);
+  return platform::Utf8Text(places[0]);
 }
 
 emu::PcConfig MakeConfig(const app::CommandLine& command_line, const std::string& issue_path) {
