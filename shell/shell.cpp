@@ -2,12 +2,14 @@
 #include "shell/shell.h"
 
 #include <cstring>
+#include <vector>
 
 #include "context/magazine.h"
 #include "display/palette.h"
 #include "display/vga_operations.h"
 #include "emu/vga.h"
 #include "input/mouse.h"
+#include "overlay/issue_banner.h"
 #include "overlay/overlay.h"
 #include "present/describe.h"
 #include "present/intro.h"
@@ -23,8 +25,10 @@ constexpr EntryIndex kFontEntry = 3;
 
 // Everything up to the switch to graphics: the greeting, the checks and the fade of the text.
 void StartUp(Magazine& m) {
-  m.pc.dos().PrintString(kStartBanner.data());
-  DescribeStart(m, kStartBanner.data());
+  const std::vector<uint8_t> own_banner = IssueBanner(m);
+  const uint8_t* banner = own_banner.empty() ? kStartBanner.data() : own_banner.data();
+  m.pc.dos().PrintString(banner);
+  DescribeStart(m, banner);
   WaitFrames(m, kBannerFrames);
   ReadCommandSwitch(m);
   OpenOverlay(m);

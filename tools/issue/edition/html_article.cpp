@@ -143,16 +143,16 @@ std::string PageTextHtml(const TextPage& page) {
 
 }  // namespace
 
-std::string ArticleSections(std::span<const uint8_t> text) {
+std::string ArticleSections(std::span<const uint8_t> text, const EditionWords& words) {
   const std::vector<TextPage> pages = ReadPages(text);
   std::string out;
   for (size_t i = 0; i < pages.size(); ++i) {
     const std::string number = std::to_string(i + 1);
-    const std::string id = "oldal-" + number;
-    out += "<section class=\"page\" id=\"" + id + "\" aria-label=\"" + number +
-           ". oldal\">\n<p class=\"page-number\"><a href=\"#" + id + "\">" + number +
-           ". oldal</a></p>\n<div class=\"text\">" + PageTextHtml(pages[i]) +
-           "</div>\n</section>\n";
+    const std::string id = std::string(words.page_id) + number;
+    const std::string name = words.page_number(static_cast<int>(i + 1));
+    out += "<section class=\"page\" id=\"" + id + "\" aria-label=\"" + name +
+           "\">\n<p class=\"page-number\"><a href=\"#" + id + "\">" + name +
+           "</a></p>\n<div class=\"text\">" + PageTextHtml(pages[i]) + "</div>\n</section>\n";
   }
   return out;
 }

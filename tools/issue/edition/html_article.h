@@ -6,11 +6,13 @@
 #include <span>
 #include <string>
 
+#include "tools/issue/edition/edition_words.h"
+
 namespace pelko::issue {
 
 // The sections of an article text (the reader's bytes: CR LF line ends, "|" and "@"), one for
 // each page that the reader can show, each with the id "oldal-N" and its number. Each section's
 // <div class="text"> holds the page's lines as text, markers aside, each ended by "\n".
-std::string ArticleSections(std::span<const uint8_t> text);
+std::string ArticleSections(std::span<const uint8_t> text, const EditionWords& words);
 
 }  // namespace pelko::issue

@@ -7,10 +7,6 @@
 namespace pelko::issue {
 namespace {
 
-constexpr const char* kContentsTitle = "Tartalomjegyzék";
-constexpr const char* kTopMenuLink = "Főmenü &gt;&gt;";
-constexpr const char* kCoverLink = "&lt;&lt; Címlap";
-
 std::string Link(const PageLink& link, const std::string& attributes = "") {
   return "<a" + attributes + " href=\"" + link.href + "\">" + link.text + "</a>";
 }
@@ -18,41 +14,49 @@ std::string Link(const PageLink& link, const std::string& attributes = "") {
 }  // namespace
 
 std::string CoverPageHtml(const std::string& title, std::span<const std::string> pictures,
-                          const std::string& top_menu) {
+                          const std::string& top_menu, const EditionWords& words) {
+  const std::string top_menu_link(words.top_menu), contents(words.contents);
   std::string images;
   for (const std::string& picture : pictures) {
     // The title says what the cover is; its pictures add no words to it.
     images += "<img src=\"" + picture + "\" width=\"320\" height=\"200\" alt=\"\">\n";
   }
-  return HtmlPage({title, "cover",
+  return HtmlPage({words.lang, title, "cover",
                    "<main>\n<h1 class=\"c15\">" + title +
                        "</h1>\n<nav class=\"ways-in\" aria-label=\"" + title + "\">\n<ul>\n<li>" +
-                       Link({top_menu, kTopMenuLink}) + "</li>\n<li>" +
-                       Link({kContentsPage, kContentsTitle}) +
+                       Link({top_menu, top_menu_link}) + "</li>\n<li>" +
+                       Link({kContentsPage, contents}) +
                        "</li>\n</ul>\n</nav>\n<div class=\"intro-pictures\">\n" + images +
                        "</div>\n</main>\n"});
 }
 
-std::string ContentsPageHtml(std::span<const ContentsSection> sections,
-                             const std::string& top_menu) {
-  std::string body = "<header>\n<nav class=\"back\" aria-label=\"" + std::string(kContentsTitle) +
-                     "\">" + Link({kCoverPage, kCoverLink}) + " " + Link({top_menu, kTopMenuLink}) +
-                     "</nav>\n<h1 class=\"c15\">" + kContentsTitle + "</h1>\n</header>\n<main>\n";
+std::string ContentsPageHtml(std::span<const ContentsSection> sections, const std::string& top_menu,
+                             const EditionWords& words) {
+  const std::string contents(words.contents);
+  std::string body = "<header>\n<nav class=\"back\" aria-label=\"" + contents + "\">" +
+                     Link({kCoverPage, std::string(words.cover)}) + " " +
+                     Link({top_menu, std::string(words.top_menu)}) + "</nav>\n<h1 class=\"c15\">" +
+                     contents + "</h1>\n</header>\n<main>\n";
   for (const ContentsSection& section : sections) {
     if (section.articles.empty()) continue;
     body += "<section>\n<h2 class=\"c15\">" + Link(section.menu) + "</h2>\n<ul>\n";
     for (const PageLink& article : section.articles) body += "<li>" + Link(article) + "</li>\n";
     body += "</ul>\n</section>\n";
   }
-  return HtmlPage({kContentsTitle, "contents", body + "</main>\n"});
+  return HtmlPage({words.lang, contents, "contents", body + "</main>\n"});
 }
 
-std::string SequenceNav(const PageLink* previous, const PageLink* next) {
+std::string SequenceNav(const PageLink* previous, const PageLink* next, const EditionWords& words) {
   std::string links;
-  if (previous) links += Link({previous->href, "&lt; Előző: " + previous->text}, " rel=\"prev\"");
-  links += Link({kContentsPage, kContentsTitle}, " class=\"to-contents\"");
-  if (next) links += Link({next->href, "Következő: " + next->text + " &gt;"}, " rel=\"next\"");
-  return "<nav class=\"sequence\" aria-label=\"Cikkek\">\n" + links + "\n</nav>\n";
+  if (previous) {
+    links += Link({previous->href, std::string(words.previous) + previous->text}, " rel=\"prev\"");
+  }
+  links += Link({kContentsPage, std::string(words.contents)}, " class=\"to-contents\"");
+  if (next) {
+    links += Link({next->href, std::string(words.next) + next->text + " &gt;"}, " rel=\"next\"");
+  }
+  return "<nav class=\"sequence\" aria-label=\"" + std::string(words.articles) + "\">\n" + links +
+         "\n</nav>\n";
 }
 
 }  // namespace pelko::issue

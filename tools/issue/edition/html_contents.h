@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/issue/edition/edition_words.h"
+
 namespace pelko::issue {
 
 inline constexpr const char* kCoverPage = "index.html";
@@ -26,14 +28,14 @@ struct ContentsSection {
 // The cover: the magazine's title, its pictures (PNG files of 320x200) in order, and links into
 // the top menu and to the table of contents.
 std::string CoverPageHtml(const std::string& title, std::span<const std::string> pictures,
-                          const std::string& top_menu);
+                          const std::string& top_menu, const EditionWords& words);
 
 // Every article under its menu's title, the sections in the order given.
-std::string ContentsPageHtml(std::span<const ContentsSection> sections,
-                             const std::string& top_menu);
+std::string ContentsPageHtml(std::span<const ContentsSection> sections, const std::string& top_menu,
+                             const EditionWords& words);
 
 // The links below an article to the articles before and after it in the table of contents,
 // and to the table itself; the first article has no previous one, the last no next one.
-std::string SequenceNav(const PageLink* previous, const PageLink* next);
+std::string SequenceNav(const PageLink* previous, const PageLink* next, const EditionWords& words);
 
 }  // namespace pelko::issue

@@ -27,7 +27,6 @@ namespace {
 
 using EntryIndex = uint16_t;
 constexpr const char* kFarewellPage = "farewell.html";
-constexpr const char* kBackLink = "&lt;&lt; Vissza";
 
 std::string Numbered(const char* stem, int number, const char* suffix) {
   char name[48];
@@ -47,6 +46,7 @@ struct Opened {
 
 // Which menus, articles and pictures the tree reaches, each with the first label that opens it.
 struct TreePlan {
+  EditionWords words;
   std::vector<menutree::MenuRecord> records;
   size_t top = 0;
   std::map<size_t, Opened> menus;  // by record index; the top menu has no back page
@@ -158,44 +158,45 @@ std::string MenuPageHtml(TreePlan& plan, size_t record, const Picture& screen,
                            "</map>\n<nav class=\"labels\" aria-label=\"" + title +
                            "\" style=\"color: " + CssColour(screen.palette[menu.text_colour]) +
                            "\">\n<ul>\n" + links + "</ul>\n</nav>\n</main>\n";
-  return HtmlPage({title, "menu", body});
+  return HtmlPage({plan.words.lang, title, "menu", body});
 }
 
-std::string BackNav(const std::string& back) {
-  return "<nav class=\"back\"><a href=\"" + back + "\">" + kBackLink + "</a></nav>\n";
+std::string BackNav(const std::string& back, const EditionWords& words) {
+  return "<nav class=\"back\"><a href=\"" + back + "\">" + std::string(words.back) + "</a></nav>\n";
 }
 
 std::string ArticlePageHtml(const Opened& opened, std::span<const uint8_t> text,
-                            const std::string& sequence) {
-  return HtmlPage({opened.label, "article",
-                   "<header>\n" + BackNav(opened.back) + "<h1 class=\"c15\">" + opened.label +
-                       "</h1>\n</header>\n<main>\n" + ArticleSections(text) + "</main>\n" +
-                       sequence});
+                            const std::string& sequence, const EditionWords& words) {
+  return HtmlPage({words.lang, opened.label, "article",
+                   "<header>\n" + BackNav(opened.back, words) + "<h1 class=\"c15\">" +
+                       opened.label + "</h1>\n</header>\n<main>\n" + ArticleSections(text, words) +
+                       "</main>\n" + sequence});
 }
 
 // As in the magazine, where any click leaves the picture, the picture itself leads back.
-std::string PicturePageHtml(const Opened& opened, const std::string& png, const Picture& picture) {
-  return HtmlPage({opened.label, "picture",
+std::string PicturePageHtml(const Opened& opened, const std::string& png, const Picture& picture,
+                            const EditionWords& words) {
+  return HtmlPage({words.lang, opened.label, "picture",
                    "<main>\n<h1 class=\"visually-hidden\">" + opened.label +
                        "</h1>\n<div class=\"shown\"><a href=\"" + opened.back + "\"><img src=\"" +
                        png + "\" width=\"" + std::to_string(picture.width) + "\" height=\"" +
                        std::to_string(picture.height) + "\" alt=\"" + opened.label +
-                       "\"></a></div>\n</main>\n" + BackNav(opened.back)});
+                       "\"></a></div>\n</main>\n" + BackNav(opened.back, words)});
 }
 
 // The text screen the program leaves behind: each 01h byte starts a new row.
 std::string FarewellPageHtml(const std::string& label, const std::string& top_menu,
-                             std::span<const uint8_t> farewell) {
+                             std::span<const uint8_t> farewell, const EditionWords& words) {
   std::string rows;
   for (const uint8_t byte : farewell) {
     if (byte == kFarewellEnd) break;
     rows += byte == kFarewellNextRow ? std::string("\n")
                                      : IssueTextHtml(std::string(1, static_cast<char>(byte)));
   }
-  return HtmlPage({label, "farewell",
+  return HtmlPage({words.lang, label, "farewell",
                    "<main>\n<h1 class=\"visually-hidden\">" + label +
                        "</h1>\n<div class=\"text-screen c15\">" + rows + "</div>\n</main>\n" +
-                       BackNav(top_menu)});
+                       BackNav(top_menu, words)});
 }
 
 std::array<Rgb, kTextColourCount> ReaderColours(const ReadIssue& issue) {
@@ -242,8 +243,9 @@ void AddArticles(const ReadIssue& issue, const TreePlan& plan, std::vector<Editi
                                  [&](const PageLink* link) { return link->href == page; });
     const PageLink* previous = at == order.begin() ? nullptr : *(at - 1);
     const PageLink* next = at + 1 == order.end() ? nullptr : *(at + 1);
-    files.push_back({page, TextBytes(ArticlePageHtml(opened, Entry(issue, entry),
-                                                     SequenceNav(previous, next)))});
+    files.push_back(
+        {page, TextBytes(ArticlePageHtml(opened, Entry(issue, entry),
+                                         SequenceNav(previous, next, plan.words), plan.words))});
   }
 }
 
@@ -254,7 +256,7 @@ void AddPictures(const ReadIssue& issue, const TreePlan& plan,
   for (const auto& [entry, opened] : plan.pictures) {
     const Picture& picture = shown.emplace(entry, PictureEntry(issue, entry)).first->second;
     files.push_back({Numbered("picture", entry, ".html"),
-                     TextBytes(PicturePageHtml(opened, PicturePng(entry), picture))});
+                     TextBytes(PicturePageHtml(opened, PicturePng(entry), picture, plan.words))});
   }
   for (const EntryIndex entry : cover_pictures) shown.emplace(entry, PictureEntry(issue, entry));
   for (const auto& [entry, picture] : shown)
@@ -265,14 +267,15 @@ std::string CoverHtml(const TreePlan& plan, std::span<const EntryIndex> pictures
   const std::string& title = plan.records[plan.top].title;
   std::vector<std::string> pngs;
   for (const EntryIndex entry : pictures) pngs.push_back(PicturePng(entry));
-  return CoverPageHtml(title.empty() ? "PELKO" : IssueTextHtml(title), pngs, MenuPage(plan.top));
+  return CoverPageHtml(title.empty() ? "PELKO" : IssueTextHtml(title), pngs, MenuPage(plan.top),
+                       plan.words);
 }
 
 }  // namespace
 
 std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
   const ReadIssue issue = ReadPlayableIssue(file, "");
-  TreePlan plan;
+  TreePlan plan{EditionWordsFor(issue.words.language)};
   // The issue's own tree and farewell text where it has them, else the built-in ones.
   const ReadEntry* own_farewell = issue.InSlot(kFarewellTextSlot);
   plan.records = MenuRecordsOf(issue);
@@ -281,14 +284,16 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
   plan.top = RecordAt(plan.records, menutree::kTopMenuPosition);
   std::vector<EditionFile> files = {{kCoverPage, TextBytes(CoverHtml(plan, cover_pictures))}};
   AddMenus(issue, font, plan, files);
-  files.push_back({kContentsPage, TextBytes(ContentsPageHtml(plan.contents, MenuPage(plan.top)))});
+  files.push_back(
+      {kContentsPage, TextBytes(ContentsPageHtml(plan.contents, MenuPage(plan.top), plan.words))});
   AddArticles(issue, plan, files);
   AddPictures(issue, plan, cover_pictures, files);
   if (plan.farewell) {
     files.push_back({kFarewellPage, TextBytes(FarewellPageHtml(
                                         plan.farewell->label, MenuPage(plan.top),
                                         own_farewell ? std::span(own_farewell->expanded)
-                                                     : std::span<const uint8_t>(kFarewellText)))});
+                                                     : std::span<const uint8_t>(kFarewellText),
+                                        plan.words))});
   }
   files.push_back({"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue), WebFont(font)))});
   return files;

@@ -58,7 +58,8 @@ constexpr const char* kLicenceFooter =
     "licence</footer>\n";
 
 std::string HtmlPage(const PageParts& page) {
-  return "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n"
+  return "<!DOCTYPE html>\n<html lang=\"" + std::string(page.lang) +
+         "\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
          page.title +
          "</title>\n<link rel=\"stylesheet\" href=\"pelko.css\">\n</head>\n<body class=\"" +

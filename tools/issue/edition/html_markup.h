@@ -25,12 +25,13 @@ size_t AppendGlyphHtml(std::string& out, std::span<const uint8_t> bytes, size_t 
 std::string IssueTextHtml(std::string_view bytes);
 
 struct PageParts {
+  std::string_view lang;   // the issue's language tag
   std::string title;       // escaped HTML
   std::string body_class;  // names the kind of page for the stylesheet
   std::string body;        // the markup inside <body>
 };
 
-// A whole UTF-8 page in Hungarian with the edition's stylesheet.
+// A whole UTF-8 page in the issue's language with the edition's stylesheet.
 std::string HtmlPage(const PageParts& page);
 
 }  // namespace pelko::issue

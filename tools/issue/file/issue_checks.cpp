@@ -141,6 +141,7 @@ void CheckEntries(std::span<const uint8_t> file, const ReadIssue& issue,
 void CheckUnusedSlots(const ReadIssue& issue, std::vector<std::string>& notes) {
   for (int slot = kIssueEntryCount; slot < kDirectorySlots && !issue.own_tree; ++slot) {
     if (slot == kFarewellTextSlot || issue.directory[slot] == kUnusedSlotValue) continue;
+    if (slot == kIssueWordsSlot && issue.InSlot(slot)) continue;  // the issue's words
     return notes.push_back("slot " + std::to_string(slot) +
                            " is not used by the program; build writes " +
                            std::to_string(kUnusedSlotValue) + " in unused slots, this file has " +

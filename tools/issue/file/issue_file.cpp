@@ -5,6 +5,7 @@
 #include <cstring>
 #include <future>
 
+#include "issue_format/entry_check.h"
 #include "issue_format/entry_kinds.h"
 #include "issue_format/issue_check.h"
 #include "issue_format/little_endian.h"
@@ -112,6 +113,38 @@ SlotKind KindByIndex(int slot) {
   return SlotKindOf(KindOfEntry(static_cast<uint16_t>(slot)));
 }
 
+// Slot 509 holds the issue's words when it reads as them (and no menu opens it).
+bool TakeIssueWords(ReadEntry& entry, ReadIssue& issue) {
+  const std::optional<IssueWords> words =
+      entry.damage.empty() ? ReadIssueWords(entry.expanded) : std::nullopt;
+  if (!words) return false;
+  entry.kind = SlotKind::kIssueWords;
+  issue.words = *words;
+  return true;
+}
+
+// An issue without its own tree: the program reads slot 509 only for its banner, and quietly, so
+// it is no entry of the check's; it is the issue's words when it reads as them.
+void AddIssueWords(std::span<const uint8_t> file, ReadIssue& issue) {
+  const uint32_t offset = issue.directory[kIssueWordsSlot];
+  if (offset == kUnusedSlotValue) return;
+  const auto size = static_cast<uint32_t>(file.size());
+  Bytes output(kBufferSize);
+  const CheckedEntry checked = CheckStream(
+      offset, size, file.subspan(std::min(offset, size), EntryReadSize(offset, size)), output);
+  ReadEntry words{kIssueWordsSlot,
+                  SlotKind::kUnnamed,
+                  offset,
+                  checked.result,
+                  Bytes(output.begin(), output.begin() + checked.result.output_size),
+                  checked.damage};
+  if (!TakeIssueWords(words, issue)) return;
+  const auto after =
+      std::find_if(issue.entries.begin(), issue.entries.end(),
+                   [](const ReadEntry& entry) { return entry.slot > kIssueWordsSlot; });
+  issue.entries.insert(after, std::move(words));
+}
+
 }  // namespace
 
 ReadIssue ReadIssueFile(std::span<const uint8_t> file) {
@@ -135,7 +168,11 @@ ReadIssue ReadIssueFile(std::span<const uint8_t> file) {
     ReadEntry& entry = issue.entries[k];
     entry.damage = checked.entries[k].damage;
     entry.kind = issue.own_tree ? own_slots.at(entry.slot) : KindByIndex(entry.slot);
+    if (entry.slot == kIssueWordsSlot && entry.kind == SlotKind::kUnnamed) {
+      TakeIssueWords(entry, issue);
+    }
   }
+  if (!issue.own_tree && !issue.directory.empty()) AddIssueWords(file, issue);
   return issue;
 }
 

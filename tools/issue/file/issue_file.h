@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "issue_format/decompress.h"
+#include "issue_format/issue_words.h"
 #include "issue_format/overlay_layout.h"
 #include "tools/issue/file/issue_slots.h"
 
@@ -60,6 +61,7 @@ struct ReadIssue {
   // i) and a farewell text of its own, or for an issue with its own tree every used slot.
   std::vector<ReadEntry> entries;
   bool own_tree = false;
+  IssueWords words;  // from slot 509 where the issue keeps its own words there
 
   const ReadEntry* InSlot(int slot) const;
 };

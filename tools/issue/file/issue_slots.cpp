@@ -30,6 +30,8 @@ std::string_view SlotKindName(SlotKind kind) {
       return "menutree";
     case SlotKind::kFarewellText:
       return "farewell";
+    case SlotKind::kIssueWords:
+      return "words";
     case SlotKind::kUnnamed:
       return "unnamed";
     default:

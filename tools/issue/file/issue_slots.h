@@ -15,10 +15,19 @@
 
 namespace pelko::issue {
 
-enum class SlotKind { kPicture, kButtonBar, kFont, kArticle, kMenuTree, kFarewellText, kUnnamed };
+enum class SlotKind {
+  kPicture,
+  kButtonBar,
+  kFont,
+  kArticle,
+  kMenuTree,
+  kFarewellText,
+  kIssueWords,
+  kUnnamed
+};
 
 // As list and the manifest write it: picture, buttonbar, font, article, menutree, farewell,
-// unnamed (an entry that no menu opens).
+// words (the issue's language and banner), unnamed (an entry that no menu opens).
 std::string_view SlotKindName(SlotKind kind);
 
 // The entry kind whose limits the slot's expansion keeps to, if it has one.

@@ -14,6 +14,7 @@
 #include "tools/issue/file/issue_tree.h"
 #include "tools/issue/manifest/manifest.h"
 #include "tools/issue/manifest/manifest_menus.h"
+#include "tools/issue/manifest/manifest_words.h"
 #include "tools/issue/manifest/source_names.h"
 #include "tools/issue/sources/article_text.h"
 #include "tools/issue/sources/files.h"
@@ -96,7 +97,7 @@ ExtractedFiles ExtractedFilesOf(const ReadIssue& issue, bool raw) {
   ExtractedFiles files;
   std::vector<ManifestEntry> manifest;
   const SourceNames names{raw ? std::map<int, std::string>() : OpeningLabels(MenuRecordsOf(issue))};
-  std::string farewell_key, menu_tables;
+  std::string top_keys, farewell_key, menu_tables;
   for (const ReadEntry& read : issue.entries) {
     const Bytes& entry = read.expanded;
     // The issue's own menus and farewell text as the manifest's tables, where those carry them
@@ -110,10 +111,17 @@ ExtractedFiles ExtractedFilesOf(const ReadIssue& issue, bool raw) {
       (read.kind == SlotKind::kMenuTree ? menu_tables : farewell_key) = *tables;
       continue;
     }
+    const std::optional<std::string> words_keys =
+        !raw && read.kind == SlotKind::kIssueWords ? WordsKeysText(issue.words) : std::nullopt;
+    if (words_keys) {
+      top_keys = *words_keys + top_keys;
+      continue;
+    }
     manifest.push_back(raw ? Raw(entry, read.slot, names, files)
                            : Source(entry, read.slot, read.kind, names, files));
   }
-  files.push_back({"manifest.toml", Of(ManifestText(manifest, farewell_key, menu_tables))});
+  files.push_back(
+      {"manifest.toml", Of(ManifestText(manifest, top_keys + farewell_key, menu_tables))});
   return files;
 }
 

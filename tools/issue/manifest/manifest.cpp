@@ -18,6 +18,7 @@
 #include "tools/issue/manifest/manifest_keys.h"
 #include "tools/issue/manifest/manifest_letters.h"
 #include "tools/issue/manifest/manifest_menus.h"
+#include "tools/issue/manifest/manifest_words.h"
 #include "tools/issue/sources/article_text.h"
 #include "tools/issue/sources/files.h"
 #include "tools/issue/sources/font_source.h"
@@ -215,6 +216,7 @@ Manifest ReadWholeManifest(const std::filesystem::path& manifest) {
   Manifest read;
   read.menus = ReadMenuTables(table, where);
   read.farewell = ReadFarewell(table, where);
+  read.words = ReadWordsKeys(table, where);
   const toml::array* list = table["entry"].as_array();
   if (!list) throw IssueError(where + ": no [[entry]] tables");
   // An issue has its own tree from [[menu]] tables or a raw entry 511.
@@ -237,6 +239,9 @@ Manifest ReadWholeManifest(const std::filesystem::path& manifest) {
   }
   if (!read.menus.empty() && by_index[kMenuTreeSlot]) {
     throw IssueError(where + ": both [[menu]] tables and entry 511 give the issue's menus");
+  }
+  if (read.words && by_index[kIssueWordsSlot]) {
+    throw IssueError(where + ": entry 509 holds the issue's words (its language and banner)");
   }
   if (read.farewell && by_index[kFarewellTextSlot]) {
     throw IssueError(where + ": both \"farewell\" and entry 510 give the farewell text");
@@ -299,6 +304,13 @@ BuiltManifest BuildManifest(const std::filesystem::path& manifest) {
                        std::string(SlotKindName(*is)) + ", but the menus open it as " +
                        (opened->second == SlotKind::kPicture ? "a picture" : "an article"));
     }
+  }
+  if (read.words) {
+    if (named.count(kIssueWordsSlot) != 0) {
+      throw IssueError(where + ": the menus open entry 509, which holds the issue's words");
+    }
+    built.entries[kIssueWordsSlot] = PackIssueWords(*read.words);
+    built.sources[kIssueWordsSlot] = where;
   }
   if (read.farewell) {
     built.entries[kFarewellTextSlot] = *read.farewell;

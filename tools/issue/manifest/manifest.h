@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "issue_format/entry_kinds.h"
+#include "issue_format/issue_words.h"
 #include "tools/issue/file/issue_file.h"
 #include "tools/issue/manifest/manifest_menus.h"
 
@@ -30,7 +31,8 @@ struct Manifest {
   std::vector<ManifestEntry> entries;  // in index order
   std::vector<MenuSource> menus;       // none: the issue is served the built-in tree
   std::optional<std::vector<uint8_t>> farewell;
-  bool own_tree = false;  // menus, or a raw entry 511
+  std::optional<IssueWords> words;  // its language and banner, in slot 509
+  bool own_tree = false;            // menus, or a raw entry 511
 };
 
 // The whole manifest: without menus entries 0-60 each once; with them the program's own

@@ -72,6 +72,7 @@ void RefuseLettersOutside(const toml::table& manifest, std::string_view manifest
       gathered.Add(where, LettersOfValue(*node, manifest_text));
     }
   };
+  value(manifest, "banner");
   value(manifest, "farewell");
   GatherTables(manifest, "menu", [&](const toml::table& menu) {
     value(menu, "title");

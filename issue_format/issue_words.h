@@ -1,0 +1,37 @@
+// An issue's own words: the language its texts are written in and the banner the program prints
+// before its intro in place of its own. An issue that says either keeps them in slot 509 behind
+// a signature; an issue whose own tree opens slot 509 keeps an entry of its own there instead,
+// and an issue without the entry is Hungarian with the program's banner, as every issue was.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelko {
+
+inline constexpr int kIssueWordsSlot = 509;
+inline constexpr const char* kDefaultLanguage = "hu";
+
+struct IssueWords {
+  std::string language = kDefaultLanguage;  // a BCP 47 tag
+  std::string banner;  // in the issue's code page, rows ended by CR LF; empty: the program's own
+};
+
+// The languages that the edition and the page have words for, English and Hungarian, found by a
+// tag's primary subtag ("en-GB" is English); nothing for another language.
+inline constexpr std::array<std::string_view, 2> kLanguagesWithWords = {"en", "hu"};
+std::optional<std::string_view> LanguageWithWords(std::string_view tag);
+
+// "PELKO words" and a NUL, the language tag and a NUL, the banner and a NUL.
+std::vector<uint8_t> PackIssueWords(const IssueWords& words);
+
+// The words of an entry that is a words entry: its signature, a tag of letters, digits and
+// hyphens, a banner with no NUL and no "$" (which ends a DOS string), nothing behind.
+std::optional<IssueWords> ReadIssueWords(std::span<const uint8_t> entry);
+
+}  // namespace pelko
