@@ -33,6 +33,10 @@ struct TreeFault {
 std::optional<TreeFault> CheckMenuTree(std::span<const uint8_t> block,
                                        const EntrySizes& entry_sizes);
 
+// The most menus that a tree which passes CheckMenuTree has open at once, the top one included:
+// 1 for a top menu that opens none, at most kDeepestMenuPath. Throws for any other tree.
+int MostMenusOpen(std::span<const uint8_t> block);
+
 // The same as a text, empty for a sound tree.
 std::string MenuTreeFault(std::span<const uint8_t> block, const EntrySizes& entry_sizes);
 

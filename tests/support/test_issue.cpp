@@ -10,6 +10,8 @@
 #include <string>
 
 #include "issue_format/entry_kinds.h"
+#include "issue_format/menu_records.h"
+#include "issue_format/menu_tree_check.h"
 #include "issue_format/overlay_layout.h"
 #include "overlay/overlay.h"
 #include "platform/temporary_folder.h"
@@ -143,6 +145,35 @@ Bytes OwnTreeIssue(const Bytes& tree, const Bytes& farewell) {
   streams[kMenuTreeSlot] = issue::EncodeGreedy(tree);
   if (!farewell.empty()) streams[kFarewellTextSlot] = issue::EncodeGreedy(farewell);
   return issue::LayOutIssue(streams);
+}
+
+Bytes DeepWideTree() {
+  constexpr int kOpeningItems = menutree::kHotspotSlots - 1;
+  std::vector<menutree::MenuRecord> tree(menutree::kDeepestMenuPath);
+  for (size_t menu = 0; menu < tree.size(); ++menu) {
+    menutree::MenuRecord& record = tree[menu];
+    record = {0, 15, kFarSlotPicture, 8, 5, "Deep " + std::to_string(menu + 1), {}};
+    if (menu + 1 == tree.size()) {
+      record.items = {{20, 40, "Read", menutree::kActionArticle, kFarSlotArticle},
+                      {20, 60, "See", menutree::kActionPicture, kFarSlotPicture}};
+    }
+    for (int i = 0; menu + 1 < tree.size() && i < kOpeningItems; ++i) {
+      record.items.push_back({uint16_t(20 + 96 * (i % 3)), uint16_t(24 + 8 * (i / 3)), "On", 1,
+                              uint16_t(menu + 1)});  // a record number until packed
+    }
+    record.items.push_back({296, 180, "<<", menutree::kActionBack, 0});
+  }
+  const std::vector<uint16_t> positions = menutree::PackedPositions(tree);
+  for (menutree::MenuRecord& record : tree) {
+    for (menutree::ItemRecord& item : record.items) {
+      if (item.action == menutree::kActionSubMenu) item.argument = positions[item.argument];
+    }
+  }
+  return menutree::PackMenuRecords(tree);
+}
+
+Bytes DeepWideTreeIssue() {
+  return OwnTreeIssue(DeepWideTree());
 }
 
 std::vector<Bytes> MakeEntriesMadeElsewhere() {

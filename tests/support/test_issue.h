@@ -27,6 +27,13 @@ Bytes BuildIssueFile(const std::vector<Bytes>& entries);
 inline constexpr uint16_t kFarSlotArticle = 200, kFarSlotPicture = 300;
 Bytes OwnTreeIssue(const Bytes& tree, const Bytes& farewell = {});
 
+// A sound own tree with more paths than can be walked: 16 menus deep (the most that may be open
+// at once), each menu but the last with 19 items that open the next and one that goes back
+// (leaves, from the top), the last with the far article, the far picture and its back item:
+// 19^15 paths in 3 KB. And the issue that carries it.
+Bytes DeepWideTree();
+Bytes DeepWideTreeIssue();
+
 // The test entries with texts that break the authoring rules, each as the reader takes it:
 // entry 11 starts double height with a lone "|", entry 12 holds a CR without its LF ("ab\rXcd":
 // the reader passes over the X), entry 13 an LF without a CR ("ab\nYcd"); and pictures as the

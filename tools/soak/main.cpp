@@ -10,12 +10,14 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "context/magazine.h"
 #include "display/vga_operations.h"
 #include "emu/mouse_driver.h"
 #include "emu/pc.h"
 #include "emu/vga.h"
+#include "issue_format/menu_tree_check.h"
 #include "platform/process_memory.h"
 #include "present/reader.h"
 #include "shell/shell.h"
@@ -24,7 +26,6 @@ namespace {
 
 using namespace pelko;
 
-constexpr int kDeepestMenu = 2;
 constexpr int kCursorShown = 0;
 constexpr int kCursorHidden = -1;
 constexpr int kMenuWidth = 320;  // a menu's x is the driver's halved
@@ -89,10 +90,21 @@ class SoakHost : public emu::Host {
     }
   }
 
+  // How deep the menus of the tree being served go: the built-in tree until start-up has put
+  // the issue's own in its place.
+  int DeepestMenu() {
+    if (m_->menu.tree != measured_tree_) {
+      measured_tree_ = m_->menu.tree;
+      deepest_menu_ = menutree::MostMenusOpen(measured_tree_) - 1;
+    }
+    return deepest_menu_;
+  }
+
   bool InReader(const emu::Pc& pc) const { return pc.vga().mode() == emu::kMode640x480x16; }
 
-  void CheckAlways(const emu::Pc& pc) const {
-    Expect(m_->menu.depth <= kDeepestMenu, "MenuDepth beyond 2");
+  void CheckAlways(const emu::Pc& pc) {
+    const int deepest = DeepestMenu();
+    Expect(m_->menu.depth <= deepest, "MenuDepth beyond " + std::to_string(deepest));
     const int counter = pc.mouse().cursor_counter();
     Expect(counter == kCursorShown || counter == kCursorHidden,
            "ShowCursor and HideCursor out of pairs");
@@ -166,6 +178,8 @@ class SoakHost : public emu::Host {
   Figures& figures_;
   Magazine* m_ = nullptr;
   bool pressed_ = false;
+  std::vector<uint8_t> measured_tree_;
+  int deepest_menu_ = 0;
 };
 
 // Runs the magazine again and again (leaving the top menu ends a run) until the clicks are used.

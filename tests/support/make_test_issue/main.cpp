@@ -1,5 +1,6 @@
 // Writes the default test issue once at build time, so that every test process opens the
-// same file instead of encoding the whole issue again.
+// same file instead of encoding the whole issue again; and, if asked, the issue whose own tree
+// is 16 menus deep with 19^15 paths, for the soak.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -9,20 +10,28 @@
 
 #include "tests/support/test_issue.h"
 
+namespace {
+
+void WriteIssue(const pelko::test::Bytes& bytes, const std::string& out) {
+  const std::string temporary = out + ".tmp";
+  std::ofstream file(temporary, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) throw std::runtime_error("cannot write " + temporary);
+  std::filesystem::rename(temporary, out);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_test_issue OUT\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: make_test_issue OUT [DEEP_TREE_OUT]\n";
     return 2;
   }
   try {
-    const pelko::test::Bytes bytes = pelko::test::BuildIssueFile(pelko::test::MakeTestEntries());
-    const std::string out = argv[1], temporary = out + ".tmp";
-    std::ofstream file(temporary, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) throw std::runtime_error("cannot write " + temporary);
-    std::filesystem::rename(temporary, out);
+    WriteIssue(pelko::test::BuildIssueFile(pelko::test::MakeTestEntries()), argv[1]);
+    if (argc == 3) WriteIssue(pelko::test::DeepWideTreeIssue(), argv[2]);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "make_test_issue: " << error.what() << "\n";

@@ -68,6 +68,23 @@ TEST_F(Cli, VerbsAndExitStatuses) {
   EXPECT_EQ(out.rfind("pelko-issue ", 0), 0u) << out;
 }
 
+// A tree whose paths cannot all be walked (16 menus deep, 19^15 paths) is checked menu by menu
+// in every verb: each ends, and the tables that extract writes build the same tree again.
+TEST_F(Cli, EveryVerbEndsOnATreeOfMorePathsThanCanBeWalked) {
+  const std::string issue = test::WriteTempFile(test::DeepWideTreeIssue()).string();
+  const std::filesystem::path folder = std::filesystem::path(issue).parent_path();
+  std::string out;
+  EXPECT_EQ(RunTool("verify " + issue, &out), 0) << out;
+  EXPECT_EQ(RunTool("list " + issue, &out), 0) << out;
+  EXPECT_EQ(RunTool("html " + issue + " " + (folder / "edition").string(), &out), 0) << out;
+  EXPECT_EQ(RunTool("extract " + issue + " " + (folder / "parts").string(), &out), 0) << out;
+  const std::string rebuilt = (folder / "rebuilt.exe").string();
+  ASSERT_EQ(
+      RunTool("build " + (folder / "parts" / "manifest.toml").string() + " -o " + rebuilt, &out), 0)
+      << out;
+  EXPECT_EQ(RunTool("verify " + rebuilt, &out), 0) << out;
+}
+
 // A command line the tool cannot follow: status 2, the fault, then the usage of the verb.
 // Every place's path, one a line, the top menu's empty path first; find prints the paths of the
 // pages holding the words and fails when none does.
