@@ -19,6 +19,7 @@ constexpr uint8_t kLineFeed = 0x0A;
 constexpr uint8_t kBell = 0x07;
 constexpr uint8_t kBackspace = 0x08;
 constexpr uint8_t kBlank = 0x20;
+constexpr uint8_t kDelete = 0x7F;
 constexpr uint8_t kLightGreyOnBlack = 0x07;
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
@@ -118,6 +119,23 @@ void Dos::Echo(uint8_t byte) {
   std::string utf8;
   charset::AppendUtf8(utf8, console_page_[byte]);
   console_ << utf8;
+}
+
+void Dos::EchoScreenText(std::span<const uint8_t> cells) {
+  std::string utf8;
+  for (const uint8_t byte : cells) {
+    // The text screen draws a control byte as code page 437's graphic character, whatever the
+    // console's page makes of it (the page gives some to the framed mark's thirds).
+    const bool control = byte < kBlank || byte == kDelete;
+    charset::AppendUtf8(utf8, control ? charset::CodePage437()[byte] : console_page_[byte]);
+  }
+  console_ << utf8 << std::flush;
+  after_carriage_return_ = false;
+}
+
+void Dos::EchoLineEnd() {
+  console_ << '\n' << std::flush;
+  after_carriage_return_ = false;
 }
 
 DosVersion Dos::GetVersion() const {

@@ -34,6 +34,12 @@ class Dos {
   // as UTF-8 through the configured code page (CR LF becomes LF).
   void PrintString(const uint8_t* text);
 
+  // What the program writes straight into the text screen's memory, copied to the console
+  // stream as the screen shows it: every byte its glyph through the configured code page
+  // (control bytes and '$' too). The screen is not touched; EchoLineEnd ends a row.
+  void EchoScreenText(std::span<const uint8_t> cells);
+  void EchoLineEnd();
+
   DosVersion GetVersion() const;  // 30h
 
   // 4Ah on the program's own block (the program starts owning all free memory),

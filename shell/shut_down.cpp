@@ -1,7 +1,7 @@
 // The way back to DOS: text mode, the keyboard, the buffers and the file given back, and the
 // farewell text written straight into the text screen.
+#include <algorithm>
 #include <span>
-#include <vector>
 
 #include "context/magazine.h"
 #include "display/vga_operations.h"
@@ -20,20 +20,19 @@ void ClearGraphicsScreen(Magazine& m) {
   for (int i = 0; i < kScreenBytes; ++i) WriteScreenByte(m, static_cast<uint16_t>(i), 0);
 }
 
-// The farewell text for the console: each 01h a line break (CR LF), the end byte a '$'.
-std::vector<uint8_t> FarewellConsoleText(std::span<const uint8_t> farewell) {
-  std::vector<uint8_t> text;
-  for (const uint8_t byte : farewell) {
-    if (byte == kFarewellEnd) break;
-    if (byte == kFarewellNextRow) {
-      text.push_back('\r');
-      text.push_back('\n');
-    } else {
-      text.push_back(byte);
-    }
+// The farewell's copy for the console, its rows as the screen shows them, a line end between.
+// Through DOS's print it would stop at a '$', and its teletype, putting it on the screen first,
+// would wrap a row of 80 characters, move down at an LF and scroll at the bottom, leaving what the
+// farewell written into the cells after it does not cover.
+void EchoFarewell(Magazine& m, std::span<const uint8_t> farewell) {
+  const auto end = std::find(farewell.begin(), farewell.end(), kFarewellEnd);
+  for (auto row = farewell.begin();; ++row) {
+    const auto row_end = std::find(row, end, kFarewellNextRow);
+    m.pc.dos().EchoScreenText({row, row_end});
+    if (row_end == end) return;
+    m.pc.dos().EchoLineEnd();
+    row = row_end;
   }
-  text.push_back('$');
-  return text;
 }
 
 }  // namespace
@@ -61,10 +60,8 @@ void ShutDown(Magazine& m) {
   m.pc.dos().Free(m.picture_buffer);
   m.pc.dos().Free(m.load_buffer);
   m.pc.dos().Close(*m.overlay.file);
-  // Printed first for the console's sake: DOS puts it into the very cells that the farewell
-  // then fills in bright white, so the screen ends up as if only the farewell were written.
-  m.pc.dos().PrintString(FarewellConsoleText(m.menu.farewell_text).data());
   const uint8_t row = WriteFarewellText(m, m.menu.farewell_text.data());
+  EchoFarewell(m, m.menu.farewell_text);
   SetTextCursor(m, row, 0);
   DescribeFarewell(m, m.menu.farewell_text.data());
   m.pc.dos().Terminate(0);

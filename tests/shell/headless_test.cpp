@@ -2,6 +2,7 @@
 // leaves the farewell screen for the script's text dump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "charset/code_pages.h"
@@ -63,6 +64,52 @@ TEST(Headless, AnIssueWithItsOwnTreeIsServedItAndEndsWithItsOwnFarewell) {
   EXPECT_EQ(result.exit_status, 0) << result.errors;
   EXPECT_EQ(test::ReadText(result.shots / "farewell.txt").substr(0, 10), "So long\nx\n");
   EXPECT_NE(result.console.find("So long\nx"), std::string::npos) << result.console;
+}
+
+// The issue's own farewell, left by a run that chooses the top menu's one item.
+test::HeadlessResult RunToOwnFarewell(const std::string& farewell) {
+  const menutree::MenuRecord top = {0, 15,     test::kFarSlotPicture,      8,
+                                    5, "Mine", {{100, 100, "Leave", 0, 0}}};
+  emu::PcConfig config;
+  config.own_path = test::WriteTempFile(test::OwnTreeIssue(menutree::PackMenuRecords({top}),
+                                                           {farewell.begin(), farewell.end()}))
+                        .string();
+  return test::RunHeadless(config, "click 240 108 left\nidle\ntext farewell\n");
+}
+
+// The screen that the program leaves holds its farewell as written into the cells and nothing
+// else, and the copy on standard output is the same text: a row of 80 characters wrapped by the
+// console's own copy and left a stray row below it, an LF moved the rest of its row down, and
+// the copy stopped at a '$'.
+TEST(Headless, TheFarewellLeftOnTheScreenAndItsCopyOnStandardOutputAreTheTextAsWritten) {
+  struct Case {
+    const char* what;
+    std::string farewell;  // rows between 01h, without the NUL
+    std::string shown;     // the rows as the screen shows them
+  };
+  const std::string row79(79, 'a'), row80(80, 'b');
+  const Case cases[] = {
+      {"a row of 79", row79 + "\x01next", row79 + "\nnext"},
+      {"a row of 80", row80 + "\x01next\x01last", row80 + "\nnext\nlast"},
+      {"a lone LF", "one\ntwo three\x01" "four", "one\u25D9two three\nfour"},
+      {"a lone CR", "one\rtwo", "one\u266Atwo"},
+      {"a tab", "one\ttwo", "one\u25CBtwo"},
+      {"a backspace", "one\btwo", "one\u25D8two"},
+      {"a dollar", "Price: $5 only\x01Thanks", "Price: $5 only\nThanks"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test::HeadlessResult result = RunToOwnFarewell(c.farewell + '\0');
+    ASSERT_EQ(result.exit_status, 0) << result.errors;
+    const std::string dump = test::ReadText(result.shots / "farewell.txt");
+    const size_t rows = std::count(c.shown.begin(), c.shown.end(), '\n') + 1;
+    EXPECT_EQ(dump, c.shown + "\n" + std::string(25 - rows, '\n'));
+    EXPECT_TRUE(result.console.ends_with("\n" + c.shown)) << result.console;
+  }
+  const test::HeadlessResult too_wide = RunToOwnFarewell(std::string(81, 'c') + '\0');
+  EXPECT_EQ(too_wide.exit_status, 1);
+  EXPECT_NE(too_wide.console.find("row 0 longer than 80 characters"), std::string::npos)
+      << too_wide.console;
 }
 
 // A label that the screen does not hold is a fault of the script, told with the screen's words.
