@@ -84,7 +84,7 @@ issue::Bytes ReadFile(const std::filesystem::path& path) {
 
 void PrintRow(const std::string& figure, const std::string& reference, const std::string& now,
               double ratio, const std::string& goal) {
-  std::printf("%-34s %-40s %-22s %6.2fx   %s\n", figure.c_str(), reference.c_str(), now.c_str(),
+  std::printf("%-38s %-42s %-24s %6.2fx   %s\n", figure.c_str(), reference.c_str(), now.c_str(),
               ratio, goal.c_str());
 }
 
@@ -252,7 +252,7 @@ int main() {
     return 1;
   }
   const std::filesystem::path scratch = pelko::platform::NewTemporaryFolder("pelko-bench");
-  std::printf("%-34s %-40s %-22s %7s   %s\n", "figure", "reference in the same run", "now", "ratio",
+  std::printf("%-38s %-42s %-24s %7s   %s\n", "figure", "reference in the same run", "now", "ratio",
               "goal");
   TourFigure(PELKO_DEMO_ISSUE, issue, /*page_through=*/false, scratch);
   TourFigure(PELKO_DEMO_ISSUE, issue, /*page_through=*/true, scratch);
