@@ -4,7 +4,8 @@
 // the decoder against zlib's inflate. Medians of five runs; the ratios carry from machine to
 // machine, the times do not.
 //
-//   bench_figures   (scripts/bench runs it, with the page's figures after it)
+//   bench_figures [tour|paging|shot|build|decoder ...]   (default: every figure; scripts/bench
+//   runs it, with the page's figures after it)
 #include <png.h>
 #include <sys/resource.h>
 #include <zlib.h>
@@ -22,6 +23,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/figures/tour.h"
@@ -242,7 +244,7 @@ void DecoderFigure(const issue::Bytes& file, const issue::ReadIssue& issue) {
 }  // namespace
 }  // namespace pelko::bench
 
-int main() {
+int main(int argc, char** argv) {
   using namespace pelko::bench;
   const pelko::issue::Bytes file = ReadFile(PELKO_DEMO_ISSUE);
   const pelko::issue::ReadIssue issue = pelko::issue::ReadIssueFile(file);
@@ -254,11 +256,14 @@ int main() {
   const std::filesystem::path scratch = pelko::platform::NewTemporaryFolder("pelko-bench");
   std::printf("%-38s %-42s %-24s %7s   %s\n", "figure", "reference in the same run", "now", "ratio",
               "goal");
-  TourFigure(PELKO_DEMO_ISSUE, issue, /*page_through=*/false, scratch);
-  TourFigure(PELKO_DEMO_ISSUE, issue, /*page_through=*/true, scratch);
-  ShotFigure(issue, scratch);
-  BuildFigure(issue, scratch);
-  DecoderFigure(file, issue);
+  const auto asked = [&](const char* name) {
+    return argc < 2 || std::find(argv + 1, argv + argc, std::string_view(name)) != argv + argc;
+  };
+  if (asked("tour")) TourFigure(PELKO_DEMO_ISSUE, issue, /*page_through=*/false, scratch);
+  if (asked("paging")) TourFigure(PELKO_DEMO_ISSUE, issue, /*page_through=*/true, scratch);
+  if (asked("shot")) ShotFigure(issue, scratch);
+  if (asked("build")) BuildFigure(issue, scratch);
+  if (asked("decoder")) DecoderFigure(file, issue);
   std::filesystem::remove_all(scratch);
   return 0;
 }
