@@ -47,5 +47,13 @@ TEST(Languages, TheEnglishIssueIsEnglishOnEveryPageAndTheDemoHungarian) {
   EXPECT_GT(backs, 0u);
 }
 
+// The intro's pictures and the button bar are lettered in English for the English issue (and the
+// starter that new writes, which builds into it), not the demo's Hungarian ones.
+TEST(Languages, TheEnglishIssuesIntroAndButtonBarAreItsOwn) {
+  for (const int entry : {0, 1, 2, 38, 4}) {
+    EXPECT_NE(EnglishIssue().InSlot(entry)->expanded, DemoIssue().InSlot(entry)->expanded) << entry;
+  }
+}
+
 }  // namespace
 }  // namespace pelko::test

@@ -92,28 +92,26 @@ void DrawText(Bar& bar, const Font& font, const std::string& codes, int x, int y
   }
 }
 
-void DrawTitlePanel(Bar& bar, const Font& font) {
+void DrawTitlePanel(Bar& bar, const Font& font, const ArtWords& words) {
   DrawRaisedPanel(bar, kTitlePanel, kBlue);
-  const std::string title = EncodeIssueText(U"PELKO"),
-                    slogan = EncodeIssueText(U"lemezújság (-szerűség)");
-  const std::string season = EncodeIssueText(U"1995 tél");
+  const std::string title = EncodeIssueText(U"PELKO"), slogan = EncodeIssueText(words.slogan);
+  const std::string season = EncodeIssueText(words.bar_season);
   DrawText(bar, font, title, kTitlePanel.left + 14 + 2, 9 + 2, kBlack, 2);
   DrawText(bar, font, title, kTitlePanel.left + 14, 9, kYellow, 2);
   DrawText(bar, font, slogan, kTitlePanel.left + 112, 10, kWhite);
   DrawText(bar, font, season, kTitlePanel.right - 12 - 8 * int(season.size()), 26, kLightBlue);
-  DrawText(bar, font, EncodeIssueText(U"lapozás: nyilak, kilépés: X"), kTitlePanel.left + 112, 26,
-           kCyan);
+  DrawText(bar, font, EncodeIssueText(words.bar_help), kTitlePanel.left + 112, 26, kCyan);
 }
 
 }  // namespace
 
-issue::Picture ButtonBar(const Font& font) {
+issue::Picture ButtonBar(const Font& font, const ArtWords& words) {
   Bar bar;
   DrawRaisedPanel(bar, kPageBack, kLightGrey);
   DrawArrow(bar, kPageBack, /*up=*/true, kYellow);
   DrawRaisedPanel(bar, kPageForward, kLightGrey);
   DrawArrow(bar, kPageForward, /*up=*/false, kYellow);
-  DrawTitlePanel(bar, font);
+  DrawTitlePanel(bar, font, words);
   DrawRaisedPanel(bar, kExit, kRed);
   DrawCross(bar, kExit, kLightRed);
   return bar.image();

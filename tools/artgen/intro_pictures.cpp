@@ -24,7 +24,7 @@ void CentreSmallText(Canvas& canvas, const Font& font, std::u32string_view text,
 
 }  // namespace
 
-issue::Picture IntroLandscape(const Font& font) {
+issue::Picture IntroLandscape(const Font& font, const ArtWords& words) {
   constexpr int kHorizon = 140;
   Canvas canvas(issue::kPictureWidth, issue::kPictureHeight);
   PaintVerticalGradient(canvas,
@@ -39,12 +39,12 @@ issue::Picture IntroLandscape(const Font& font) {
   PaintMountains(canvas, 23, 138, 38, 0.02f, FromBytes(60, 30, 80), FromBytes(80, 40, 80));
   PaintMountains(canvas, 37, kHorizon, 16, 0.035f, FromBytes(25, 12, 35), FromBytes(20, 10, 25));
   PaintWater(canvas, 41, kHorizon, FromBytes(20, 20, 60));
-  CentreSmallText(canvas, font, U"A PELKO csapat", 20, FromBytes(255, 230, 190));
-  CentreSmallText(canvas, font, U"bemutatja", 38, FromBytes(255, 200, 150));
+  CentreSmallText(canvas, font, words.team, 20, FromBytes(255, 230, 190));
+  CentreSmallText(canvas, font, words.presents, 38, FromBytes(255, 200, 150));
   return Quantise(canvas);
 }
 
-issue::Picture IntroPlasma(const Font& font) {
+issue::Picture IntroPlasma(const Font& font, const ArtWords& words) {
   Canvas canvas(issue::kPictureWidth, issue::kPictureHeight);
   PaintPlasma(canvas,
               {{0, FromBytes(10, 0, 40)},
@@ -54,14 +54,14 @@ issue::Picture IntroPlasma(const Font& font) {
                {1, FromBytes(255, 250, 210)}},
               0.7f);
   PaintVignette(canvas, 0.6f);
-  CentreSmallText(canvas, font, U"egy igazi", 58, {1, 1, 1});
-  const std::u32string_view word = U"lemezújság";
+  CentreSmallText(canvas, font, words.a_real, 58, {1, 1, 1});
+  const std::u32string_view word = words.diskmag;
   BigLetterStyle style{3, kChromeFill};
   DrawBigText(canvas, font, word, (issue::kPictureWidth - BigTextWidth(word, 3)) / 2, 80, style);
   return Quantise(canvas);
 }
 
-issue::Picture IntroFractal(const Font& font) {
+issue::Picture IntroFractal(const Font& font, const ArtWords& words) {
   Canvas canvas(issue::kPictureWidth, issue::kPictureHeight);
   PaintMandelbrot(canvas, -0.7453, 0.1127, 0.012,
                   {{0, FromBytes(0, 0, 20)},
@@ -73,11 +73,11 @@ issue::Picture IntroFractal(const Font& font) {
   BigLetterStyle style{4, kGoldFill};
   DrawBigText(canvas, font, U"1995", issue::kPictureWidth - BigTextWidth(U"1995", 4) - 12, 124,
               style);
-  DrawSmallText(canvas, font, U"téli szám", 14, 176, FromBytes(255, 240, 200));
+  DrawSmallText(canvas, font, words.issue_season, 14, 176, FromBytes(255, 240, 200));
   return Quantise(canvas);
 }
 
-issue::Picture TitlePicture(const Font& font) {
+issue::Picture TitlePicture(const Font& font, const ArtWords& words) {
   constexpr float kScale = 7;
   Canvas canvas(issue::kPictureWidth, issue::kPictureHeight);
   const std::u32string_view title = U"PELKO";
@@ -86,7 +86,7 @@ issue::Picture TitlePicture(const Font& font) {
   style.shadow_offset = 5;
   DrawBigText(canvas, font, title, (issue::kPictureWidth - BigTextWidth(title, kScale)) / 2, 18,
               style);
-  CentreSmallText(canvas, font, U"lemezújság (-szerűség)", 146, FromBytes(250, 220, 150));
+  CentreSmallText(canvas, font, words.slogan, 146, FromBytes(250, 220, 150));
   return Quantise(canvas);
 }
 

@@ -1,7 +1,8 @@
 // pelko-artgen OUTDIR FONT.psf: paints the demo issue's pictures and button bar into OUTDIR as
 // picture-NN.png and buttonbar-04.png (NN the entry), lettered with the issue's font.
 // pelko-artgen --menus MANIFEST OUTDIR FONT.psf: the same, but every menu picture and full-screen
-// picture that the manifest's own menus name, with plates under exactly their texts.
+// picture that the manifest's own menus name, with plates under exactly their texts, and the
+// intro's pictures and the button bar lettered in the manifest's language.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -31,18 +32,20 @@ void WriteIndexedPng(const issue::Picture& picture, const std::filesystem::path&
   issue::WriteFileAtomically(path, issue::EncodeIndexedPng(picture));
 }
 
-// What every issue has, whatever its menus: the intro's pictures and the button bar.
-void PaintProgramPictures(const std::filesystem::path& folder, const Font& font) {
+// What every issue has, whatever its menus: the intro's pictures and the button bar, lettered
+// in the issue's language.
+void PaintProgramPictures(const std::filesystem::path& folder, const Font& font,
+                          const ArtWords& words) {
   std::filesystem::create_directories(folder);
-  WriteIndexedPng(IntroLandscape(font), PicturePath(folder, 0));
-  WriteIndexedPng(IntroPlasma(font), PicturePath(folder, 38));
-  WriteIndexedPng(IntroFractal(font), PicturePath(folder, 1));
-  WriteIndexedPng(TitlePicture(font), PicturePath(folder, 2));
-  WriteIndexedPng(ButtonBar(font), folder / "buttonbar-04.png");
+  WriteIndexedPng(IntroLandscape(font, words), PicturePath(folder, 0));
+  WriteIndexedPng(IntroPlasma(font, words), PicturePath(folder, 38));
+  WriteIndexedPng(IntroFractal(font, words), PicturePath(folder, 1));
+  WriteIndexedPng(TitlePicture(font, words), PicturePath(folder, 2));
+  WriteIndexedPng(ButtonBar(font, words), folder / "buttonbar-04.png");
 }
 
 void PaintAll(const std::filesystem::path& folder, const Font& font) {
-  PaintProgramPictures(folder, font);
+  PaintProgramPictures(folder, font, kHungarianArt);
   for (uint16_t entry : kMenuPictures)
     WriteIndexedPng(MenuPicture(entry, font), PicturePath(folder, entry));
   for (uint16_t entry : kFullScreenPictures) {
@@ -58,7 +61,8 @@ void PaintOwnMenus(const std::filesystem::path& manifest, const std::filesystem:
                    const Font& font) {
   const issue::Manifest read = issue::ReadWholeManifest(manifest);
   const issue::PackedMenus packed = issue::PackMenus(read.menus, manifest.string());
-  PaintProgramPictures(folder, font);
+  const bool english = read.words && LanguageWithWords(read.words->language) == "en";
+  PaintProgramPictures(folder, font, english ? kEnglishArt : kHungarianArt);
   size_t menus = 0, pictures = 0;
   for (const menutree::MenuRecord& menu : packed.records) {
     std::vector<TextBox> boxes;
