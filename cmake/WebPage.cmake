@@ -28,7 +28,6 @@ list(JOIN catching "," catching)
 # As in the native build: the layers below the PC, the PC, then the magazine on it.
 pelko_library(pelko_platform DIRS platform)
 add_subdirectory(charset)
-pelko_library(pelko_platform DIRS platform)
 pelko_library(pelko_vga DIRS vga)
 pelko_library(pelko_issue_format DIRS issue_format DEPS pelko_charset)
 add_library(pelko_pc_font STATIC ${pc_font_source})
