@@ -11,6 +11,7 @@
 #include "tests/support/host_system.h"
 #include "tests/support/test_issue.h"
 #include "tests/tools/issue/error_of.h"
+#include "tools/issue/edition/html_screens.h"
 #include "tools/issue/file/issue_file.h"
 #include "tools/issue/manifest/extract.h"
 #include "tools/issue/manifest/manifest.h"
@@ -115,6 +116,32 @@ Bytes RgbPng(int width, int height, const std::function<Rgb(int, int)>& colour) 
 TEST(PictureSource, IndexedPngIsTakenAsItStands) {
   const Bytes entry = test::MakeTestEntries()[0];
   EXPECT_EQ(PictureFromPng(EncodeIndexedPng(*ReadTga(entry).picture), "p.png"), entry);
+}
+
+// One picture saved as an 8-bit indexed PNG with its palette in its own order (dark blue at 15,
+// where the menus draw their texts) and saved in true colour gives the same menu screen: the
+// title and the label in white, the picture's own colours exact.
+TEST(PictureSource, AnIndexedPaletteInItsOwnOrderGivesTheScreenThatTrueColourGives) {
+  const std::vector<Rgb> colours = {{10, 20, 90}, {200, 30, 30}, {30, 180, 60}, {250, 250, 250}};
+  const auto colour_at = [](int x, int y) { return x < 100 ? 0 : y < 100 ? 1 : x < 200 ? 2 : 3; };
+  Picture indexed{320, 200, {}, {}};
+  for (int c = 0; c < 4; ++c) indexed.palette[15 - c] = colours[c];  // 15, 14, 13, 12
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) indexed.pixels.push_back(uint8_t(15 - colour_at(x, y)));
+  }
+  const Bytes true_colour =
+      RgbPng(320, 200, [&](int x, int y) { return colours[colour_at(x, y)]; });
+  menutree::MenuRecord menu{0, 15, 5, 8, 5, "Title", {{40, 60, "Label", 0, 0}}};
+  const Bytes font = test::MakeTestEntries()[3];
+  const auto screen = [&](const Bytes& png) {
+    const Picture shown = MenuScreen(*ReadTga(PictureFromPng(png, "p.png")).picture, font, menu);
+    std::vector<Rgb> rgb;
+    for (const uint8_t pixel : shown.pixels) rgb.push_back(shown.palette[pixel]);
+    return rgb;
+  };
+  const std::vector<Rgb> from_indexed = screen(EncodeIndexedPng(indexed));
+  EXPECT_EQ(from_indexed, screen(true_colour));
+  EXPECT_GT(std::count(from_indexed.begin(), from_indexed.end(), TextColours()[15]), 0);
 }
 
 TEST(PictureSource, TrueColourIsQuantisedWithTheTextColoursFirst) {

@@ -12,8 +12,10 @@ namespace pelko::issue {
 // with alpha is about 250 KB; the rest leaves room for what editors add (profiles, texts).
 inline constexpr size_t kLargestPngSource = size_t{8} << 20;
 
-// A 320x200 picture: an indexed PNG as it stands, a true-colour one quantised to 256 colours
-// with the 16 text colours at entries 0-15.
+// A 320x200 picture with the 16 text colours at entries 0-15, where the menus draw: an indexed
+// PNG that has them there as it stands; one whose palette is in its own order (as paint programs
+// write it) with those colours moved there and its own after them, or quantised when together
+// they are more than 256; a true-colour one quantised to 256 colours.
 // Both throw IssueError naming the file (name).
 std::vector<uint8_t> PictureFromPng(std::span<const uint8_t> png, const std::string& name);
 
