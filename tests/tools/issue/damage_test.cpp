@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "emu/host.h"
 #include "issue_format/issue_check.h"
 #include "issue_format/little_endian.h"
 #include "issue_format/menu_records.h"
 #include "issue_format/overlay_layout.h"
-#include "overlay/overlay.h"
 #include "tests/support/test_issue.h"
-#include "tests/support/test_pc.h"
+#include "tests/tools/issue/start_up_damage.h"
 #include "tools/issue/encoder/lz91_greedy.h"
 #include "tools/issue/file/issue_checks.h"
 #include "tools/issue/file/issue_file.h"
@@ -22,20 +20,6 @@ namespace pelko::issue {
 namespace {
 
 constexpr int kArticleSlot = 200, kPictureSlot = 300;
-
-// What start-up prints after its path line; empty when it opens the issue.
-std::string StartUpMessage(const Bytes& file) {
-  emu::PcConfig config;
-  config.own_path = test::WriteTempFile(file).string();
-  test::TestPc bench(config);
-  try {
-    OpenOverlay(bench.m);
-  } catch (const emu::ProgramExit&) {
-    const std::string console = bench.console.str();
-    return console.substr(console.find('\n') + 1);
-  }
-  return "";
-}
 
 Bytes Text(const std::string& text) {
   return Bytes(text.begin(), text.end());
@@ -150,7 +134,7 @@ TEST(DamagedIssue, StartUpNamesTheFirstFindingThatVerifyListsFirst) {
     } else {
       EXPECT_EQ(ExpandedIssueFindings(entries), findings);  // build's rule
     }
-    EXPECT_EQ(StartUpMessage(file), "Overlay hiba #2. (" + findings[0] + ")\n");
+    EXPECT_EQ(StartUpDamage(file), "Overlay hiba #2. (" + findings[0] + ")\n");
     EXPECT_EQ(VerifyIssue(file).damage, findings);
   }
 }
@@ -165,14 +149,14 @@ TEST(DamagedIssue, EntriesComeBeforeTheFarewellTextWithTheBuiltInTree) {
                                              kNoNul};
   EXPECT_EQ(ExpandedIssueFindings(entries), findings);
   const Bytes file = FileOf(entries);
-  EXPECT_EQ(StartUpMessage(file), "Overlay hiba #2. (" + findings[0] + ")\n");
+  EXPECT_EQ(StartUpDamage(file), "Overlay hiba #2. (" + findings[0] + ")\n");
   EXPECT_EQ(VerifyIssue(file).damage, findings);
 }
 
 TEST(DamagedIssue, NoTestWordIsStartUpsOwnMessageInVerifysWords) {
   Bytes file = FileOf(BuiltInTreeEntries());
   file[kTestWordOffset] = 0;
-  EXPECT_EQ(StartUpMessage(file), "Overlay hiba #1. (test word not found)\n");
+  EXPECT_EQ(StartUpDamage(file), "Overlay hiba #1. (test word not found)\n");
   EXPECT_EQ(VerifyIssue(file).damage, std::vector<std::string>{kNoTestWordFinding});
 }
 

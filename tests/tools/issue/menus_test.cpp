@@ -7,13 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "context/magazine.h"
 #include "issue_format/menu_records.h"
 #include "issue_format/overlay_layout.h"
-#include "overlay/overlay.h"
 #include "tests/support/test_issue.h"
-#include "tests/support/test_pc.h"
 #include "tests/tools/issue/error_of.h"
+#include "tests/tools/issue/start_up_damage.h"
 #include "tools/issue/file/issue_checks.h"
 #include "tools/issue/file/issue_file.h"
 #include "tools/issue/manifest/extract.h"
@@ -64,21 +62,6 @@ const std::string kTop =
 
 test::Bytes Built(const std::filesystem::path& manifest) {
   return BuildIssueFromManifest(manifest);
-}
-
-// What the program says opening the file, after its path line; empty when it opens.
-std::string StartUpDamage(const test::Bytes& file, std::vector<uint8_t>* tree = nullptr) {
-  emu::PcConfig config;
-  config.own_path = test::WriteTempFile(file).string();
-  test::TestPc bench(config);
-  try {
-    OpenOverlay(bench.m);
-  } catch (const emu::ProgramExit&) {
-    const std::string console = bench.console.str();
-    return console.substr(console.find('\n') + 1);
-  }
-  if (tree) *tree = bench.m.menu.tree;
-  return "";
 }
 
 TEST(ManifestMenus, BuildTheTreeThatTheProgramServesWithLabelsLaidOut) {
