@@ -55,8 +55,8 @@ std::map<uint16_t, const MenuRecord*> ByPosition() {
 TEST(MenuTree, EveryFrameLiesOnTheScreenAndAClickOnALabelChoosesItAlone) {
   for (const MenuRecord& record : Records()) {
     SCOPED_TRACE("record at " + std::to_string(record.position));
-    EXPECT_LE(record.title_x + 8 * static_cast<int>(record.title.size()), kScreenWidth);
-    EXPECT_LE(record.title_y + 16, kScreenHeight);
+    EXPECT_LE(record.title_x + menutree::WidthOfText(record.title.size()), kScreenWidth);
+    EXPECT_LE(record.title_y + menutree::kCellHeight, kScreenHeight);
     EXPECT_GE(record.items.size(), 1u);
     EXPECT_LE(record.items.size(), static_cast<size_t>(kHotspotSlots));
     for (size_t i = 0; i < record.items.size(); ++i) {
@@ -83,22 +83,20 @@ TEST(MenuTree, EveryActionOpensWhatItSays) {
     EXPECT_EQ(KindOfEntry(record.picture), EntryKind::kPicture);
     for (const ItemRecord& item : record.items) {
       SCOPED_TRACE(Name(item));
-      switch (item.action) {
-        case kActionBack:
+      switch (menutree::KindOfAction(item.action)) {
+        case menutree::ActionKind::kBack:
           EXPECT_EQ(item.argument, 0);
           break;
-        case kActionSubMenu:
+        case menutree::ActionKind::kSubMenu:
           EXPECT_EQ(by_position.count(item.argument), 1u);
           EXPECT_NE(item.argument, kTopMenuPosition);
           break;
-        case kActionArticle:
-        case kActionPicture:
+        case menutree::ActionKind::kArticle:
+        case menutree::ActionKind::kPicture:
+          EXPECT_LE(item.action, kActionPicture) << "a value the engine takes for an article";
           ASSERT_LT(item.argument, kIssueEntryCount);
-          EXPECT_EQ(KindOfEntry(item.argument),
-                    item.action == kActionArticle ? EntryKind::kArticle : EntryKind::kPicture);
+          EXPECT_EQ(KindOfEntry(item.argument), menutree::EntryOpenedBy(item.action));
           break;
-        default:
-          ADD_FAILURE() << "action " << int{item.action} << " is none the built-in tree uses";
       }
     }
   }
@@ -119,8 +117,9 @@ TEST(MenuTree, EveryMenuIsReachedFromTheTopOnceAndLeftAgain) {
     const MenuRecord& record = *by_position.at(position);
     int backs = 0;
     for (const ItemRecord& item : record.items) {
-      backs += item.action == kActionBack;
-      if (item.action != kActionSubMenu) continue;
+      const menutree::ActionKind kind = menutree::KindOfAction(item.action);
+      backs += kind == menutree::ActionKind::kBack;
+      if (kind != menutree::ActionKind::kSubMenu) continue;
       ++openers[item.argument];
       to_visit.push_back(item.argument);
     }
@@ -138,7 +137,7 @@ TEST(MenuTree, EveryEntryOfTheIssueIsShownAndEveryArticleOnce) {
   for (const MenuRecord& record : Records()) {
     ++opened[record.picture];
     for (const ItemRecord& item : record.items) {
-      if (item.action == kActionArticle || item.action == kActionPicture) ++opened[item.argument];
+      if (menutree::EntryOpenedBy(item.action)) ++opened[item.argument];
     }
   }
   int articles = 0;
