@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/support/headless_run.h"
+#include "tests/support/host_system.h"
 #include "tests/support/shell_command.h"
 #include "tests/support/test_issue.h"
 
@@ -67,6 +68,21 @@ TEST_F(BoundProgram, RunsItsIssueWithoutIssueOptionAsTheIssueFileDoes) {
     EXPECT_FALSE(test::ReadText(plain / shot).empty()) << shot;
     EXPECT_EQ(test::ReadText(plain / shot), test::ReadText(bound / shot)) << shot;
   }
+}
+
+// The program that bind carries from the build has no debug information (it stays in
+// pelko.debug beside the program), and bind's usage says what a reader's machine needs.
+TEST_F(BoundProgram, CarriesNoDebugInformationAndItsUsageSaysWhatAReaderNeeds) {
+  if (test::kWindows) GTEST_SKIP() << "the Windows program's own build";
+  const std::filesystem::path folder = test::FreshFolder();
+  ASSERT_TRUE(BindTestIssue(folder));
+  const std::string bound = test::ReadText(folder / kFriend);
+  EXPECT_EQ(bound.find(".debug_info"), std::string::npos);
+  EXPECT_NE(test::ReadText(kPelko.string() + ".debug").find(".debug_info"), std::string::npos);
+  std::string usage;
+  ASSERT_EQ(test::RunShellCommand(folder, kTool.string() + " bind --help", &usage), 0);
+  EXPECT_NE(usage.find("libsdl2-2.0-0, libpng16-16, zlib1g, libstdc++6"), std::string::npos)
+      << usage;
 }
 
 TEST_F(BoundProgram, ADamagedTrailerIsRefusedByTheProgramAndTheTool) {

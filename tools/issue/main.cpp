@@ -175,6 +175,15 @@ Verb BuildVerb(CLI::App& app, Arguments& a) {
           }};
 }
 
+// What a bound file asks of the machine it runs on: the program it carries is a program of the
+// system it was built for, linked to that system's libraries.
+constexpr const char* kReadersMachine =
+    "A reader's machine runs the bound file as it runs the program it carries. A pelko built "
+    "on Linux needs Linux on x86-64 with the shared libraries it was linked to: SDL2, libpng, "
+    "zlib and the C++ runtime (on Debian and Ubuntu: libsdl2-2.0-0, libpng16-16, zlib1g, "
+    "libstdc++6); a pelko.exe from the Windows zip needs Windows alone. The build leaves the "
+    "program's debug information in pelko.debug beside it, so a bound file carries none.";
+
 Verb BindVerb(CLI::App& app, Arguments& a) {
   CLI::App* bind =
       app.add_subcommand("bind", "one executable: the program with the issue after it");
@@ -182,6 +191,7 @@ Verb BindVerb(CLI::App& app, Arguments& a) {
   bind->add_option("-o", a.output, "the executable to write")->required();
   bind->add_option("--program", a.program,
                    "the pelko to carry it (default: the one beside this tool, else on PATH)");
+  bind->footer(kReadersMachine);
   AddQuietFlag(*bind, a);
   return {bind, [&a] {
             const std::filesystem::path program =
