@@ -3,7 +3,6 @@
 // that plainly is no issue is.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -55,7 +54,7 @@ TEST(FailureReport, NamesTheFileAndTheFaultOnStandardError) {
   for (const Case& c : cases) {
     const std::string command = kPelko.string() + " --headless --script " + empty.string() + " " +
                                 c.arguments + " >" + output.string() + " 2>" + errors.string();
-    const int status = std::system(command.c_str());
+    const int status = test::System(command);
     std::ifstream in(errors);
     const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(test::ExitStatus(status), 1) << c.arguments;
@@ -93,7 +92,7 @@ TEST(FailureReport, AnOpenPathThatNamesNothingIsRefusedBeforeTheRun) {
   for (const Case& c : cases) {
     const std::string command = kPelko.string() + " --headless " + c.arguments + " </dev/null >" +
                                 errors.string() + ".out 2>" + errors.string();
-    const int status = std::system(command.c_str());
+    const int status = test::System(command);
     std::ifstream in(errors);
     const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(test::ExitStatus(status), 2) << c.arguments;
@@ -110,7 +109,7 @@ TEST(FailureReport, WithoutADisplayOnlyPelkosLineIsPrinted) {
   const std::string command =
       "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " + kPelko.string() +
       " --issue " + test::TestIssuePath().string() + " >/dev/null 2>" + errors.string();
-  const int status = std::system(command.c_str());
+  const int status = test::System(command);
   std::ifstream in(errors);
   const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(test::ExitStatus(status), 1);

@@ -1,8 +1,6 @@
 // Commands that tests run in a folder of their own, their output captured in a file there.
 #include "tests/support/shell_command.h"
 
-#include <cstdlib>
-
 #include "tests/support/headless_run.h"
 #include "tests/support/test_issue.h"
 
@@ -16,7 +14,7 @@ std::filesystem::path FreshFolder() {
 
 int RunShellCommand(const std::filesystem::path& folder, const std::string& command,
                     std::string* out) {
-  const int status = std::system(InFolderWithOutputCaptured(folder, command).c_str());
+  const int status = System(InFolderWithOutputCaptured(folder, command));
   *out = ReadText(folder / kOutputName);
   std::filesystem::remove(folder / kOutputName);
   return ExitStatus(status);

@@ -24,7 +24,11 @@ std::string InFolderWithOutputCaptured(const std::filesystem::path& folder,
 // A command line that runs command with PATH set to the one folder.
 std::string WithSearchPath(const std::filesystem::path& folder, const std::string& command);
 
-// The exit status of a program that std::system ran; -1 when a signal ended it.
+// std::system for a command line of UTF-8 text: on Windows through _wsystem, since std::system
+// hands the text on in the ANSI code page, where Ő and Cyrillic letters are lost.
+int System(const std::string& command);
+
+// The exit status of a program that System ran; -1 when a signal ended it.
 int ExitStatus(int system_status);
 
 // Runs a command line in the folder: its exit status, its standard output and error in `out`.

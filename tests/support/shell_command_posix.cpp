@@ -1,6 +1,8 @@
 // Command lines for tests in a POSIX shell.
 #include <sys/wait.h>
 
+#include <cstdlib>
+
 #include "tests/support/shell_command.h"
 
 namespace pelko::test {
@@ -16,6 +18,10 @@ std::string WithSearchPath(const std::filesystem::path& folder, const std::strin
 
 std::string InThisFolder(const std::string& program) {
   return "./" + program;
+}
+
+int System(const std::string& command) {
+  return std::system(command.c_str());
 }
 
 int ExitStatus(int system_status) {

@@ -2,7 +2,6 @@
 // build leaves no file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -27,7 +26,7 @@ const std::filesystem::path kTool = PELKO_BINARY_DIR "/tools/issue/pelko-issue" 
 int RunTool(const std::string& arguments, std::string* out = nullptr) {
   const std::filesystem::path captured = test::WriteTempFile({}, "out.txt");
   const std::string command = kTool.string() + " " + arguments + " >" + captured.string() + " 2>&1";
-  const int status = std::system(command.c_str());
+  const int status = test::System(command);
   if (out) {
     std::ifstream in(captured);
     out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
