@@ -109,8 +109,8 @@ int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, MagazineRunne
   std::error_code error;
   std::filesystem::create_directories(shots, error);
   const auto program = [&magazine](emu::Pc& p) { magazine.Run(p); };
-  return emu::RunHeadless(pc, script, shots, program, std::cout, std::cerr,
-                          command_line.describe, opening);
+  return emu::RunHeadless(pc, script, shots, program, std::cout, std::cerr, command_line.describe,
+                          opening);
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ TEST(MenuTree, EveryFrameLiesOnTheScreenAndAClickOnALabelChoosesItAlone) {
         const bool chosen =
             Inside(menutree::CentreX(item), menutree::CentreY(item), FrameOf(record.items[j]));
         EXPECT_EQ(chosen, i == j) << Name(item) << " and " << Name(record.items[j]);
-        if (j < i) EXPECT_FALSE(Overlap(frame, FrameOf(record.items[j]))) << Name(item);
+        if (j < i) {
+          EXPECT_FALSE(Overlap(frame, FrameOf(record.items[j]))) << Name(item);
+        }
       }
     }
   }

@@ -91,7 +91,10 @@ TEST(Headless, TheFarewellLeftOnTheScreenAndItsCopyOnStandardOutputAreTheTextAsW
   const Case cases[] = {
       {"a row of 79", row79 + "\x01next", row79 + "\nnext"},
       {"a row of 80", row80 + "\x01next\x01last", row80 + "\nnext\nlast"},
-      {"a lone LF", "one\ntwo three\x01" "four", "one\u25D9two three\nfour"},
+      {"a lone LF",
+       "one\ntwo three\x01"
+       "four",
+       "one\u25D9two three\nfour"},
       {"a lone CR", "one\rtwo", "one\u266Atwo"},
       {"a tab", "one\ttwo", "one\u25CBtwo"},
       {"a backspace", "one\btwo", "one\u25D8two"},

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -53,12 +54,28 @@ TEST(ManifestKeys, EveryUnknownKeyIsRefusedAtItsLineInOneRun) {
                 "article, picture, menu, back");
 }
 
-// The rows of the guide's Markdown table and of the manual page's scdoc table, as (table, key).
+// The text's lines, each without its line end.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The rows of the guide's Markdown table ("| table | `key` |") and of the manual page's scdoc
+// table ("|  table" then ":  key"), as (table, key). Plain string work rather than std::regex,
+// whose inlined std::function GCC 12 warns of under the sanitizers.
 std::set<Key> MarkdownKeys(const std::string& text) {
   std::set<Key> keys;
-  const std::regex row(R"(\| ([^|`]+) \| `(\w+)` \|)");
-  for (std::sregex_iterator at(text.begin(), text.end(), row), end; at != end; ++at) {
-    keys.insert({(*at)[1], (*at)[2]});
+  for (const std::string& line : Lines(text)) {
+    const size_t tick = line.find(" | `");
+    if (line.rfind("| ", 0) != 0 || tick == std::string::npos) continue;
+    const size_t key_end = line.find("` |", tick + 4);
+    const std::string table = line.substr(2, tick - 2);
+    const std::string key = line.substr(tick + 4, key_end - tick - 4);
+    if (key_end == std::string::npos || table.find_first_of("|`") != std::string::npos) continue;
+    if (std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(c) || c == '_'; }))
+      keys.insert({table, key});
   }
   return keys;
 }
@@ -67,13 +84,14 @@ std::set<Key> ScdocKeys(const std::string& page) {
   std::set<Key> keys;
   const size_t start = page.find("[[ *table*\n:[ *key*");
   const std::string text = page.substr(start, page.find("\n\n", start) + 1 - start);
-  const std::regex row(R"(\n\|  ([^\n]+)\n:  ([^\n]+)\n)");
-  for (std::sregex_iterator at(text.begin(), text.end(), row), end; at != end; ++at) {
-    const auto plain = [](std::string cell) {
-      cell.erase(std::remove(cell.begin(), cell.end(), '\\'), cell.end());
-      return cell;
-    };
-    keys.insert({plain((*at)[1]), plain((*at)[2])});
+  const auto plain = [](std::string cell) {
+    cell.erase(std::remove(cell.begin(), cell.end(), '\\'), cell.end());
+    return cell;
+  };
+  const std::vector<std::string> lines = Lines(text);
+  for (size_t at = 0; at + 1 < lines.size(); ++at) {
+    if (lines[at].rfind("|  ", 0) == 0 && lines[at + 1].rfind(":  ", 0) == 0)
+      keys.insert({plain(lines[at].substr(3)), plain(lines[at + 1].substr(3))});
   }
   return keys;
 }

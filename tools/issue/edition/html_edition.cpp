@@ -275,7 +275,8 @@ std::string CoverHtml(const TreePlan& plan, std::span<const EntryIndex> pictures
 
 std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
   const ReadIssue issue = ReadPlayableIssue(file, "");
-  TreePlan plan{EditionWordsFor(issue.words.language)};
+  TreePlan plan;
+  plan.words = EditionWordsFor(issue.words.language);
   // The issue's own tree and farewell text where it has them, else the built-in ones.
   const ReadEntry* own_farewell = issue.InSlot(kFarewellTextSlot);
   plan.records = MenuRecordsOf(issue);
