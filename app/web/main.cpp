@@ -74,7 +74,17 @@ EMSCRIPTEN_KEEPALIVE void pelko_set_whole_multiple(int whole) {
                                       : emu::PictureFit::kLargest);
 }
 
-// held: the page's fast-forward control or Tab is held down.
+// The page's accessible layer: choice index of the screen told as number screen is clicked.
+EMSCRIPTEN_KEEPALIVE void pelko_choose(double screen, int index) {
+  emu::ChooseInPage(static_cast<uint64_t>(screen), index);
+}
+
+// The page's accessible layer: "back", the right button.
+EMSCRIPTEN_KEEPALIVE void pelko_back() {
+  emu::GoBackInPage();
+}
+
+// held: the page's fast-forward control or its key is held down.
 EMSCRIPTEN_KEEPALIVE void pelko_set_fast_forward(int held) {
   emu::SetFastForwardInPage(held != 0);
 }

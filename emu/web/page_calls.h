@@ -17,4 +17,7 @@ void pelko_show_rows(const uint8_t* pixels, int width, int height, int first_row
 // out: x, y relative to the canvas's box, then the box's width and height (CSS pixels).
 void pelko_canvas_point(long client_x, long client_y, int* out);
 void pelko_report_end(int status, const char* console_text);
+// The screen's new description (emu/screen_description.h) as JSON, and its number in the run,
+// which the page gives back with the choice it asks for.
+void pelko_describe(const char* json, double screen);
 }

@@ -73,6 +73,11 @@ mergeInto(LibraryManager.library, {
     HEAP32[(out >> 2) + 3] = Math.round(box.height);
   },
 
+  // A new screen's description, for the page's accessible layer.
+  pelko_describe: function(json, screen) {
+    if (Module['onDescribe']) Module['onDescribe'](JSON.parse(UTF8ToString(json)), screen);
+  },
+
   // The run is over: the page decides what to offer.
   pelko_report_end: function(status, consoleText) {
     Module['pelkoState'] = 'ended';

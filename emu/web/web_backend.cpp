@@ -15,6 +15,14 @@ int RunInPage(Pc& pc, const Program& program) {
   return outcome.fresh_start() ? kRunStoppedStatus : outcome.status();
 }
 
+void ChooseInPage(uint64_t screen, int index) {
+  ThePageControls().Choose(screen, index);
+}
+
+void GoBackInPage() {
+  ThePageControls().Choose(0, PageControls::kBack);
+}
+
 void StopRunInPage() {
   ThePageControls().RequestStop();
 }

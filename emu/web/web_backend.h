@@ -2,6 +2,8 @@
 // canvas, with the page's mouse and touch driving the emulated mouse.
 #pragma once
 
+#include <cstdint>
+
 #include "emu/backend/run.h"
 #include "emu/pc.h"
 
@@ -16,6 +18,11 @@ int RunInPage(Pc& pc, const Program& program);
 
 // Ends the run in progress at its next wait, so that another can begin.
 void StopRunInPage();
+
+// The page's accessible layer chose choice index of the screen it was told of as number
+// screen, or asked to go back; both wait in the run's input until the program next waits.
+void ChooseInPage(uint64_t screen, int index);
+void GoBackInPage();
 
 // While held, virtual time runs kFastForwardSpeed times as fast, in this run and the next.
 void SetFastForwardInPage(bool held);

@@ -24,12 +24,35 @@ void PageControls::HoldFastForward(bool held) {
   pelko_wake();
 }
 
+void PageControls::Choose(uint64_t screen, int index) {
+  choices_.push_back({screen, index});
+  pelko_wake();
+}
+
+bool PageControls::DeliverChoices(Pc& pc) {
+  if (choices_.empty()) return false;
+  for (const Choice& choice : choices_) {
+    if (choice.index == kBack) {
+      ClickBack(pc.mouse());
+      continue;
+    }
+    const std::vector<ScreenChoice>& shown = pc.description().choices;
+    if (choice.screen != pc.descriptions() || choice.index < 0 ||
+        choice.index >= static_cast<int>(shown.size())) {
+      continue;  // asked of a screen that has gone
+    }
+    ClickAt(pc.mouse(), PointOf(shown[choice.index]), kMouseLeft);
+  }
+  choices_.clear();
+  return true;
+}
+
 PageControls& ThePageControls() {
   static PageControls controls;
   return controls;
 }
 
-WebHost::WebHost(PointerInput& input, const PageControls& controls)
+WebHost::WebHost(PointerInput& input, PageControls& controls)
     : input_(input), controls_(controls), loop_(*this, 0) {}
 
 void WebHost::WaitForRetrace(Pc& pc) {
@@ -44,7 +67,9 @@ void WebHost::WaitForMouse(Pc& pc) {
 bool WebHost::TakeEvents(Pc& pc) {
   if (controls_.stop_requested()) throw HostStop(StopReason::kFreshStart);
   loop_.SetFastForward(controls_.fast_forward_held());
-  return input_.Deliver(pc);
+  TellNewScreen(pc);
+  const bool chosen = controls_.DeliverChoices(pc);
+  return input_.Deliver(pc) || chosen;
 }
 
 // The page's timers count whole milliseconds: the sleep ends at the first one past the wake
@@ -64,7 +89,14 @@ void WebHost::Present(Pc& pc, bool changed) {
 }
 
 void WebHost::ProgramEnded(Pc& pc, int /*exit_code*/) {
+  TellNewScreen(pc);
   Show(pc, /*with_cursors=*/false);
+}
+
+void WebHost::TellNewScreen(const Pc& pc) {
+  if (pc.descriptions() == screens_told_) return;
+  screens_told_ = pc.descriptions();
+  pelko_describe(DescriptionJson(pc.description()).c_str(), static_cast<double>(screens_told_));
 }
 
 void WebHost::Show(Pc& pc, bool with_cursors) {

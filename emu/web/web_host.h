@@ -3,6 +3,9 @@
 // driver, and the page's own controls followed.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "emu/backend/retrace_clock.h"
 #include "emu/backend/run.h"
 #include "emu/backend/wait_loop.h"
@@ -19,17 +22,33 @@ class PageControls {
  public:
   // Asks the run in progress to stop at its next wait.
   void RequestStop();
-  // Called when a run begins: forgets a request meant for the run before.
-  void ClearStopRequest() { stop_requested_ = false; }
+  // Called when a run begins: forgets a request, and choices, meant for the run before.
+  void ClearStopRequest() {
+    stop_requested_ = false;
+    choices_.clear();
+  }
   // The page's fast-forward control went down or up: the waiting run wakes to follow it.
   void HoldFastForward(bool held);
+  // The page's accessible layer chose choice index of the screen it was told of as number
+  // screen, or asked to go back (index kBack): the waiting run wakes to take it.
+  void Choose(uint64_t screen, int index);
+  static constexpr int kBack = -1;
+  // Hands the choices asked for to pc's mouse: a click at each choice's point, as the mouse
+  // would make it there, where that screen is still shown. True if there were any.
+  bool DeliverChoices(Pc& pc);
 
   bool stop_requested() const { return stop_requested_; }
   bool fast_forward_held() const { return fast_forward_held_; }
 
  private:
+  struct Choice {
+    uint64_t screen = 0;
+    int index = 0;
+  };
+
   bool stop_requested_ = false;
   bool fast_forward_held_ = false;
+  std::vector<Choice> choices_;
 };
 
 // The page's one set of controls, which its exported calls reach.
@@ -38,7 +57,7 @@ PageControls& ThePageControls();
 // Asks for a fresh start (HostStop) at the first look after the page's picker called for one.
 class WebHost : public RunHost, private WaitMechanics {
  public:
-  WebHost(PointerInput& input, const PageControls& controls);
+  WebHost(PointerInput& input, PageControls& controls);
 
   void WaitForRetrace(Pc& pc) override;
   void WaitForMouse(Pc& pc) override;
@@ -56,10 +75,12 @@ class WebHost : public RunHost, private WaitMechanics {
   void FeedPointerAgain(Pc& pc) override { input_.FeedAgain(pc); }
 
   void Show(Pc& pc, bool with_cursors);
+  void TellNewScreen(const Pc& pc);
 
   PointerInput& input_;
-  const PageControls& controls_;
-  WaitLoop loop_;  // the browser does not tell the display's rate: taken as 60 Hz
+  PageControls& controls_;
+  WaitLoop loop_;              // the browser does not tell the display's rate: taken as 60 Hz
+  uint64_t screens_told_ = 0;  // the descriptions handed to the page
 };
 
 }  // namespace pelko::emu

@@ -85,10 +85,10 @@ function findOnPath(names) {
   throw new Error(`none of ${names.join(', ')} is on PATH`);
 }
 
-function runNative(shotsDir, issue, script) {
+function runNative(shotsDir, issue, script, options = []) {
   const pelko = join(kNativeDir, 'app', 'pelko');
-  const result = spawnSync(pelko, ['--headless', '--issue', issue, '--script', '-', '--shots',
-                                   shotsDir], { input: script, encoding: 'utf8' });
+  const result = spawnSync(pelko, ['--headless', ...options, '--issue', issue, '--script', '-',
+                                   '--shots', shotsDir], { input: script, encoding: 'utf8' });
   if (result.error) throw result.error;
   return result;
 }
@@ -242,6 +242,43 @@ async function walk(page, cdp, shotsDir, steps) {
   }
 }
 
+// The choices of the page's accessible layer, by their names, in order.
+async function choiceNames(page) {
+  return page.locator('#choices button').evaluateAll(
+    (buttons) => buttons.map((button) => button.textContent));
+}
+
+// Presses key until the focus is on the layer's button whose box holds the driver position.
+async function focusChoiceAt(page, position) {
+  const at = await locate(page, position);
+  for (let presses = 0; presses < 25; ++presses) {
+    const found = await page.evaluate(({ x, y }) => {
+      const box = document.activeElement.getBoundingClientRect();
+      return document.activeElement.closest('#choices') !== null && x >= box.left &&
+             x <= box.right && y >= box.top && y <= box.bottom;
+    }, at);
+    if (found) return;
+    await page.keyboard.press('ArrowDown');
+  }
+  assert.fail(`no choice at ${position}`);
+}
+
+async function waitForAnnouncement(page, pattern) {
+  await page.waitForFunction((source) => new RegExp(source).test(
+    document.getElementById('announce').textContent), pattern.source, { timeout: kScreenTimeout });
+}
+
+// axe-core on the page as it stands: nothing above minor.
+async function expectAxeClean(page, where) {
+  await page.addScriptTag({ path: join(kRepository, 'tests/browser/node_modules/axe-core/axe.min.js') });
+  const { violations } = await page.evaluate(() => axe.run(document,
+                                                           { resultTypes: ['violations'] }));
+  const serious = violations.filter((violation) => violation.impact !== 'minor');
+  assert.deepEqual(serious.map((violation) => `${violation.id}: ${violation.help} ` +
+                                              violation.nodes.map((node) => node.target).join()),
+                   [], where);
+}
+
 async function metrics(cdp) {
   const { metrics: list } = await cdp.send('Performance.getMetrics');
   return Object.fromEntries(list.map((metric) => [metric.name, metric.value]));
@@ -387,8 +424,11 @@ test('the web page', async (t) => {
   writeFileSync(join(work, 'damaged.exe'), damaged);
   const refusal = runNative(shots, join(work, 'damaged.exe'), '');
   const refusalLines = refusal.stdout.trim().split('\n');
+  // What --describe hears on the mouse walk, which the page's layer must name alike.
+  const described = runNative(shots, demo, nativeScript(), ['--describe']).stdout.split('\n');
   // The English issue, whose menus are its own: its top menu as the native run shows it.
-  runNative(shots, join(kPageDir, 'english-issue.exe'), 'idle\nshot english-top\n');
+  const englishDescribed = runNative(shots, join(kPageDir, 'english-issue.exe'),
+                                     'idle\nshot english-top\n', ['--describe']).stdout;
   assert.ok(existsSync(join(shots, 'english-top.png')));
 
   const seen = {};
@@ -451,6 +491,61 @@ test('the web page', async (t) => {
     assert.equal(await page.locator('#again').isVisible(), true);
   });
 
+  await t.test('by the keyboard: the layer\'s buttons click the program as the mouse does',
+               async () => {
+    const keys = await newPage();
+    await keys.goto(`${origin}/index.html?issue=demo-issue.exe&tail=/A`);
+    await expectScreen(keys, shots, 'menu-top');
+    // The top menu's items, named by their labels in screen order, as --describe names them.
+    const topLine = described.find((line) => / menu, \d+ items: /.test(line));
+    assert.deepEqual(await choiceNames(keys), topLine.split(' items: ')[1].split(' | '));
+    await waitForAnnouncement(keys, /: menu, 4 items$/);
+    assert.equal(await keys.locator('h1').count(), 1);
+    await keys.locator('#screen').focus();
+    await keys.keyboard.press('Tab');
+    assert.equal(await keys.evaluate(() => document.activeElement.textContent),
+                 topLine.split(' items: ')[1].split(' | ')[0]);
+    // The walk of the mouse test, by keys, to the very screens that its clicks give.
+    await focusChoiceAt(keys, kHumourLabel);
+    await keys.keyboard.press('Enter');
+    await expectScreen(keys, shots, 'menu-humour');
+    await waitForAnnouncement(keys, /^Ez itten a HUMOR rovat: menu, 6 items$/);
+    assert.ok(await keys.evaluate(() => document.activeElement.closest('#choices') !== null),
+              'the focus stays on the new screen\'s choices');
+    await focusChoiceAt(keys, kArticleLabel);
+    await keys.keyboard.press(' ');
+    await expectScreen(keys, shots, 'reader-page');
+    await waitForAnnouncement(keys, /, page 1 of \d+$/);
+    const pageLine = described.find((line) => /, page 1 of \d+: /.test(line));
+    const firstLine = pageLine.split(': ')[1].split(' / ')[0];
+    assert.equal(await keys.locator('#page-text p').first().textContent(), firstLine);
+    await keys.keyboard.press('PageDown');
+    await expectScreen(keys, shots, 'reader-page-2');
+    await waitForAnnouncement(keys, /, page 2 of \d+$/);
+    await keys.keyboard.press('Escape');
+    await expectScreen(keys, shots, 'menu-humour-again');
+    await keys.keyboard.press('Escape');
+    await expectScreen(keys, shots, 'menu-top-again');
+    await waitForAnnouncement(keys, /: menu, 4 items$/);
+    // Tab leaves the magazine for the page's own buttons, and Shift+Tab comes back.
+    let reached = false;
+    for (let presses = 0; presses < 10 && !reached; ++presses) {
+      await keys.keyboard.press('Tab');
+      reached = await keys.evaluate(() => document.activeElement.id === 'forward');
+    }
+    assert.ok(reached, 'Tab never reached the page\'s buttons');
+    let back = false;
+    for (let presses = 0; presses < 10 && !back; ++presses) {
+      await keys.keyboard.press('Shift+Tab');
+      back = await keys.evaluate(() => document.activeElement.closest('#choices') !== null);
+    }
+    assert.ok(back, 'Shift+Tab never came back to the magazine');
+    await expectAxeClean(keys, 'the top menu at 1000x800');
+    await keys.setViewportSize({ width: 390, height: 844 });
+    await expectAxeClean(keys, 'the top menu at 390x844');
+    await keys.context().close();
+  });
+
   await t.test('a damaged issue is refused with the start-up message, naming it', async () => {
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
@@ -481,6 +576,10 @@ test('the web page', async (t) => {
     const english = await newPage();
     await english.goto(`${origin}/index.html?issue=english-issue.exe&tail=/A`);
     await expectScreen(english, shots, 'english-top');
+    const top = englishDescribed.split('\n').find((line) => / menu, \d+ items: /.test(line));
+    assert.deepEqual(await choiceNames(english), top.split(' items: ')[1].split(' | '));
+    const title = top.split(': menu')[0].replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+    await waitForAnnouncement(english, new RegExp(`^${title}: menu, `));
     await english.context().close();
   });
 
@@ -529,20 +628,26 @@ test('the web page', async (t) => {
     assert.ok(reached < 5000, `the top menu took ${reached} ms with fast-forward held`);
     await quick.context().close();
 
-    const tab = await newPage();
-    await tab.goto(`${origin}/index.html`);
-    await tab.waitForFunction(() => Module.pelkoFirstFrameAt);
-    await tab.keyboard.down('Tab');
-    const held = await framesPerSecond(tab, 700);
-    await tab.keyboard.up('Tab');
-    const released = await framesPerSecond(tab, 1000);
-    t.diagnostic(`${held.toFixed(0)} frames a second with Tab held, ${released.toFixed(0)} ` +
+    const key = await newPage();
+    await key.goto(`${origin}/index.html`);
+    await key.waitForFunction(() => Module.pelkoFirstFrameAt);
+    await key.keyboard.down('f');
+    const held = await framesPerSecond(key, 700);
+    await key.keyboard.up('f');
+    const released = await framesPerSecond(key, 1000);
+    t.diagnostic(`${held.toFixed(0)} frames a second with F held, ${released.toFixed(0)} ` +
                  'after it');
-    assert.ok(held > 6 * 70, `${held} frames a second with Tab held`);
+    assert.ok(held > 6 * 70, `${held} frames a second with F held`);
     assert.ok(released > 60 && released < 80, `${released} frames a second in real time`);
-    assert.equal(await tab.evaluate(() => document.activeElement.id), 'screen',
-                 'Tab did not move the focus');
-    await tab.context().close();
+    assert.equal(await key.evaluate(() => document.activeElement.id), 'screen',
+                 'F moved the focus');
+    // Tab is the browser's again: it moves the focus and runs no time faster.
+    await key.keyboard.down('Tab');
+    const tabbed = await framesPerSecond(key, 500);
+    await key.keyboard.up('Tab');
+    assert.ok(tabbed < 80, `${tabbed} frames a second with Tab held`);
+    assert.notEqual(await key.evaluate(() => document.activeElement.id), 'screen');
+    await key.context().close();
   });
 
   await t.test('while it loads, the page says so and how much has arrived', async () => {

@@ -19,7 +19,12 @@ var PelkoStrings = {
     fileFailed: 'Cannot read {name}: {reason}',
     screen: "The magazine's screen (in Hungarian)",
     forward: 'Fast-forward',
-    forwardTitle: 'Hold to run 8 times as fast (or hold Tab)',
+    forwardTitle: 'Hold to run 8 times as fast (or hold F)',
+    heading: 'PELKO, a disk magazine of 1995',
+    previousPage: 'Previous page',
+    nextPage: 'Next page',
+    closeArticle: 'Close the article',
+    backToMenu: 'Back to the menu',
     fullscreen: 'Fullscreen',
     open: 'Open an issue file…',
     again: 'Start again',
@@ -32,8 +37,12 @@ var PelkoStrings = {
         'and to full-screen pictures. The page shows the project’s own demo issue.',
     helpChoose: 'Left click or tap: choose.',
     helpBack: 'Right click or two-finger tap: back.',
-    helpForward: 'Hold » Fast-forward, or hold Tab: time runs 8 times as fast, for the ' +
+    helpForward: 'Hold » Fast-forward, or hold F: time runs 8 times as fast, for the ' +
         'banner, the intro and the fades.',
+    helpKeyboard: 'Keyboard: Tab reaches the screen’s choices and then the page’s own ' +
+        'buttons; the arrow keys move from choice to choice, Enter or Space chooses, Escape ' +
+        'goes back, Page Up and Page Down turn an article’s pages. A screen reader hears each ' +
+        'new screen named, and reads an article’s page as text.',
     helpOpen: '“Open an issue file…”, or a file dropped on the page, plays an issue of your ' +
         'own. The file stays on your device: it is never uploaded.',
     helpFullscreen: 'Fullscreen: the button, or the browser’s own key (F11). On a phone ' +
@@ -58,7 +67,12 @@ var PelkoStrings = {
     fileFailed: 'Nem olvasható: {name}: {reason}',
     screen: 'A magazin képernyője',
     forward: 'Gyorsítás',
-    forwardTitle: 'Nyomva tartva nyolcszoros sebesség (vagy a Tab nyomva tartva)',
+    forwardTitle: 'Nyomva tartva nyolcszoros sebesség (vagy az F nyomva tartva)',
+    heading: 'PELKO, egy 1995-ös lemezes magazin',
+    previousPage: 'Előző oldal',
+    nextPage: 'Következő oldal',
+    closeArticle: 'A cikk bezárása',
+    backToMenu: 'Vissza a menübe',
     fullscreen: 'Teljes képernyő',
     open: 'Lapszám megnyitása…',
     again: 'Újrakezdés',
@@ -72,8 +86,12 @@ var PelkoStrings = {
         'bemutató lapszámát mutatja.',
     helpChoose: 'Bal kattintás vagy koppintás: választás.',
     helpBack: 'Jobb kattintás vagy kétujjas koppintás: vissza.',
-    helpForward: 'A » Gyorsítás gomb vagy a Tab nyomva tartva: az idő nyolcszor olyan gyorsan ' +
+    helpForward: 'A » Gyorsítás gomb vagy az F nyomva tartva: az idő nyolcszor olyan gyorsan ' +
         'telik a nyitókép, a bevezető és az áttűnések alatt.',
+    helpKeyboard: 'Billentyűzet: a Tab a képernyő választásaihoz, majd az oldal saját ' +
+        'gombjaihoz visz; a nyilak választásról választásra lépnek, az Enter vagy a Szóköz ' +
+        'választ, az Escape visszalép, a Page Up és a Page Down lapoz a cikkben. A ' +
+        'képernyőolvasó minden új képernyő nevét bemondja, a cikk oldalát szövegként olvassa.',
     helpOpen: 'A „Lapszám megnyitása…” vagy az oldalra húzott fájl saját lapszámot játszik le. ' +
         'A fájl az Ön eszközén marad: sehová sem töltődik fel.',
     helpFullscreen: 'Teljes képernyő: a gomb vagy a böngésző saját billentyűje (F11). ' +

@@ -2,8 +2,9 @@
 // ?issue=URL on this site, with &tail= as the DOS command tail and &integer=1 for whole-number
 // scaling) with their progress shown, opens a file of the user's own from the picker or a drop,
 // keeps the canvas's backing store at its box's size in device pixels, fast-forwards while its
-// button or Tab is held, offers a fresh start when a run ends, goes fullscreen and works
-// offline once visited.
+// button or F is held, lays the screen's words over the canvas for keyboards and screen readers
+// (page-layer.js), offers a fresh start when a run ends, goes fullscreen and works offline once
+// visited.
 'use strict';
 
 var kPage = pelkoPageStrings();
@@ -19,6 +20,7 @@ var Module = {
   onRuntimeInitialized: function() { Pelko.programReady(); },
   onRunEnd: function(status, consoleText) { Pelko.ended(status, consoleText); },
   onFirstFrame: function() { Pelko.firstFrame(); },
+  onDescribe: function(description, screen) { Pelko.describe(description, screen); },
   onAbort: function(what) { Pelko.programFailed('pelko.wasm', String(what)); },
 };
 
@@ -45,6 +47,7 @@ var Pelko = (function() {
   var retryAction = null;
   var programArrived = null;
   var programLoaded = new Promise(function(done) { programArrived = done; });
+  var layer = null;
 
   function text(key, values) {
     return kPage.text[key].replace(/\{(\w+)\}/g, function(all, name) {
@@ -303,12 +306,11 @@ var Pelko = (function() {
     if (ready) Module._pelko_set_fast_forward(held ? 1 : 0);
   }
 
-  // Tab alone fast-forwards while the magazine (or nothing else) has the focus; with Shift it
-  // still moves the focus, so the keyboard can always leave the canvas.
+  // F fast-forwards, a key that moves no focus, so Tab always moves it; not in the help panel,
+  // nor with a modifier (Ctrl+F finds).
   function isForwardKey(event) {
-    var focus = document.activeElement;
-    return event.key === 'Tab' && !event.shiftKey && !event.altKey && !event.ctrlKey &&
-           !event.metaKey && (focus === canvas || focus === document.body || focus === null);
+    return event.code === 'KeyF' && !event.shiftKey && !event.altKey && !event.ctrlKey &&
+           !event.metaKey && !document.getElementById('help').open;
   }
 
   function listenForward() {
@@ -327,7 +329,7 @@ var Pelko = (function() {
       setForward(true);
     });
     document.addEventListener('keyup', function(event) {
-      if (event.key === 'Tab') setForward(false);
+      if (event.code === 'KeyF') setForward(false);
     });
     window.addEventListener('blur', function() { setForward(false); });
   }
@@ -398,6 +400,7 @@ var Pelko = (function() {
   }
 
   localize();
+  layer = pelkoLayer(canvas, text);
   listen();
   canvas.focus({preventScroll: true});
   loadProgram();
@@ -410,5 +413,6 @@ var Pelko = (function() {
     programFailed: programFailed,
     firstFrame: firstFrame,
     ended: ended,
+    describe: function(description, screen) { layer.show(description, screen); },
   };
 })();
