@@ -124,6 +124,8 @@ class Parser {
       result_.integer_scale = true;
     } else if (name_ == "--describe") {
       result_.describe = true;
+    } else if (name_ == "--keyboard") {
+      result_.keyboard = true;
     } else {
       return false;
     }
@@ -169,6 +171,7 @@ std::string CommandLineUsage() {
                     so that every start-up message can be shown
   --describe        each screen in words on standard output as it comes up, one plain line
                     a screen (its name, then its items or its text), in the window and headless
+  --keyboard        the window's keyboard mode from the start (F2 switches it on and off)
   --help, --version
   --scale N         window size in multiples of 640x480, lowered to the largest that fits the
                     screen (default: the largest 4:3 window within nine tenths of the screen)
@@ -176,12 +179,16 @@ std::string CommandLineUsage() {
   --integer-scale   the picture at the largest whole multiple of 640x480 that fits, black
                     around it
   In the window, keys never reach the magazine; these are the window's own:
-  Tab (held)        fast-forward: time runs 8 times as fast (banner, intro, fades); the
+  Tab or F (held)   fast-forward: time runs 8 times as fast (banner, intro, fades); the
                     title says so until the magazine first waits for the mouse
   F12               save a screenshot of the picture as seen, at 4:3 (PNG, in the pictures
                     folder or the current folder; its path is printed)
   Shift+F12         the same of the emulated display's own pixels (320x200 in the menus)
   Alt+Enter, F11    fullscreen on and off
+  F2                the keyboard mode on and off (the title says so while it is on): the
+                    arrow keys take the mouse pointer from choice to choice of the screen,
+                    Enter or Space clicks, Escape goes back (the right button), Page Up and
+                    Page Down turn an article's pages
   Dropping an issue file on the window starts the magazine afresh on it. After the magazine
   has ended, any other key or a click closes the window.
   "--" ends the options and the file: the arguments after it, joined by single blanks, form

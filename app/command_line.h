@@ -30,6 +30,7 @@ struct CommandLine {
   bool fullscreen = false;
   bool integer_scale = false;
   bool describe = false;     // each screen in words on standard output
+  bool keyboard = false;     // the window's keyboard mode from the start
   std::string command_tail;  // the arguments after "--" joined by single blanks
 };
 

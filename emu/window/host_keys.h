@@ -4,17 +4,25 @@
 
 #include <SDL.h>
 
+#include <optional>
+
+#include "emu/backend/choice_keys.h"
+
 namespace pelko::emu {
 
 enum class HostKey {
   kNone,
-  kFastForward,       // Tab, held (not with Alt: Alt+Tab belongs to the desktop)
+  kFastForward,       // Tab or F, held (not with Alt: Alt+Tab belongs to the desktop)
   kScreenshot,        // F12: the picture at 4:3
   kNativeScreenshot,  // Shift+F12: the display's own pixels
   kFullscreen,        // Alt+Enter, F11
+  kKeyboardMode,      // F2: the keyboard mode on and off
 };
 
 HostKey ClassifyHostKey(const SDL_Keysym& key);
+
+// The keyboard mode's keys: the arrows, Enter or Space, Escape, Page Down and Page Up.
+std::optional<ChoiceKey> ClassifyChoiceKey(const SDL_Keysym& key);
 
 // Whether a key pressed on the screen left after the program's end closes the window: any key
 // but the host's own, a modifier or Caps Lock alone, or one typed with Alt or the logo key

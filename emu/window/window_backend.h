@@ -18,6 +18,7 @@ struct WindowOptions {
   bool fullscreen = false;
   bool integer_scale = false;  // the picture at the largest whole multiple of 640x480 that fits
   bool describe = false;       // each screen's description as a line on standard output
+  bool keyboard = false;       // the keyboard mode from the start (F2 switches it)
 };
 
 // A PC switched on with the issue at path as the program's own file.

@@ -28,6 +28,8 @@ constexpr const char* kWindowTitle = "PELKO";
 // Until the program first waits for the mouse (the banner, the start-up checks, the intro),
 // nothing is for the user to do but watch, or hurry it along.
 constexpr const char* kWatchingTitle = "PELKO: hold Tab to fast-forward";
+constexpr const char* kKeyboardTitle =
+    "PELKO: keyboard (arrows, Enter, Escape, Page Up/Down; F2 for the mouse alone)";
 constexpr const char* kEndedTitle = "PELKO: the magazine has ended (any key or click closes)";
 constexpr const char* kFailedTitle =
     "PELKO: the magazine could not start (any key or click closes)";
@@ -106,7 +108,8 @@ int DisplayRefreshRate(SDL_Window* window) {
 WindowHost::WindowHost(const WindowOptions& options, bool hardware)
     : fit_(options.integer_scale ? PictureFit::kWholeMultiple : PictureFit::kLargest),
       loop_(*this, 0),
-      echo_(options.describe ? &std::cout : nullptr) {
+      echo_(options.describe ? &std::cout : nullptr),
+      keyboard_(options.keyboard) {
   window_ = CreateWindow(options);
   if (!PresentsOnCpu(hardware)) renderer_ = CreateWindowRenderer(window_, hardware);
   if (renderer_ != nullptr) {
@@ -144,7 +147,7 @@ void WindowHost::WaitForRetrace(Pc& pc) {
 void WindowHost::WaitForMouse(Pc& pc) {
   if (!waited_for_mouse_) {
     waited_for_mouse_ = true;
-    SDL_SetWindowTitle(window_, kWindowTitle);
+    SetRunningTitle();
   }
   echo_.Follow(pc);
   loop_.PassTime(pc, WaitFor::kRetraceOrInput);
@@ -156,7 +159,7 @@ void WindowHost::Attach(Pc& pc) {
   buttons_ = 0;
   ended_ = false;
   waited_for_mouse_ = false;
-  SDL_SetWindowTitle(window_, kWatchingTitle);
+  SetRunningTitle();
   SDL_ShowCursor(SDL_DISABLE);
 }
 
@@ -224,8 +227,7 @@ bool WindowHost::HandleEvent(const SDL_Event& event, Pc& pc) {
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      HandleKey(event.key, pc);
-      return false;
+      return HandleKey(event.key, pc);
     case SDL_DROPFILE:
     case SDL_DROPTEXT:
     case SDL_DROPCOMPLETE:
@@ -292,27 +294,53 @@ void WindowHost::FeedPointerAgain(Pc& pc) {
 }
 
 // Keys never reach the program (host_keys.h). The fast-forward follows its key down and up;
-// the key's repeats change nothing.
-void WindowHost::HandleKey(const SDL_KeyboardEvent& key, Pc& pc) {
+// the key's repeats change nothing. In the keyboard mode the arrows move the emulated mouse
+// and other keys click it (ChoiceKeys); those are input for the program's wait.
+bool WindowHost::HandleKey(const SDL_KeyboardEvent& key, Pc& pc) {
   const bool pressed = key.type == SDL_KEYDOWN;
-  if (key.keysym.sym == SDLK_TAB && !ended_) {
+  if ((key.keysym.sym == SDLK_TAB || key.keysym.sym == SDLK_f) && !ended_) {
     SetFastForward(pressed && ClassifyHostKey(key.keysym) == HostKey::kFastForward);
-    return;
+    return false;
   }
-  if (!pressed || key.repeat != 0) return;
+  if (!pressed) return false;
+  if (keyboard_ && !ended_) {
+    // Held arrows repeat, from choice to choice; a held Enter clicks once.
+    const std::optional<ChoiceKey> choice = ClassifyChoiceKey(key.keysym);
+    const bool moves = choice == ChoiceKey::kNextChoice || choice == ChoiceKey::kPreviousChoice;
+    if (choice && (key.repeat == 0 || moves)) return choice_keys_.Press(pc, *choice);
+  }
+  if (key.repeat != 0) return false;
   switch (ClassifyHostKey(key.keysym)) {
     case HostKey::kFullscreen:
       ToggleFullscreen();
-      return;
+      break;
     case HostKey::kScreenshot:
       SaveScreenshot(pc, /*native=*/false);
-      return;
+      break;
     case HostKey::kNativeScreenshot:
       SaveScreenshot(pc, /*native=*/true);
-      return;
+      break;
+    case HostKey::kKeyboardMode:
+      if (ended_) break;
+      keyboard_ = !keyboard_;
+      SetRunningTitle();
+      break;
     default:
       if (ended_ && ClosesEndedWindow(key.keysym)) Close();
   }
+  return false;
+}
+
+// The keyboard mode says how it works; else, until the program first waits for the mouse, how
+// to hurry it along.
+void WindowHost::SetRunningTitle() {
+  const char* title = kWindowTitle;
+  if (keyboard_) {
+    title = kKeyboardTitle;
+  } else if (!waited_for_mouse_) {
+    title = kWatchingTitle;
+  }
+  SDL_SetWindowTitle(window_, title);
 }
 
 void WindowHost::SetFastForward(bool held) {

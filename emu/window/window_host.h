@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "emu/backend/choice_keys.h"
 #include "emu/backend/description_echo.h"
 #include "emu/backend/display_layout.h"
 #include "emu/backend/retrace_clock.h"
@@ -61,7 +62,8 @@ class WindowHost : public RunHost, private WaitMechanics {
 
   bool HandleEvent(const SDL_Event& event, Pc& pc);  // true for mouse input
   void HandleMouse(const SDL_Event& event, Pc& pc);
-  void HandleKey(const SDL_KeyboardEvent& key, Pc& pc);
+  bool HandleKey(const SDL_KeyboardEvent& key, Pc& pc);  // true for input to the mouse
+  void SetRunningTitle();
   void HandleDrop(const SDL_DropEvent& drop);
   void SetFastForward(bool held);
   void SaveScreenshot(const Pc& pc, bool native);
@@ -85,6 +87,8 @@ class WindowHost : public RunHost, private WaitMechanics {
   bool closed_ = false;               // the user closed that last screen
   bool skipping_drops_ = false;       // the rest of a drop whose first file restarted the run
   DescriptionEcho echo_;
+  bool keyboard_ = false;  // the keyboard mode: keys move and click the emulated mouse
+  ChoiceKeys choice_keys_;
 };
 
 }  // namespace pelko::emu

@@ -20,6 +20,9 @@ TEST(HostKeys, TheWindowKeepsItsOwnAndLeavesTheDesktopItsShortcuts) {
   };
   const Case cases[] = {
       {"Tab", Key(SDLK_TAB), HostKey::kFastForward, true},
+      {"F", Key(SDLK_f), HostKey::kFastForward, true},
+      {"Ctrl+F", Key(SDLK_f, KMOD_LCTRL), HostKey::kNone, true},
+      {"F2", Key(SDLK_F2), HostKey::kKeyboardMode, false},
       {"Alt+Tab", Key(SDLK_TAB, KMOD_LALT), HostKey::kNone, false},
       {"F12", Key(SDLK_F12), HostKey::kScreenshot, false},
       {"Shift+F12", Key(SDLK_F12, KMOD_RSHIFT), HostKey::kNativeScreenshot, false},
@@ -37,6 +40,27 @@ TEST(HostKeys, TheWindowKeepsItsOwnAndLeavesTheDesktopItsShortcuts) {
     EXPECT_EQ(ClassifyHostKey(c.key), c.host) << c.name;
     EXPECT_EQ(ClosesEndedWindow(c.key), c.closes_ended) << c.name;
   }
+}
+
+TEST(HostKeys, TheKeyboardModeTakesTheArrowsEnterEscapeAndThePageKeys) {
+  const struct {
+    const char* name;
+    SDL_Keysym key;
+    std::optional<ChoiceKey> choice;
+  } cases[] = {
+      {"Down", Key(SDLK_DOWN), ChoiceKey::kNextChoice},
+      {"Right", Key(SDLK_RIGHT), ChoiceKey::kNextChoice},
+      {"Up", Key(SDLK_UP), ChoiceKey::kPreviousChoice},
+      {"Left", Key(SDLK_LEFT), ChoiceKey::kPreviousChoice},
+      {"Enter", Key(SDLK_RETURN), ChoiceKey::kClick},
+      {"Space", Key(SDLK_SPACE), ChoiceKey::kClick},
+      {"Alt+Enter", Key(SDLK_RETURN, KMOD_LALT), std::nullopt},
+      {"Escape", Key(SDLK_ESCAPE), ChoiceKey::kBack},
+      {"Page Down", Key(SDLK_PAGEDOWN), ChoiceKey::kNextPage},
+      {"Page Up", Key(SDLK_PAGEUP), ChoiceKey::kPreviousPage},
+      {"x", Key(SDLK_x), std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClassifyChoiceKey(c.key), c.choice) << c.name;
 }
 
 }  // namespace

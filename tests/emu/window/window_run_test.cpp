@@ -120,6 +120,59 @@ class WindowRun : public ::testing::Test {
   std::vector<std::string> issue_paths;  // one for each PC made
 };
 
+// Polls the driver until an answer has these buttons (bounded, so that a lost key fails).
+MouseStatus PollUntil(Pc& pc, uint16_t buttons) {
+  MouseStatus status;
+  for (int i = 0; i < kEnoughPolls; ++i) {
+    status = pc.mouse().GetStatus();
+    if (status.buttons == buttons) break;
+  }
+  return status;
+}
+
+// Off, the keys give the program nothing; after F2 the arrows take the pointer from choice to
+// choice, Enter clicks there, Escape clicks the right button, Page Down the next-page choice.
+TEST_F(WindowRun, InTheKeyboardModeKeysMoveAndClickTheMouseByTheScreensChoices) {
+  ScreenDescription screen;
+  screen.choices = {{"A", ChoiceRole::kItem, 100, 50, 201, 70},
+                    {"B", ChoiceRole::kItem, 300, 120, 401, 140},
+                    {"Next", ChoiceRole::kNextPage, 500, 150, 600, 190}};
+  std::vector<MouseStatus> presses;
+  std::string title;
+  Run([&](Pc& p) {
+    p.Describe(screen);
+    const struct {
+      std::vector<SDL_Keycode> keys;
+      uint16_t button;
+    } steps[] = {{{SDLK_RETURN, SDLK_F2, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, kMouseLeft},
+                 {{SDLK_ESCAPE}, kMouseRight},
+                 {{SDLK_UP, SDLK_UP, SDLK_RETURN}, kMouseLeft},  // from the first to the last
+                 {{SDLK_PAGEDOWN}, kMouseLeft}};
+    for (const auto& step : steps) {
+      for (const SDL_Keycode key : step.keys) PushKey(SDL_KEYDOWN, key);
+      presses.push_back(PollUntil(p, step.button));
+      PollUntil(p, 0);
+    }
+    title = SDL_GetWindowTitle(TheWindow());
+    PushQuit();
+    WaitFrames(p, 1);
+  });
+  const ChoicePoint b = PointOf(screen.choices[1]);
+  const ChoicePoint c = PointOf(screen.choices[2]);
+  ASSERT_EQ(presses.size(), 4u);
+  const struct {
+    uint16_t buttons;
+    ChoicePoint at;
+  } expected[] = {{kMouseLeft, b}, {kMouseRight, b}, {kMouseLeft, c}, {kMouseLeft, c}};
+  for (size_t i = 0; i < presses.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(presses[i].buttons, expected[i].buttons);
+    EXPECT_EQ(presses[i].x, expected[i].at.x);
+    EXPECT_EQ(presses[i].y, expected[i].at.y);
+  }
+  EXPECT_NE(title.find("keyboard"), std::string::npos) << title;
+}
+
 TEST_F(WindowRun, PacesRetracesOnTheHostClockAndEndsAtOnceOnQuit) {
   constexpr int kFrames = 35;  // half a second at 70.086 Hz
   uint64_t frames = 0;
