@@ -126,6 +126,8 @@ class Parser {
       result_.describe = true;
     } else if (name_ == "--keyboard") {
       result_.keyboard = true;
+    } else if (name_ == "--reduced-motion") {
+      result_.reduced_motion = true;
     } else {
       return false;
     }
@@ -172,6 +174,8 @@ std::string CommandLineUsage() {
   --describe        each screen in words on standard output as it comes up, one plain line
                     a screen (its name, then its items or its text), in the window and headless
   --keyboard        the window's keyboard mode from the start (F2 switches it on and off)
+  --reduced-motion  the window offers to skip the intro (S), which fades and moves; its
+                    title says so while the intro plays, and the intro plays unless asked
   --help, --version
   --scale N         window size in multiples of 640x480, lowered to the largest that fits the
                     screen (default: the largest 4:3 window within nine tenths of the screen)

@@ -29,9 +29,10 @@ struct CommandLine {
   int scale = 0;  // window: 0 picks a size that fits the display
   bool fullscreen = false;
   bool integer_scale = false;
-  bool describe = false;     // each screen in words on standard output
-  bool keyboard = false;     // the window's keyboard mode from the start
-  std::string command_tail;  // the arguments after "--" joined by single blanks
+  bool describe = false;        // each screen in words on standard output
+  bool keyboard = false;        // the window's keyboard mode from the start
+  bool reduced_motion = false;  // the window offers to skip the intro
+  std::string command_tail;     // the arguments after "--" joined by single blanks
 };
 
 class CommandLineError : public std::runtime_error {

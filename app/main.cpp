@@ -148,9 +148,9 @@ int main(int argc, char** argv) {
   MagazineRunner magazine(command_line);
   if (command_line.headless)
     return RunHeadless(command_line, *magazine.MakePc(issue_path), magazine, opening);
-  const emu::WindowOptions options{command_line.scale, command_line.fullscreen,
+  const emu::WindowOptions options{command_line.scale,         command_line.fullscreen,
                                    command_line.integer_scale, command_line.describe,
-                                   command_line.keyboard};
+                                   command_line.keyboard,      command_line.reduced_motion};
   try {
     return emu::RunInWindow(
         options, issue_path, [&magazine](const std::string& path) { return magazine.MakePc(path); },

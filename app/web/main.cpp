@@ -84,6 +84,11 @@ EMSCRIPTEN_KEEPALIVE void pelko_back() {
   emu::GoBackInPage();
 }
 
+// The reader chose to skip the intro (the page offers it under reduced motion).
+EMSCRIPTEN_KEEPALIVE void pelko_skip_intro() {
+  emu::SkipIntroInPage();
+}
+
 // held: the page's fast-forward control or its key is held down.
 EMSCRIPTEN_KEEPALIVE void pelko_set_fast_forward(int held) {
   emu::SetFastForwardInPage(held != 0);

@@ -16,6 +16,13 @@ void WaitLoop::Attach(const Pc& pc) {
 // sleeps as long as WakeTime allows: the retraces it sleeps through are counted when it wakes.
 void WaitLoop::PassTime(Pc& pc, WaitFor wait_for) {
   FollowDriverReset(pc);
+  if (skipping_ && wait_for == WaitFor::kRetrace) {
+    host_.TakeEvents(pc);
+    pc.BeginRetrace();
+    return;
+  }
+  // The clock is behind by the skip: the retraces due begin, and the screen shows, at once.
+  skipping_ = false;
   for (;;) {
     const bool input = host_.TakeEvents(pc);
     if (BeginDueRetraces(pc)) return;

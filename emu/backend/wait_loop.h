@@ -54,6 +54,10 @@ class WaitLoop {
 
   // While held, the retraces come kFastForwardSpeed times as fast.
   void SetFastForward(bool held);
+  // Skips to the program's next wait for the mouse (the intro, to the top menu): until then
+  // each retrace begins at once and nothing is presented, so no picture in between moves or
+  // fades; that wait shows the screen the program then waits on.
+  void SkipToInput() { skipping_ = true; }
   void SetRefreshRate(int refresh_hz) { pacer_.SetRefreshRate(refresh_hz); }
 
   // When the latest retrace began on the host clock (before its frame was presented).
@@ -70,6 +74,7 @@ class WaitLoop {
   PresentPacer pacer_;
   uint32_t driver_resets_seen_ = 0;
   Clock::time_point last_retrace_at_{};
+  bool skipping_ = false;
 };
 
 }  // namespace pelko::emu

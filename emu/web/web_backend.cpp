@@ -23,6 +23,10 @@ void GoBackInPage() {
   ThePageControls().Choose(0, PageControls::kBack);
 }
 
+void SkipIntroInPage() {
+  ThePageControls().SkipIntro();
+}
+
 void StopRunInPage() {
   ThePageControls().RequestStop();
 }

@@ -23,6 +23,8 @@ void StopRunInPage();
 // screen, or asked to go back; both wait in the run's input until the program next waits.
 void ChooseInPage(uint64_t screen, int index);
 void GoBackInPage();
+// Skips what the program shows until it next waits for the mouse: the intro, to the top menu.
+void SkipIntroInPage();
 
 // While held, virtual time runs kFastForwardSpeed times as fast, in this run and the next.
 void SetFastForwardInPage(bool held);

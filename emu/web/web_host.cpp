@@ -47,6 +47,11 @@ bool PageControls::DeliverChoices(Pc& pc) {
   return true;
 }
 
+void PageControls::SkipIntro() {
+  skip_intro_ = true;
+  pelko_wake();
+}
+
 PageControls& ThePageControls() {
   static PageControls controls;
   return controls;
@@ -67,6 +72,7 @@ void WebHost::WaitForMouse(Pc& pc) {
 bool WebHost::TakeEvents(Pc& pc) {
   if (controls_.stop_requested()) throw HostStop(StopReason::kFreshStart);
   loop_.SetFastForward(controls_.fast_forward_held());
+  if (controls_.TakeSkipIntro()) loop_.SkipToInput();
   TellNewScreen(pc);
   const bool chosen = controls_.DeliverChoices(pc);
   return input_.Deliver(pc) || chosen;

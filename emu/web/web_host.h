@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "emu/backend/retrace_clock.h"
@@ -26,6 +27,7 @@ class PageControls {
   void ClearStopRequest() {
     stop_requested_ = false;
     choices_.clear();
+    skip_intro_ = false;
   }
   // The page's fast-forward control went down or up: the waiting run wakes to follow it.
   void HoldFastForward(bool held);
@@ -33,6 +35,9 @@ class PageControls {
   // screen, or asked to go back (index kBack): the waiting run wakes to take it.
   void Choose(uint64_t screen, int index);
   static constexpr int kBack = -1;
+  // The reader asked to skip the intro (offered under reduced motion).
+  void SkipIntro();
+  bool TakeSkipIntro() { return std::exchange(skip_intro_, false); }
   // Hands the choices asked for to pc's mouse: a click at each choice's point, as the mouse
   // would make it there, where that screen is still shown. True if there were any.
   bool DeliverChoices(Pc& pc);
@@ -49,6 +54,7 @@ class PageControls {
   bool stop_requested_ = false;
   bool fast_forward_held_ = false;
   std::vector<Choice> choices_;
+  bool skip_intro_ = false;
 };
 
 // The page's one set of controls, which its exported calls reach.

@@ -10,6 +10,7 @@ HostKey ClassifyHostKey(const SDL_Keysym& key) {
   if (key.sym == SDLK_TAB && !alt) return HostKey::kFastForward;
   if (key.sym == SDLK_f && !shortcut) return HostKey::kFastForward;
   if (key.sym == SDLK_F2) return HostKey::kKeyboardMode;
+  if (key.sym == SDLK_s && !shortcut) return HostKey::kSkipIntro;
   if (key.sym == SDLK_F12)
     return (key.mod & KMOD_SHIFT) != 0 ? HostKey::kNativeScreenshot : HostKey::kScreenshot;
   if ((enter && alt) || key.sym == SDLK_F11) return HostKey::kFullscreen;

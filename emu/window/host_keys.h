@@ -17,6 +17,7 @@ enum class HostKey {
   kNativeScreenshot,  // Shift+F12: the display's own pixels
   kFullscreen,        // Alt+Enter, F11
   kKeyboardMode,      // F2: the keyboard mode on and off
+  kSkipIntro,         // S: the intro skipped, where the reader asked for reduced motion
 };
 
 HostKey ClassifyHostKey(const SDL_Keysym& key);

@@ -16,9 +16,10 @@ namespace pelko::emu {
 struct WindowOptions {
   int scale = 0;  // multiples of 640x480; 0 = the largest 4:3 window that fits the display
   bool fullscreen = false;
-  bool integer_scale = false;  // the picture at the largest whole multiple of 640x480 that fits
-  bool describe = false;       // each screen's description as a line on standard output
-  bool keyboard = false;       // the keyboard mode from the start (F2 switches it)
+  bool integer_scale = false;   // the picture at the largest whole multiple of 640x480 that fits
+  bool describe = false;        // each screen's description as a line on standard output
+  bool keyboard = false;        // the keyboard mode from the start (F2 switches it)
+  bool reduced_motion = false;  // offer to skip the intro (S) while it plays
 };
 
 // A PC switched on with the issue at path as the program's own file.

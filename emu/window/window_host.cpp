@@ -28,6 +28,8 @@ constexpr const char* kWindowTitle = "PELKO";
 // Until the program first waits for the mouse (the banner, the start-up checks, the intro),
 // nothing is for the user to do but watch, or hurry it along.
 constexpr const char* kWatchingTitle = "PELKO: hold Tab to fast-forward";
+constexpr const char* kSkipOfferTitle =
+    "PELKO: press S to skip the intro to the menu, or hold Tab to fast-forward";
 constexpr const char* kKeyboardTitle =
     "PELKO: keyboard (arrows, Enter, Escape, Page Up/Down; F2 for the mouse alone)";
 constexpr const char* kEndedTitle = "PELKO: the magazine has ended (any key or click closes)";
@@ -109,7 +111,8 @@ WindowHost::WindowHost(const WindowOptions& options, bool hardware)
     : fit_(options.integer_scale ? PictureFit::kWholeMultiple : PictureFit::kLargest),
       loop_(*this, 0),
       echo_(options.describe ? &std::cout : nullptr),
-      keyboard_(options.keyboard) {
+      keyboard_(options.keyboard),
+      reduced_motion_(options.reduced_motion) {
   window_ = CreateWindow(options);
   if (!PresentsOnCpu(hardware)) renderer_ = CreateWindowRenderer(window_, hardware);
   if (renderer_ != nullptr) {
@@ -320,6 +323,10 @@ bool WindowHost::HandleKey(const SDL_KeyboardEvent& key, Pc& pc) {
     case HostKey::kNativeScreenshot:
       SaveScreenshot(pc, /*native=*/true);
       break;
+    case HostKey::kSkipIntro:
+      // Offered, under reduced motion, until the program first waits for the mouse.
+      if (reduced_motion_ && !waited_for_mouse_ && !ended_) loop_.SkipToInput();
+      break;
     case HostKey::kKeyboardMode:
       if (ended_) break;
       keyboard_ = !keyboard_;
@@ -338,7 +345,7 @@ void WindowHost::SetRunningTitle() {
   if (keyboard_) {
     title = kKeyboardTitle;
   } else if (!waited_for_mouse_) {
-    title = kWatchingTitle;
+    title = reduced_motion_ ? kSkipOfferTitle : kWatchingTitle;
   }
   SDL_SetWindowTitle(window_, title);
 }

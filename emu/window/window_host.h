@@ -87,7 +87,8 @@ class WindowHost : public RunHost, private WaitMechanics {
   bool closed_ = false;               // the user closed that last screen
   bool skipping_drops_ = false;       // the rest of a drop whose first file restarted the run
   DescriptionEcho echo_;
-  bool keyboard_ = false;  // the keyboard mode: keys move and click the emulated mouse
+  bool keyboard_ = false;        // the keyboard mode: keys move and click the emulated mouse
+  bool reduced_motion_ = false;  // the intro may be skipped (S)
   ChoiceKeys choice_keys_;
 };
 

@@ -650,6 +650,32 @@ test('the web page', async (t) => {
     await key.context().close();
   });
 
+  await t.test('under reduced motion the page offers to skip the intro, and only then',
+               async () => {
+    const calm = await newPage({ reducedMotion: 'reduce' });
+    await calm.goto(`${origin}/index.html`);
+    await calm.waitForFunction(() => Module.pelkoFirstFrameAt);
+    assert.equal(await calm.locator('#skip').isVisible(), true);
+    const [shown, asked] = await calm.evaluate(() => {
+      document.getElementById('skip').click();
+      return [Module.pelkoFramesShown, performance.now()];
+    });
+    await expectScreen(calm, shots, 'menu-top');
+    const reached = await calm.evaluate(() => performance.now());
+    t.diagnostic(`the top menu ${(reached - asked).toFixed(0)} ms after the skip`);
+    assert.ok(reached - asked < 5000, `the top menu took ${reached - asked} ms after the skip`);
+    // Nothing of the intro was drawn on the way: the next picture was the menu's.
+    assert.ok(await calm.evaluate(() => Module.pelkoFramesShown) - shown <= 2);
+    assert.equal(await calm.locator('#skip').isVisible(), false);
+    await calm.context().close();
+
+    const plain = await newPage();
+    await plain.goto(`${origin}/index.html`);
+    await plain.waitForFunction(() => Module.pelkoFirstFrameAt);
+    assert.equal(await plain.locator('#skip').isVisible(), false);
+    await plain.context().close();
+  });
+
   await t.test('while it loads, the page says so and how much has arrived', async () => {
     const slow = await newPage();
     await slow.goto(`${origin}/slow/index.html?tail=/A`, { waitUntil: 'commit' });

@@ -25,6 +25,7 @@ var PelkoStrings = {
     nextPage: 'Next page',
     closeArticle: 'Close the article',
     backToMenu: 'Back to the menu',
+    skip: 'Skip the intro',
     fullscreen: 'Fullscreen',
     open: 'Open an issue file…',
     again: 'Start again',
@@ -48,6 +49,8 @@ var PelkoStrings = {
     helpFullscreen: 'Fullscreen: the button, or the browser’s own key (F11). On a phone ' +
         'it turns the picture on its side where the browser allows it.',
     helpOffline: 'After one visit the page plays without the network too.',
+    helpMotion: 'Where the system asks for reduced motion, “Skip the intro” goes to the ' +
+        'first menu at once, past the intro’s fades and bouncing title.',
     licence: 'PELKO, free under the',
     licenceName: 'MIT licence',
   },
@@ -73,6 +76,7 @@ var PelkoStrings = {
     nextPage: 'Következő oldal',
     closeArticle: 'A cikk bezárása',
     backToMenu: 'Vissza a menübe',
+    skip: 'A bevezető átugrása',
     fullscreen: 'Teljes képernyő',
     open: 'Lapszám megnyitása…',
     again: 'Újrakezdés',
@@ -97,6 +101,8 @@ var PelkoStrings = {
     helpFullscreen: 'Teljes képernyő: a gomb vagy a böngésző saját billentyűje (F11). ' +
         'Telefonon, ahol a böngésző engedi, fekvő helyzetbe fordítja a képet.',
     helpOffline: 'Egy látogatás után az oldal hálózat nélkül is működik.',
+    helpMotion: 'Ha a rendszer kevesebb mozgást kér, „A bevezető átugrása” azonnal az első ' +
+        'menübe visz, a bevezető áttűnései és pattogó címe nélkül.',
     licence: 'A PELKO szabadon használható:',
     licenceName: 'MIT-licenc',
   },

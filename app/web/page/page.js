@@ -3,8 +3,8 @@
 // scaling) with their progress shown, opens a file of the user's own from the picker or a drop,
 // keeps the canvas's backing store at its box's size in device pixels, fast-forwards while its
 // button or F is held, lays the screen's words over the canvas for keyboards and screen readers
-// (page-layer.js), offers a fresh start when a run ends, goes fullscreen and works offline once
-// visited.
+// (page-layer.js), offers to skip the intro under reduced motion, offers a fresh start when a
+// run ends, goes fullscreen and works offline once visited.
 'use strict';
 
 var kPage = pelkoPageStrings();
@@ -48,6 +48,9 @@ var Pelko = (function() {
   var programArrived = null;
   var programLoaded = new Promise(function(done) { programArrived = done; });
   var layer = null;
+  var skip = document.getElementById('skip');
+  var reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
+  var introPlaying = false;  // from a run's start to its first menu
 
   function text(key, values) {
     return kPage.text[key].replace(/\{(\w+)\}/g, function(all, name) {
@@ -217,6 +220,8 @@ var Pelko = (function() {
     await stopRun();
     lastIssue = issue;
     again.hidden = true;
+    introPlaying = true;
+    offerSkip();
     say('');
     var FS = Module.FS;
     if (!FS.analyzePath(kIssueFolder).exists) FS.mkdir(kIssueFolder);
@@ -281,6 +286,8 @@ var Pelko = (function() {
   // the file as the command's own line does.
   function ended(status, consoleText) {
     again.hidden = false;
+    introPlaying = false;
+    offerSkip();
     if (status !== 0) {
       var lines = consoleText.trim().split('\n');
       say(lastIssue.name + ': ' + lines[lines.length - 1]);
@@ -357,7 +364,29 @@ var Pelko = (function() {
     }, function() {});
   }
 
+  // Where the reader's system asks for less motion, the intro may be skipped: the choice is the
+  // reader's, and the intro plays whole unless asked.
+  function offerSkip() {
+    var hide = !(introPlaying && reducedMotion.matches);
+    if (hide && document.activeElement === skip) canvas.focus({preventScroll: true});
+    skip.hidden = hide;
+  }
+
+  function describe(description, screen) {
+    if (description.kind !== 'start' && description.kind !== 'intro') {
+      introPlaying = false;
+      offerSkip();
+    }
+    layer.show(description, screen);
+  }
+
   function listen() {
+    reducedMotion.addEventListener('change', offerSkip);
+    skip.addEventListener('click', function() {
+      if (ready) Module._pelko_skip_intro();
+      introPlaying = false;
+      offerSkip();
+    });
     new ResizeObserver(followBox).observe(canvas, {box: 'device-pixel-content-box'});
     listenForward();
     listenTurn();
@@ -413,6 +442,6 @@ var Pelko = (function() {
     programFailed: programFailed,
     firstFrame: firstFrame,
     ended: ended,
-    describe: function(description, screen) { layer.show(description, screen); },
+    describe: describe,
   };
 })();

@@ -101,6 +101,26 @@ class WaitLoopTest : public ::testing::Test {
   WaitLoop loop{host, 60};
 };
 
+// Skipping the intro: its retraces begin at once, with no sleep and nothing shown, until the
+// program waits for the mouse; that wait shows its screen at once, and real time goes on.
+TEST_F(WaitLoopTest, ASkipBeginsEveryRetraceAtOnceAndShowsNothingUntilAWaitForTheMouse) {
+  loop.SkipToInput();
+  constexpr int kIntroFrames = 1014;
+  for (int i = 0; i < kIntroFrames; ++i) {
+    Draw();
+    loop.PassTime(pc, WaitFor::kRetrace);
+  }
+  EXPECT_EQ(pc.frame(), uint64_t{kIntroFrames});
+  EXPECT_TRUE(host.sleeps.empty());
+  EXPECT_TRUE(host.presents.empty());
+  Draw();
+  loop.PassTime(pc, WaitFor::kRetraceOrInput);
+  EXPECT_EQ(host.presents, (std::vector<VirtualHost::Presented>{{kIntroFrames + 1, true}}));
+  loop.PassTime(pc, WaitFor::kRetrace);
+  EXPECT_EQ(host.sleeps.size(), 1u);
+  EXPECT_EQ(host.now, start + Periods(1));
+}
+
 TEST_F(WaitLoopTest, ARetraceWaitSleepsUntilTheRetraceAndCountsThoseSleptThrough) {
   loop.PassTime(pc, WaitFor::kRetrace);  // the first is due at once
   EXPECT_EQ(pc.frame(), 1u);

@@ -23,6 +23,7 @@ TEST(HostKeys, TheWindowKeepsItsOwnAndLeavesTheDesktopItsShortcuts) {
       {"F", Key(SDLK_f), HostKey::kFastForward, true},
       {"Ctrl+F", Key(SDLK_f, KMOD_LCTRL), HostKey::kNone, true},
       {"F2", Key(SDLK_F2), HostKey::kKeyboardMode, false},
+      {"S", Key(SDLK_s), HostKey::kSkipIntro, true},
       {"Alt+Tab", Key(SDLK_TAB, KMOD_LALT), HostKey::kNone, false},
       {"F12", Key(SDLK_F12), HostKey::kScreenshot, false},
       {"Shift+F12", Key(SDLK_F12, KMOD_RSHIFT), HostKey::kNativeScreenshot, false},

@@ -173,6 +173,28 @@ TEST_F(WindowRun, InTheKeyboardModeKeysMoveAndClickTheMouseByTheScreensChoices) 
   EXPECT_NE(title.find("keyboard"), std::string::npos) << title;
 }
 
+// Under reduced motion the title offers the skip, and S takes the intro's frames at once to
+// the first wait for the mouse.
+TEST_F(WindowRun, UnderReducedMotionSSkipsTheIntroToTheFirstWaitForTheMouse) {
+  constexpr int kIntroFrames = 1014;  // 14.5 s in real time
+  options.reduced_motion = true;
+  std::string title;
+  double seconds = 0;
+  Run([&](Pc& p) {
+    WaitFrames(p, 1);
+    title = SDL_GetWindowTitle(TheWindow());
+    PushKey(SDL_KEYDOWN, SDLK_s);
+    const auto start = steady_clock::now();
+    WaitFrames(p, kIntroFrames);
+    p.mouse().GetStatus();  // the menu's wait for a click
+    seconds = std::chrono::duration<double>(steady_clock::now() - start).count();
+    PushQuit();
+    WaitFrames(p, 1);
+  });
+  EXPECT_NE(title.find("press S to skip the intro"), std::string::npos) << title;
+  EXPECT_LT(seconds, 2.0);
+}
+
 TEST_F(WindowRun, PacesRetracesOnTheHostClockAndEndsAtOnceOnQuit) {
   constexpr int kFrames = 35;  // half a second at 70.086 Hz
   uint64_t frames = 0;
