@@ -57,6 +57,12 @@ function answerText(response, status, text) {
   response.end(text + '\n');
 }
 
+// A file's version as its size and time of change tell it: a browser that holds this version
+// asks with it and is answered "not modified", without the bytes again.
+function entityTag(stats) {
+  return `"${stats.size.toString(16)}-${Math.floor(stats.mtimeMs).toString(16)}"`;
+}
+
 function serveFile(folders, request, response) {
   const relative = requestedPath(request.url);
   if (relative === null) return answerText(response, 400, 'bad request');
@@ -66,10 +72,18 @@ function serveFile(folders, request, response) {
   // A file removed or unreadable since it was found ends this answer, not the server.
   file.once('error', () => response.destroy());
   file.once('open', (descriptor) => {
+    const stats = fstatSync(descriptor);
+    const tag = entityTag(stats);
+    if (request.headers['if-none-match'] === tag) {
+      file.destroy();
+      response.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' });
+      return response.end();
+    }
     response.writeHead(200, {
       'Content-Type': kTypes[extname(path)] || 'application/octet-stream',
-      'Content-Length': fstatSync(descriptor).size,
+      'Content-Length': stats.size,
       'Cache-Control': 'no-cache',
+      ETag: tag,
     });
     file.pipe(response);
   });

@@ -294,6 +294,10 @@ function testAnswers(pageDir, otherOrigin, seen) {
   let flakyAsked = 0;
   return (request, response) => {
     const path = new URL(request.url, 'http://localhost').pathname;
+    // Asked without a version the browser holds: the file's bytes cross the network.
+    if (seen.wholeFetches && !request.headers['if-none-match']) {
+      seen.wholeFetches.set(path, (seen.wholeFetches.get(path) ?? 0) + 1);
+    }
     switch (path) {
       case '/frame.html':
         response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
@@ -782,9 +786,10 @@ test('the web page', async (t) => {
     await host.context().close();
   });
 
-  await t.test('after one visit the page plays offline, and a new build replaces its cache',
-               async () => {
+  await t.test('after one visit, which fetches no file twice, the page plays offline, and a new ' +
+               'build replaces its cache', async () => {
     const visit = await newPage();
+    seen.wholeFetches = new Map();
     await visit.goto(`${origin}/index.html?tail=/A`);
     const cached = await visit.evaluate(async () => {
       await navigator.serviceWorker.ready;
@@ -792,6 +797,9 @@ test('the web page', async (t) => {
       return names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0;
     });
     assert.ok(cached > 5, `${cached} files cached`);
+    const twice = [...seen.wholeFetches].filter(([, count]) => count > 1);
+    seen.wholeFetches = null;
+    assert.deepEqual(twice, [], 'files fetched whole more than once on the first visit');
     await visit.context().setOffline(true);
     await visit.reload();
     await visit.waitForFunction(() => Module.pelkoFirstFrameAt);

@@ -1,5 +1,6 @@
 // The page's static file server against malformed requests, sent as raw bytes so that no
-// client tidies them first: each is answered 400 and the same server goes on serving.
+// client tidies them first: each is answered 400 and the same server goes on serving; and a
+// file the browser already holds is answered "not modified".
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { connect } from 'node:net';
@@ -51,6 +52,28 @@ test('malformed requests are answered 400 and the server goes on', async () => {
     }
     assert.deepEqual(await rawRequest(port, '/'), { status: 200, body: 'the page\n' });
     assert.equal((await rawRequest(port, '/missing.html')).status, 404);
+  } finally {
+    server.close();
+    rmSync(folder, { recursive: true });
+  }
+});
+
+test('a file asked for with the version the browser holds is answered 304 without its bytes',
+     async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'pelko-page-server-'));
+  writeFileSync(join(folder, 'page.js'), 'one\n');
+  const server = await startPageServer([folder]);
+  const address = `http://127.0.0.1:${server.address().port}/page.js`;
+  try {
+    const first = await fetch(address);
+    assert.equal(await first.text(), 'one\n');
+    const tag = first.headers.get('ETag');
+    assert.ok(tag);
+    const again = await fetch(address, { headers: { 'If-None-Match': tag } });
+    assert.deepEqual([again.status, await again.text()], [304, '']);
+    writeFileSync(join(folder, 'page.js'), 'two, longer\n');
+    const changed = await fetch(address, { headers: { 'If-None-Match': tag } });
+    assert.deepEqual([changed.status, await changed.text()], [200, 'two, longer\n']);
   } finally {
     server.close();
     rmSync(folder, { recursive: true });

@@ -201,6 +201,7 @@ var Pelko = (function() {
 
   function firstFrame() {
     loading.hidden = true;
+    registerOffline();
   }
 
   // Letters, digits and a few marks only: the name is shown as the program's path.
@@ -423,8 +424,15 @@ var Pelko = (function() {
     });
   }
 
+  // After the first frame, when the page's own files and the issue are in the browser's cache,
+  // for the worker to keep without fetching them again.
+  var offlineRegistered = false;
   function registerOffline() {
-    if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+    if (offlineRegistered || !('serviceWorker' in navigator) ||
+        !/^https?:$/.test(location.protocol)) {
+      return;
+    }
+    offlineRegistered = true;
     navigator.serviceWorker.register('service-worker.js').catch(function() {});
   }
 
@@ -434,7 +442,6 @@ var Pelko = (function() {
   canvas.focus({preventScroll: true});
   loadProgram();
   startFromAddress();
-  registerOffline();
 
   return {
     instantiate: instantiate,
