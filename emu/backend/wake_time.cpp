@@ -17,4 +17,10 @@ Wake WakeTime(const WaitSituation& situation) {
   return {situation.next_retrace + until_blink, /*on_time=*/false};
 }
 
+int TimerMilliseconds(const Wake& wake, RetraceClock::Clock::time_point now) {
+  if (!wake.at) return kNoTimer;
+  if (*wake.at <= now) return 0;
+  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*wake.at - now).count());
+}
+
 }  // namespace pelko::emu

@@ -38,4 +38,11 @@ struct Wake {
 // when the program next waits for one.
 Wake WakeTime(const WaitSituation& situation);
 
+// Without a wake, a timer of whole milliseconds (the page's) is set to none.
+inline constexpr int kNoTimer = -1;
+// Such a timer for a wake: the first whole millisecond at or past it, and 0 for one already past.
+// The host's work since the wake was decided (a present takes milliseconds) may have passed it,
+// and a timer of none would then sleep until input.
+int TimerMilliseconds(const Wake& wake, RetraceClock::Clock::time_point now);
+
 }  // namespace pelko::emu

@@ -1,18 +1,10 @@
 // The web backend's host: sleeping in the page, the canvas, the page's controls.
 #include "emu/web/web_host.h"
 
-#include <algorithm>
-#include <chrono>
-
 #include "emu/web/canvas_picture.h"
 #include "emu/web/page_calls.h"
 
 namespace pelko::emu {
-namespace {
-
-constexpr int kUntilWoken = -1;
-
-}  // namespace
 
 void PageControls::RequestStop() {
   stop_requested_ = true;
@@ -78,16 +70,9 @@ bool WebHost::TakeEvents(Pc& pc) {
   return input_.Deliver(pc) || chosen;
 }
 
-// The page's timers count whole milliseconds: the sleep ends at the first one past the wake
-// (a background tab's timers come later still), and a wake already past sleeps for none rather
-// than for ever. Pointer input and the controls end it sooner.
+// A background tab's timers come later still; pointer input and the controls end a sleep sooner.
 void WebHost::Sleep(Pc& /*pc*/, const Wake& wake) {
-  if (!wake.at) {
-    pelko_sleep(kUntilWoken);
-    return;
-  }
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wake.at - Clock::now());
-  pelko_sleep(static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+  pelko_sleep(TimerMilliseconds(wake, Clock::now()));
 }
 
 void WebHost::Present(Pc& pc, bool changed) {

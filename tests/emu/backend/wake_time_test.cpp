@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace pelko::emu {
 namespace {
 
@@ -52,6 +54,23 @@ TEST(WakeTime, WakesAtTheRetraceTheBlinkOrOnInput) {
     EXPECT_EQ(std::chrono::duration_cast<microseconds>(*wake.at - next).count(), c.wake_us)
         << c.what;
     EXPECT_EQ(wake.on_time, c.on_time) << c.what;
+  }
+}
+
+// A wake that the host's own work has already passed sets a timer of 0, never one of none.
+TEST(WakeTime, APageTimerEndsAtTheFirstWholeMillisecondAndNeverWaitsForInputByMistake) {
+  const Clock::time_point now{microseconds(1000000)};
+  struct Case {
+    std::optional<int> wake_us;  // from now; none: no wake
+    int milliseconds;
+  };
+  const Case cases[] = {
+      {std::nullopt, kNoTimer}, {0, 0}, {300, 1}, {1000, 1}, {1001, 2}, {-300, 0}, {-5000, 0},
+  };
+  for (const Case& c : cases) {
+    Wake wake{.at = std::nullopt, .on_time = true};
+    if (c.wake_us) wake.at = now + microseconds(*c.wake_us);
+    EXPECT_EQ(TimerMilliseconds(wake, now), c.milliseconds) << c.wake_us.value_or(-1);
   }
 }
 
