@@ -22,7 +22,7 @@ std::string StreamFault(const DecompressResult& result, uint32_t offset, uint32_
       return read < kLoadRequestSize ? "stream runs past the end of the issue"
                                      : "stream runs past 65,000 bytes";
     case DecompressStatus::kOutputOverflow:
-      return "expands past 65,536 bytes";
+      return kPastTheBufferFault;
     case DecompressStatus::kReferenceBeforeStart:
       return "refers back before the start of its output";
   }

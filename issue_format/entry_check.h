@@ -17,6 +17,9 @@ namespace pelko {
 // issue_size bytes: 65,000, fewer near the issue's end, none from an offset at or past it.
 uint32_t EntryReadSize(uint32_t offset, uint32_t issue_size);
 
+// The damage of a stream that expands past the buffer, and of an entry too large for it.
+inline constexpr char kPastTheBufferFault[] = "expands past 65,536 bytes";
+
 struct CheckedEntry {
   DecompressResult result;
   std::string damage;  // empty when the program takes the entry

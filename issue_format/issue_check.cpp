@@ -24,7 +24,7 @@ struct SlotContent {
 struct Content {
   bool own_tree = false;
   std::map<int, SlotContent> slots;
-  std::span<const uint8_t> farewell_text, menu_tree;  // only where the slot is sound
+  std::span<const uint8_t> farewell_text, menu_tree;  // judged only where the slot is sound
 };
 
 // The slots whose index gives their kind, which the program cannot play without.
@@ -35,7 +35,7 @@ bool KindByIndex(int slot, bool own_tree) {
 std::string SlotDamage(int slot, const SlotContent* content, bool own_tree) {
   if (!content) return KindByIndex(slot, own_tree) ? "not in the issue" : "";
   if (!content->stream_damage.empty()) return content->stream_damage;
-  if (content->size > kBufferSize) return "expands past 65,536 bytes";
+  if (content->size > kBufferSize) return kPastTheBufferFault;
   if (!KindByIndex(slot, own_tree)) return {};
   return KindSizeFault(KindOfEntry(static_cast<uint16_t>(slot)), content->size);
 }
