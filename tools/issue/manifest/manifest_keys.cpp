@@ -72,7 +72,8 @@ struct UnknownKey {
 
 void CollectUnknown(const toml::table& table, std::string_view name, const std::string& where,
                     std::vector<UnknownKey>& unknown) {
-  for (const auto& [key, node] : table) {
+  for (const auto& entry : table) {
+    const toml::key& key = entry.first;  // a structured binding, clang 14 cannot capture
     const bool known = std::any_of(kKeys.begin(), kKeys.end(), [&](const ManifestKey& k) {
       return k.table == name && k.key == key.str();
     });
