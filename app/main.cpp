@@ -1,4 +1,6 @@
 // The `pelko` command: runs the magazine on the emulated PC, in a window or headless.
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +17,7 @@
 #include "emu/pc.h"
 #include "emu/window/window_backend.h"
 #include "issue_format/file_kind.h"
+#include "issue_format/program_mark.h"
 #include "platform/command_arguments.h"
 #include "platform/standard_streams.h"
 #include "platform/utf8_path.h"
@@ -23,6 +26,11 @@
 namespace {
 
 using namespace pelko;
+
+// The mark by which bind knows this for a PELKO program, in the section of its own.
+static_assert(kProgramMarkSection == ".pelko");
+[[gnu::used, gnu::section(".pelko")]] const std::array<uint8_t, kProgramMark.size()>
+    kOwnProgramMark = kProgramMark;
 
 constexpr const char* kDefaultIssueName = "demo-issue.exe";
 

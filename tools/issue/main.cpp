@@ -151,7 +151,10 @@ Verb VerifyVerb(CLI::App& app, Arguments& a) {
   verify->add_flag("--strict", a.strict,
                    "notes (where the file differs from what build writes) fail too");
   return {verify, [&a] {
-            const Findings findings = VerifyIssue(ReadIssueBytes(Path(a.file)));
+            Findings findings = VerifyIssue(ReadIssueBytes(Path(a.file)));
+            if (std::string program = BoundProgramFault(Path(a.file)); !program.empty()) {
+              findings.damage.insert(findings.damage.begin(), std::move(program));
+            }
             PrintFindings(a.file, findings, a.strict);
             if (!findings.damage.empty() || (a.strict && !findings.notes.empty())) return kBadInput;
             std::cout << a.file << ": sound";

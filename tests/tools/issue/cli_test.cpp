@@ -223,6 +223,13 @@ TEST_F(Cli, BindCarriesTheIssueThatListAndVerifyReadBack) {
   EXPECT_EQ(out, bound + ": sound\n");
 
   const std::string broken = test::WriteTempFile({'M', 'Z'}, "broken.exe").string();
+  // A stub that only begins as an ELF program, and the issue bound to it regardless.
+  const test::Bytes elf_stub = {0x7F, 'E', 'L', 'F'};
+  const std::string stub = test::WriteTempFile(elf_stub, "stub").string();
+  const std::string bound_to_stub =
+      test::WriteTempFile(issue::BindIssue(elf_stub, test::BuildIssueFile(test::MakeTestEntries())),
+                          "bound-to-stub")
+          .string();
   const struct {
     std::string arguments, message;
   } refusals[] = {
@@ -233,12 +240,17 @@ TEST_F(Cli, BindCarriesTheIssueThatListAndVerifyReadBack) {
       {"bind " + issue + " -o " + bound + "2 --program " + bound,
        bound + ": already carries an issue"},
       {"verify " + pelko, pelko + ": " + kProgramKind + ", not an issue file"},
+      {"bind " + issue + " -o " + bound + "2 --program " + stub,
+       stub + ": an ELF program whose header is cut short"},
   };
   for (const auto& refusal : refusals) {
     EXPECT_EQ(RunTool(refusal.arguments, &out), 1) << refusal.arguments;
     EXPECT_EQ(out.rfind("pelko-issue: " + refusal.message, 0), 0u) << out;
   }
   EXPECT_FALSE(std::filesystem::exists(bound + "2"));
+  EXPECT_EQ(RunTool("verify " + bound_to_stub, &out), 1);
+  EXPECT_EQ(out, bound_to_stub +
+                     ": the program before the issue: an ELF program whose header is cut short\n");
 }
 
 // Without --program, bind takes the pelko beside the tool (here the build tree's app/), else the

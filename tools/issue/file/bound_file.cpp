@@ -11,23 +11,16 @@
 #include "platform/running_program.h"
 #include "tools/issue/file/issue_checks.h"
 #include "tools/issue/file/issue_file.h"
+#include "tools/issue/file/native_program.h"
 #include "tools/issue/sources/files.h"
 
 namespace pelko::issue {
 namespace {
 
-constexpr std::array<uint8_t, 4> kElfMagic = {0x7F, 'E', 'L', 'F'};
 constexpr auto kExecutable =
     std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
     std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
     std::filesystem::perms::others_exec;
-
-// A Linux (ELF) or a Windows (PE) program.
-bool IsNativeExecutable(std::span<const uint8_t> file) {
-  return (file.size() >= kElfMagic.size() &&
-          std::equal(kElfMagic.begin(), kElfMagic.end(), file.begin())) ||
-         IsWindowsProgram(file.first(std::min(file.size(), kFileKindHeadSize)));
-}
 
 TrailerReading ReadTrailer(std::span<const uint8_t> file) {
   if (file.size() < kBoundTrailerSize) return {};
@@ -61,6 +54,16 @@ std::vector<uint8_t> ReadIssueBytes(const std::filesystem::path& path) {
   return ReadFileUpTo(path, kLargestIssueFileSize, "an issue file");
 }
 
+std::string BoundProgramFault(const std::filesystem::path& path) {
+  std::error_code error;
+  const uint64_t size = std::filesystem::file_size(path, error);
+  if (error) return {};
+  const TrailerReading reading = ReadTrailerOf(path, size);
+  if (!reading.issue) return {};
+  const std::string fault = ProgramFault(ReadFileRange(path, 0, reading.issue->start));
+  return fault.empty() ? fault : "the program before the issue: " + fault;
+}
+
 std::vector<uint8_t> BindIssue(std::span<const uint8_t> program, std::span<const uint8_t> issue) {
   std::vector<uint8_t> bound(program.begin(), program.end());
   bound.insert(bound.end(), issue.begin(), issue.end());
@@ -79,8 +82,8 @@ void BindFiles(const std::filesystem::path& issue_path, const std::filesystem::p
   }
   const std::vector<uint8_t> program =
       ReadFileUpTo(program_path, kLargestBoundProgramSize, "a program to bind");
-  if (!IsNativeExecutable(program)) {
-    throw IssueError(program_path.string() + ": not a native executable");
+  if (const std::string fault = ProgramFault(program); !fault.empty()) {
+    throw IssueError(program_path.string() + ": " + fault);
   }
   const TrailerReading reading = ReadTrailer(program);
   if (reading.issue || !reading.fault.empty()) {

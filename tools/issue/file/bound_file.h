@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace pelko::issue {
@@ -12,11 +13,16 @@ namespace pelko::issue {
 // names. Throws IssueError naming the file when it cannot be read or its trailer is damaged.
 std::vector<uint8_t> ReadIssueBytes(const std::filesystem::path& path);
 
+// Why the program that a bound file's issue is bound to is no PELKO program ("the program
+// before the issue: an ELF program whose header is cut short"); empty for a PELKO program and
+// for a file that binds no issue.
+std::string BoundProgramFault(const std::filesystem::path& path);
+
 // The program's bytes, the issue's, then the trailer that says where the issue starts.
 std::vector<uint8_t> BindIssue(std::span<const uint8_t> program, std::span<const uint8_t> issue);
 
 // Writes PROGRAM with ISSUE bound to it as an executable OUTPUT. The issue must be sound and
-// the program a native executable that carries no issue yet. Throws IssueError.
+// the program a PELKO program (ProgramFault) that carries no issue yet. Throws IssueError.
 void BindFiles(const std::filesystem::path& issue, const std::filesystem::path& program,
                const std::filesystem::path& output);
 
