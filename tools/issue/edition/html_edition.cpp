@@ -49,7 +49,8 @@ struct TreePlan {
   EditionWords words;
   std::vector<menutree::MenuRecord> records;
   size_t top = 0;
-  std::map<size_t, Opened> menus;  // by record index; the top menu has no back page
+  std::map<size_t, Opened> menus;                 // by record index; the top menu has no back page
+  std::map<size_t, std::vector<size_t>> openers;  // by record index: each menu that opens it
   std::map<EntryIndex, Opened> articles, pictures;
   std::optional<Opened> farewell;         // opened by the top menu's back item
   std::vector<ContentsSection> contents;  // each menu in the walk's order
@@ -78,21 +79,24 @@ std::string MenuPicture(size_t record) {
   return "menu-" + std::to_string(record + 1) + ".png";
 }
 
-// Where a hotspot of this menu leads; registers the page it opens, the menus it opens first in
-// opened and the articles in the menu's section of the contents.
-std::string Target(TreePlan& plan, size_t record, const menutree::ItemRecord& item,
-                   std::vector<size_t>& opened_menus) {
+// Where the back items of a sub-menu that several menus open lead: to the list of the ways
+// back on its own page, since the magazine goes back to whichever menu it came from.
+constexpr const char* kWaysBack = "ways-back";
+
+// Where a hotspot of this menu leads; registers the pictures and articles it opens, and the
+// articles in the menu's section of the contents.
+std::string Target(TreePlan& plan, size_t record, const menutree::ItemRecord& item) {
   const Opened opened{MenuPage(record), IssueTextHtml(item.label)};
   switch (menutree::KindOfAction(item.action)) {
     case menutree::ActionKind::kBack:
-      if (record != 0) return plan.menus.at(record).back;
+      if (record != plan.top) {
+        if (plan.openers.at(record).size() > 1) return std::string("#") + kWaysBack;
+        return plan.menus.at(record).back;
+      }
       if (!plan.farewell) plan.farewell = opened;
       return kFarewellPage;
-    case menutree::ActionKind::kSubMenu: {
-      const size_t target = RecordAt(plan.records, item.argument);
-      if (plan.menus.emplace(target, opened).second) opened_menus.push_back(target);
-      return MenuPage(target);
-    }
+    case menutree::ActionKind::kSubMenu:
+      return MenuPage(RecordAt(plan.records, item.argument));
     case menutree::ActionKind::kPicture:
       plan.pictures.emplace(item.argument, opened);
       return Numbered("picture", item.argument, ".html");
@@ -134,30 +138,46 @@ std::string AreaCoords(const menutree::TextBox& box) {
          std::to_string(box.right + 1) + "," + std::to_string(box.bottom + 1);
 }
 
-// The menu's page: its screen with an image map, and the same labels as a list of links.
-std::string MenuPageHtml(TreePlan& plan, size_t record, const Picture& screen,
-                         std::vector<size_t>& opened_menus) {
+// A menu's title, or for one without the label that first opens it.
+std::string MenuTitle(const TreePlan& plan, size_t record) {
   const menutree::MenuRecord& menu = plan.records[record];
-  const std::string title =
-      menu.title.empty() ? plan.menus.at(record).label : IssueTextHtml(menu.title);
+  return menu.title.empty() ? plan.menus.at(record).label : IssueTextHtml(menu.title);
+}
+
+// On the page of a sub-menu that several menus open: a link back to each of them.
+std::string WaysBackNav(const TreePlan& plan, size_t record) {
+  const std::vector<size_t>& openers = plan.openers.at(record);
+  if (record == plan.top || openers.size() < 2) return {};
+  std::string links;
+  for (const size_t opener : openers) {
+    links += "<li><a href=\"" + MenuPage(opener) + "\">" + MenuTitle(plan, opener) + "</a></li>\n";
+  }
+  return "<nav class=\"back\" id=\"" + std::string(kWaysBack) + "\" aria-label=\"" +
+         std::string(plan.words.back) + "\">\n<ul>\n" + links + "</ul>\n</nav>\n";
+}
+
+// The menu's page: its screen with an image map, and the same labels as a list of links.
+std::string MenuPageHtml(TreePlan& plan, size_t record, const Picture& screen) {
+  const menutree::MenuRecord& menu = plan.records[record];
+  const std::string title = MenuTitle(plan, record);
   plan.contents.push_back({{MenuPage(record), title}, {}});
   const std::vector<menutree::TextBox> hotspots = MenuHotspots(menu);
   std::string areas, links;
   for (size_t i = 0; i < hotspots.size(); ++i) {
-    const std::string href = Target(plan, record, menu.items[i], opened_menus);
+    const std::string href = Target(plan, record, menu.items[i]);
     const std::string label = IssueTextHtml(menu.items[i].label);
     areas += "<area shape=\"rect\" coords=\"" + AreaCoords(hotspots[i]) + "\" href=\"" + href +
              "\" alt=\"" + label + "\">\n";
     links += "<li><a href=\"" + href + "\">" + label + "</a></li>\n";
   }
-  const std::string body = "<main>\n<h1 class=\"visually-hidden\">" + title +
-                           "</h1>\n<div class=\"screen\"><img src=\"" + MenuPicture(record) +
-                           "\" width=\"" + std::to_string(screen.width) + "\" height=\"" +
-                           std::to_string(screen.height) + "\" usemap=\"#menu\" alt=\"" + title +
-                           "\"></div>\n<map name=\"menu\">\n" + areas +
-                           "</map>\n<nav class=\"labels\" aria-label=\"" + title +
-                           "\" style=\"color: " + CssColour(screen.palette[menu.text_colour]) +
-                           "\">\n<ul>\n" + links + "</ul>\n</nav>\n</main>\n";
+  const std::string body =
+      "<main>\n<h1 class=\"visually-hidden\">" + title +
+      "</h1>\n<div class=\"screen\"><img src=\"" + MenuPicture(record) + "\" width=\"" +
+      std::to_string(screen.width) + "\" height=\"" + std::to_string(screen.height) +
+      "\" usemap=\"#menu\" alt=\"" + title + "\"></div>\n<map name=\"menu\">\n" + areas +
+      "</map>\n<nav class=\"labels\" aria-label=\"" + title +
+      "\" style=\"color: " + CssColour(screen.palette[menu.text_colour]) + "\">\n<ul>\n" + links +
+      "</ul>\n</nav>\n</main>\n" + WaysBackNav(plan, record);
   return HtmlPage({plan.words.lang, title, "menu", body});
 }
 
@@ -212,22 +232,41 @@ const std::vector<uint8_t>& FontEntry(const ReadIssue& issue) {
   return font;
 }
 
-// Depth first, each menu's sub-menus in its order: the menus a page opens first are pushed
-// last to first, so that the first of them is written next.
-void AddMenus(const ReadIssue& issue, std::span<const uint8_t> font, TreePlan& plan,
-              std::vector<EditionFile>& files) {
+// The menus the tree reaches in the edition's order: depth first, each menu's sub-menus in its
+// order (the menus a page opens first are pushed last to first, so that the first of them comes
+// next), each with the first label that opens it and every menu that opens it.
+std::vector<size_t> PlanMenus(TreePlan& plan) {
   plan.menus.emplace(plan.top, Opened{});
-  std::vector<size_t> to_visit = {plan.top}, opened_menus;
+  plan.openers[plan.top];
+  std::vector<size_t> order, to_visit = {plan.top}, opened_menus;
   while (!to_visit.empty()) {
     const size_t record = to_visit.back();
     to_visit.pop_back();
+    order.push_back(record);
+    opened_menus.clear();
+    for (const menutree::ItemRecord& item : plan.records[record].items) {
+      if (menutree::KindOfAction(item.action) != menutree::ActionKind::kSubMenu) continue;
+      const size_t target = RecordAt(plan.records, item.argument);
+      std::vector<size_t>& openers = plan.openers[target];
+      if (std::find(openers.begin(), openers.end(), record) == openers.end()) {
+        openers.push_back(record);
+      }
+      if (plan.menus.emplace(target, Opened{MenuPage(record), IssueTextHtml(item.label)}).second) {
+        opened_menus.push_back(target);
+      }
+    }
+    to_visit.insert(to_visit.end(), opened_menus.rbegin(), opened_menus.rend());
+  }
+  return order;
+}
+
+void AddMenus(const ReadIssue& issue, std::span<const uint8_t> font, TreePlan& plan,
+              std::vector<EditionFile>& files) {
+  for (const size_t record : PlanMenus(plan)) {
     const menutree::MenuRecord& menu = plan.records[record];
     const Picture screen = MenuScreen(PictureEntry(issue, menu.picture), font, menu);
-    opened_menus.clear();
-    files.push_back(
-        {MenuPage(record), TextBytes(MenuPageHtml(plan, record, screen, opened_menus))});
+    files.push_back({MenuPage(record), TextBytes(MenuPageHtml(plan, record, screen))});
     files.push_back({MenuPicture(record), EncodeIndexedPng(screen)});
-    to_visit.insert(to_visit.end(), opened_menus.rbegin(), opened_menus.rend());
   }
 }
 
