@@ -18,10 +18,7 @@ void ShowPicture(Magazine& m, EntryIndex entry) {
   LoadEntry(m, entry);
   std::memcpy(m.palette.current.data(), m.picture_buffer.data() + kColourMapOffset,
               kColourMapBytes);
-  const uint8_t* pixels = m.picture_buffer.data() + kPicturePixelOffset;
-  for (int i = 0; i < kScreenBytes; ++i) {
-    WriteScreenByte(m, static_cast<uint16_t>(i), pixels[i]);
-  }
+  WriteScreenBytes(m, 0, std::span(m.picture_buffer).subspan(kPicturePixelOffset, kScreenBytes));
   ConvertPalette(m);
 }
 

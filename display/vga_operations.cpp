@@ -102,6 +102,10 @@ void WriteScreenByte(Magazine& m, uint16_t offset, uint8_t value) {
   m.pc.vga().WriteMemory(emu::kGraphicsWindow + offset, value);
 }
 
+void WriteScreenBytes(Magazine& m, uint16_t offset, std::span<const uint8_t> bytes) {
+  m.pc.vga().WriteMemoryBlock(emu::kGraphicsWindow + offset, bytes);
+}
+
 uint8_t ReadScreenByte(Magazine& m, uint16_t offset) {
   return m.pc.vga().ReadMemory(emu::kGraphicsWindow + offset);
 }

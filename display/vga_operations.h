@@ -32,6 +32,8 @@ void SetTextCursor(Magazine& m, uint8_t row, uint8_t column);
 
 // Byte access to the graphics window at A000h:offset, and to the text screen at B800h:offset.
 void WriteScreenByte(Magazine& m, uint16_t offset, uint8_t value);
+// The bytes one after another from offset on, as a string move writes them.
+void WriteScreenBytes(Magazine& m, uint16_t offset, std::span<const uint8_t> bytes);
 uint8_t ReadScreenByte(Magazine& m, uint16_t offset);
 void WriteTextByte(Magazine& m, uint16_t offset, uint8_t value);
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "emu/frame.h"
@@ -42,6 +43,8 @@ class Vga {
 
   // CPU access to video memory at physical addresses A0000h-AFFFFh and B8000h-BFFFFh.
   void WriteMemory(uint32_t address, uint8_t value);
+  // The bytes written one after another from address on, as a string move writes them.
+  void WriteMemoryBlock(uint32_t address, std::span<const uint8_t> bytes);
   uint8_t ReadMemory(uint32_t address);
 
   // Called by the Pc when a vertical retrace begins: the CRTC takes its start address.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <sstream>
+#include <vector>
 
 #include "emu/pc.h"
 
@@ -154,6 +155,48 @@ TEST_F(VgaMemoryTest, EachWriteModeCombinesDataSetResetLatchAndBitMaskPerPlane) 
     pc.vga().WriteMemory(kGraphicsWindow + kOffset, c.data);
     for (int plane = 0; plane < 4; ++plane)
       EXPECT_EQ(pc.vga().PlaneByte(plane, kOffset), c.planes[plane]) << "plane " << plane;
+  }
+}
+
+// A block written at once leaves the planes as the same bytes written one by one: chained with
+// every plane or some masked off, unchained, past the window's end, and under a bit mask.
+TEST_F(VgaMemoryTest, ABlockWritesWhatItsBytesOneByOneWrite) {
+  struct Case {
+    const char* what;
+    uint8_t mode;
+    uint8_t map_mask, bit_mask;
+    uint32_t at;
+  };
+  const Case cases[] = {
+      {"chained", kMode320x200x256, 0x0F, 0xFF, 0x20},
+      {"chained, planes 1 and 3 masked off", kMode320x200x256, 0x05, 0xFF, 0x21},
+      {"chained, past the window's end", kMode320x200x256, 0x0F, 0xFF, 0xFF80},
+      {"chained, under a bit mask", kMode320x200x256, 0x0F, 0x3C, 0x20},
+      {"planar", kMode640x480x16, 0x0F, 0xFF, 0x20},
+  };
+  std::vector<uint8_t> block(300);
+  for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint8_t>(i * 7 + 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ostringstream other_console;
+    Pc one_by_one{PcConfig{}, other_console};
+    for (Pc* p : {&pc, &one_by_one}) {
+      p->vga().SetMode(c.mode);
+      p->Out(0x3C4, 0x02);
+      p->Out(0x3C5, c.map_mask);
+      p->Out(0x3CE, 0x08);
+      p->Out(0x3CF, c.bit_mask);
+    }
+    pc.vga().WriteMemoryBlock(kGraphicsWindow + c.at, block);
+    for (size_t i = 0; i < block.size(); ++i)
+      one_by_one.vga().WriteMemory(kGraphicsWindow + c.at + static_cast<uint32_t>(i), block[i]);
+    for (int plane = 0; plane < 4; ++plane) {
+      for (uint32_t offset = 0; offset < 0x10000; ++offset) {
+        ASSERT_EQ(pc.vga().PlaneByte(plane, static_cast<uint16_t>(offset)),
+                  one_by_one.vga().PlaneByte(plane, static_cast<uint16_t>(offset)))
+            << "plane " << plane << " at " << offset;
+      }
+    }
   }
 }
 
