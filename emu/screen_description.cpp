@@ -89,6 +89,10 @@ std::string DescriptionJson(const ScreenDescription& description) {
   AppendJsonString(out, description.kind);
   out += ",\"summary\":";
   AppendJsonString(out, description.summary);
+  out += ",\"name\":";
+  AppendJsonString(out, description.name);
+  out += ",\"page\":" + std::to_string(description.page) +
+         ",\"pages\":" + std::to_string(description.pages);
   out += ",\"back\":";
   out += description.right_click_goes_back ? "true" : "false";
   out += ",\"lines\":[";

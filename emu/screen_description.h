@@ -27,8 +27,13 @@ struct ScreenChoice {
 };
 
 struct ScreenDescription {
-  std::string kind;                    // "start", "intro", "menu", "page", "picture", "farewell"
-  std::string summary;                 // names the screen: "A humor rovat: menu, 6 items"
+  std::string kind;     // "start", "intro", "menu", "page", "picture", "farewell"
+  std::string summary;  // names the screen: "A humor rovat: menu, 6 items"
+  // The summary's parts, for a host that says it in words of its own: the menu's title, or the
+  // label that opened the article or picture; an article's page in view and its count.
+  std::string name;
+  int page = 0;
+  int pages = 0;
   std::vector<std::string> lines;      // the text shown: an article's page, the farewell
   std::vector<ScreenChoice> choices;   // in screen order
   bool right_click_goes_back = false;  // a right click anywhere leaves this screen

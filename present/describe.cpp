@@ -116,9 +116,11 @@ void DescribeIntro(Magazine& m) {
   Tell(m, Screen("intro", "Intro"));
 }
 
-void DescribeMenu(Magazine& m, const menutree::MenuRecord& record) {
+void DescribeMenu(Magazine& m, const menutree::MenuRecord& record, const std::string& opened_by) {
   const HotspotTable& table = m.menu.hotspots;
-  const std::string title = Words(record.title);
+  // A menu without a title of its own is named by the label that opened it.
+  std::string title = Words(record.title);
+  if (title.empty()) title = Words(opened_by);
   ScreenDescription menu = Screen("menu", (title.empty() ? "Menu" : title + ": menu") + ", " +
                                               Counted(table.count, "item", "items"));
   for (int slot = 0; slot < table.count; ++slot) {
@@ -127,15 +129,20 @@ void DescribeMenu(Magazine& m, const menutree::MenuRecord& record) {
                             2 * table.left[slot], table.top[slot], 2 * table.right[slot] + 1,
                             table.bottom[slot]});
   }
+  menu.name = title;
   menu.right_click_goes_back = m.menu.depth != 0;
   Tell(m, std::move(menu));
 }
 
 void DescribePage(Magazine& m) {
   const int bottom = kReaderHeight - 1;
-  ScreenDescription page =
-      Screen("page", ChosenName(m) + ", page " + std::to_string(m.reader.history_top + 1) + " of " +
-                         std::to_string(ArticlePageCount(m)));
+  const int number = m.reader.history_top + 1;
+  const int pages = ArticlePageCount(m);
+  ScreenDescription page = Screen(
+      "page", ChosenName(m) + ", page " + std::to_string(number) + " of " + std::to_string(pages));
+  page.name = ChosenName(m);
+  page.page = number;
+  page.pages = pages;
   page.lines = PageLines(m);
   page.choices = {
       {"Previous page", ChoiceRole::kPreviousPage, 0, kClickBandTop, kPageBackRight, bottom},
@@ -149,6 +156,7 @@ void DescribePage(Magazine& m) {
 
 void DescribePicture(Magazine& m) {
   ScreenDescription picture = Screen("picture", ChosenName(m) + ": picture");
+  picture.name = ChosenName(m);
   picture.choices = {{"Back", ChoiceRole::kLeave, 0, 0, kDriverWidth - 1, kScreenHeight - 1}};
   picture.right_click_goes_back = true;
   Tell(m, std::move(picture));

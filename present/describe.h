@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "issue_format/menu_records.h"
 
@@ -14,8 +15,9 @@ struct Magazine;
 // The text screen of the start: the banner, a '$'-terminated text with CR LF line ends.
 void DescribeStart(Magazine& m, const uint8_t* banner);
 void DescribeIntro(Magazine& m);
-// The menu on the screen: its title and the items that its HotspotTable serves.
-void DescribeMenu(Magazine& m, const menutree::MenuRecord& record);
+// The menu on the screen: its title (else the label that opened it, in the issue's code page)
+// and the items that its HotspotTable serves.
+void DescribeMenu(Magazine& m, const menutree::MenuRecord& record, const std::string& opened_by);
 // The reader's page in view, named by the label that opened the article.
 void DescribePage(Magazine& m);
 // The full-screen picture, named by the label that opened it.

@@ -51,7 +51,6 @@ menutree::MenuRecord DisplayMenu(Magazine& m, uint16_t record_position) {
   for (const menutree::ItemRecord& item : record.items) AddItem(m, item);
   ShowCursor(m);
   FadeIn(m);
-  DescribeMenu(m, record);
   return record;
 }
 
@@ -101,8 +100,10 @@ void CarryOut(Magazine& m, menutree::ActionKind kind, uint16_t argument) {
 }  // namespace
 
 void RunMenu(Magazine& m, uint16_t record_position) {
+  const std::string opened_by = m.menu.chosen_label;  // the top menu's is empty
   for (;;) {
     const menutree::MenuRecord record = DisplayMenu(m, record_position);
+    DescribeMenu(m, record, opened_by);
     const int slot = AwaitChoice(m);
     FadeOut(m);
     HideCursor(m);

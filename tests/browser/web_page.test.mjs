@@ -548,6 +548,13 @@ test('the web page', async (t) => {
     await keys.setViewportSize({ width: 390, height: 844 });
     await expectAxeClean(keys, 'the top menu at 390x844');
     await keys.context().close();
+    // A page that speaks Hungarian names the screens in its own words.
+    const hungarian = await newPage({ locale: 'hu-HU' });
+    await hungarian.goto(`${origin}/index.html?issue=demo-issue.exe&tail=/A`);
+    await waitForAnnouncement(hungarian, /: menü, 4 elem$/);
+    assert.equal(await hungarian.locator('#screen-name').textContent(),
+                 await hungarian.locator('#announce').textContent());
+    await hungarian.context().close();
   });
 
   await t.test('a damaged issue is refused with the start-up message, naming it', async () => {

@@ -46,12 +46,24 @@ function pelkoLayer(canvas, text) {
     (target || canvas).focus({preventScroll: true});
   }
 
+  // The screen's name in the page's own words, from the description's parts.
+  function said(description) {
+    var count = description.choices.length;
+    var values = {name: description.name, page: description.page, pages: description.pages,
+                  items: count === 1 ? text('oneItem') : text('items', {count: count})};
+    var key = {menu: description.name ? 'menuSaid' : 'menuSaidUntitled', page: 'pageSaid',
+               picture: 'pictureSaid', intro: 'introSaid', start: 'startSaid',
+               farewell: 'farewellSaid'}[description.kind];
+    return key ? text(key, values) : description.summary;
+  }
+
   function show(description, screen) {
     var focused = document.activeElement;
     var wasInside = focused && choices.contains(focused);
     var role = wasInside ? focused.dataset.role : null;
     current = {description: description, screen: screen};
-    heading.textContent = description.summary;
+    var name = said(description);
+    heading.textContent = name;
     var lineCount = kLines[description.kind] || kMenuLines;
     choices.replaceChildren.apply(choices, description.choices.map(function(choice, index) {
       var button = document.createElement('button');
@@ -71,7 +83,7 @@ function pelkoLayer(canvas, text) {
       return paragraph;
     }));
     lines.hidden = description.lines.length === 0;
-    announce.textContent = description.summary;
+    announce.textContent = name;
     if (wasInside) refocus(role);
   }
 

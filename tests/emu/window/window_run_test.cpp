@@ -173,6 +173,32 @@ TEST_F(WindowRun, InTheKeyboardModeKeysMoveAndClickTheMouseByTheScreensChoices) 
   EXPECT_NE(title.find("keyboard"), std::string::npos) << title;
 }
 
+// --describe: each new description once, as a line on standard output, as the program waits;
+// a description given again with the same words is a new screen, and is told again.
+TEST_F(WindowRun, WithDescribeEachNewScreenIsALineOnStandardOutput) {
+  options.describe = true;
+  ScreenDescription menu;
+  menu.summary = "Top: menu, 1 item";
+  menu.choices = {{"Read", ChoiceRole::kItem, 10, 10, 50, 30}};
+  ScreenDescription page;
+  page.summary = "Read, page 1 of 1";
+  page.lines = {"First line", "", "Last line"};
+  testing::internal::CaptureStdout();
+  Run([&](Pc& p) {
+    p.Describe(menu);
+    WaitFrames(p, 2);
+    p.Describe(page);
+    WaitFrames(p, 1);
+    p.Describe(menu);
+    WaitFrames(p, 1);
+    PushQuit();
+    WaitFrames(p, 1);
+  });
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Top: menu, 1 item: Read\nRead, page 1 of 1: First line / Last line\n"
+            "Top: menu, 1 item: Read\n");
+}
+
 // Under reduced motion the title offers the skip, and S takes the intro's frames at once to
 // the first wait for the mouse.
 TEST_F(WindowRun, UnderReducedMotionSSkipsTheIntroToTheFirstWaitForTheMouse) {
