@@ -45,8 +45,7 @@ TEST(EditionWaysBack, ASubMenuThatSeveralMenusOpenLinksBackToEachOfThem) {
   const std::vector<issue::EditionFile> files =
       issue::MakeHtmlEdition(OwnTreeIssue(SharedSubMenuTree()));
   const std::string shared = PageOf(files, "menu-4.html");
-  EXPECT_NE(shared.find("href=\"#ways-back\" alt=\"&lt;&lt;\""), std::string::npos)
-      << shared;
+  EXPECT_NE(shared.find("href=\"#ways-back\" alt=\"&lt;&lt;\""), std::string::npos) << shared;
   EXPECT_NE(shared.find("<nav class=\"back\" id=\"ways-back\""), std::string::npos);
   EXPECT_NE(shared.find("<li><a href=\"menu-2.html\">A</a></li>\n"
                         "<li><a href=\"menu-3.html\">Bee</a></li>\n"),
