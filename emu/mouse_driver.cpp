@@ -75,7 +75,23 @@ MouseStatus MouseDriver::GetStatus() {
     if (waited) answer = NextAnswer();
   }
   last_answer_ = answer;
+  NoteClick(answer);
   return answer;
+}
+
+void MouseDriver::NoteClick(const MouseStatus& answer) {
+  const auto held = static_cast<uint16_t>(answer.buttons & (kMouseLeft | kMouseRight));
+  if (!pressed_) {
+    if (held != 0) pressed_ = held;
+    return;
+  }
+  if (held != 0) return;
+  seen_clicks_.push_back({*pressed_, answer.x, answer.y});
+  pressed_.reset();
+}
+
+const std::vector<SeenClick>& MouseDriver::seen_clicks() const {
+  return seen_clicks_;
 }
 
 void MouseDriver::HostMove(int x, int y) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace pelko::emu {
 
@@ -20,6 +22,16 @@ inline constexpr uint16_t kMouseLeft = 1;
 inline constexpr uint16_t kMouseRight = 2;
 inline constexpr uint16_t kMouseMiddle = 4;
 inline constexpr uint16_t kMouseDriverPresent = 0xFFFF;
+
+// A click as the program's polls saw it: the left and right buttons of the first poll that saw
+// either down, and the position of the first poll after it that saw both up. A host that follows
+// the program's place learns from these which clicks it has taken.
+struct SeenClick {
+  uint16_t buttons = 0;
+  uint16_t x = 0;
+  uint16_t y = 0;
+  bool operator==(const SeenClick&) const = default;
+};
 
 class MouseDriver {
  public:
@@ -53,9 +65,11 @@ class MouseDriver {
   MouseStatus position() const;    // where the pointer is now, with the host's buttons
   bool HasPendingChanges() const;  // button changes not yet handed to the program
   uint32_t reset_count() const;    // resets since power-on: a host re-feeds its pointer after one
+  const std::vector<SeenClick>& seen_clicks() const;  // since power-on, in order
 
  private:
   MouseStatus NextAnswer();
+  void NoteClick(const MouseStatus& answer);
 
   const Vga& vga_;
   bool installed_;
@@ -71,6 +85,8 @@ class MouseDriver {
   std::deque<uint16_t> button_changes_;
   bool program_waiting_ = false;  // inside the host's WaitForMouse: changes queue up
   MouseStatus last_answer_{};
+  std::optional<uint16_t> pressed_;  // the buttons of a click whose release no poll has seen
+  std::vector<SeenClick> seen_clicks_;
 };
 
 }  // namespace pelko::emu

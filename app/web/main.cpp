@@ -1,18 +1,25 @@
 // The magazine in a web page: the page writes the issue file into the program's file system
 // and calls pelko_run; it calls pelko_stop to start afresh on another file, and tells the
-// program of its canvas's size and of the fast-forward control.
+// program of its canvas's size and of the fast-forward control. It may ask for a place to open
+// at (pelko_find_place) and asks where the reader is (pelko_current_place).
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "emu/backend/click_player.h"
 #include "emu/pc.h"
 #include "emu/web/canvas_picture.h"
 #include "emu/web/page_calls.h"
 #include "emu/web/web_backend.h"
 #include "issue_format/bound_trailer.h"
+#include "issue_format/issue_places.h"
 #include "shell/shell.h"
 
 namespace {
@@ -27,6 +34,28 @@ void RunProgram(emu::Pc& pc) {
   RunMagazine(pc);
 }
 
+// The tree of the issue that pelko_find_place read, the clicks to the place it found, and the
+// follower of the run that plays it, which has taken the first clicks_followed of the clicks
+// the program has seen.
+std::optional<places::PlaceTree> place_tree;
+emu::Opening opening;
+std::optional<places::PlaceFollower> follower;
+size_t clicks_followed = 0;
+
+std::vector<uint8_t> FileBytes(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+emu::Opening OpeningOf(const std::vector<places::ClickPoint>& clicks) {
+  std::vector<emu::ChoicePoint> points;
+  for (const places::ClickPoint& click : clicks) points.push_back({click.x, click.y});
+  return points;
+}
+
+std::string fault;          // what pelko_find_place returns
+std::string current_place;  // what pelko_current_place returns
+
 }  // namespace
 
 extern "C" {
@@ -34,6 +63,27 @@ extern "C" {
 // Runs the issue at issue_path with the DOS command tail; returns the exit status, or
 // emu::kRunStoppedStatus when pelko_stop cut the run short. The page hears of the end
 // (and of the console's text, where a start-up failure is told) before this returns.
+// Reads the tree of the issue at issue_path and finds the place that path names, for the next
+// pelko_run to open at ("" for none: the run starts as a reader starts it). Returns why the
+// place cannot be opened, or "".
+EMSCRIPTEN_KEEPALIVE const char* pelko_find_place(const char* issue_path, const char* path) {
+  fault.clear();
+  opening.reset();
+  place_tree.reset();
+  try {
+    place_tree = places::ReadPlaceTree(FileBytes(issue_path));
+    if (*path != 0)
+      opening = OpeningOf(places::ClicksTo(*place_tree, places::FindPlace(*place_tree, path)));
+  } catch (const places::PlaceError& error) {
+    fault = error.what();
+  }
+  return fault.c_str();
+}
+
+// Runs the issue at issue_path with the DOS command tail, from the place pelko_find_place found
+// for it; returns the exit status, or emu::kRunStoppedStatus when pelko_stop cut the run short.
+// The page hears of the end (and of the console's text, where a start-up failure is told)
+// before this returns.
 EMSCRIPTEN_KEEPALIVE int pelko_run(const char* issue_path, const char* command_tail) {
   emu::PcConfig config;
   config.own_path = issue_path;
@@ -42,11 +92,32 @@ EMSCRIPTEN_KEEPALIVE int pelko_run(const char* issue_path, const char* command_t
   // The PC's memory is far larger than the stack.
   auto pc = std::make_unique<emu::Pc>(config, console);
   latest_pc = pc.get();
-  const int status = emu::RunInPage(*pc, RunProgram);
+  clicks_followed = 0;
+  follower.reset();
+  if (place_tree) follower.emplace(*place_tree);
+  const emu::Opening run_opening = std::move(opening);
+  opening.reset();
+  const int status = emu::RunInPage(*pc, RunProgram, run_opening);
+  follower.reset();
   latest_frames = pc->frame();
   latest_pc = nullptr;
   if (status != emu::kRunStoppedStatus) pelko_report_end(status, console.str().c_str());
   return status;
+}
+
+// The path of the place the reader is at in the run in progress, from every click the program
+// has taken since it began (those of the opening too); "\n" when no place is known (no run, no
+// tree read, or the menus left).
+EMSCRIPTEN_KEEPALIVE const char* pelko_current_place() {
+  current_place = "\n";
+  if (latest_pc == nullptr || !follower) return current_place.c_str();
+  const std::vector<emu::SeenClick>& clicks = latest_pc->mouse().seen_clicks();
+  for (; clicks_followed < clicks.size(); ++clicks_followed) {
+    const emu::SeenClick& click = clicks[clicks_followed];
+    follower->TakeClick((click.buttons & emu::kMouseRight) != 0, click.x, click.y);
+  }
+  if (!follower->ended()) current_place = places::LabelPath(*place_tree, follower->place());
+  return current_place.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void pelko_stop() {

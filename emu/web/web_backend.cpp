@@ -6,12 +6,12 @@
 
 namespace pelko::emu {
 
-int RunInPage(Pc& pc, const Program& program) {
+int RunInPage(Pc& pc, const Program& program, const Opening& opening) {
   PageControls& controls = ThePageControls();
   controls.ClearStopRequest();
   PointerInput input;
   WebHost host(input, controls);
-  const RunOutcome outcome = Run(pc, host, program);
+  const RunOutcome outcome = RunFrom(pc, host, program, opening);
   return outcome.fresh_start() ? kRunStoppedStatus : outcome.status();
 }
 

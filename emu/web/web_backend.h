@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "emu/backend/click_player.h"
 #include "emu/backend/run.h"
 #include "emu/pc.h"
 
@@ -14,7 +15,8 @@ inline constexpr int kRunStoppedStatus = -1;
 
 // Runs program on pc until it ends, sleeping in the page whenever it waits; the screen it
 // leaves stays on the canvas. Returns the exit status, or kRunStoppedStatus.
-int RunInPage(Pc& pc, const Program& program);
+// The run begins at the opening (ClickPlayer).
+int RunInPage(Pc& pc, const Program& program, const Opening& opening);
 
 // Ends the run in progress at its next wait, so that another can begin.
 void StopRunInPage();

@@ -594,6 +594,81 @@ test('the web page', async (t) => {
     await english.context().close();
   });
 
+  // Each place's native screen is the one `--open` shows headless, which the native tests
+  // hold to the screen reached by clicking.
+  const placesOf = (issue) => {
+    const tool = join(kNativeDir, 'tools', 'issue', 'pelko-issue');
+    const listed = spawnSync(tool, ['list', '--places', join(kPageDir, issue)], { encoding: 'utf8' });
+    assert.equal(listed.status, 0, listed.stderr);
+    return listed.stdout.split('\n').slice(0, -1);
+  };
+  const nativePlace = (issue, path, name) => {
+    const pelko = join(kNativeDir, 'app', 'pelko');
+    const result = spawnSync(pelko, ['--headless', '--issue', join(kPageDir, issue), '--open', path,
+                                     '--script', '-', '--shots', shots],
+                             { input: `shot ${name}\n`, encoding: 'utf8' });
+    assert.equal(result.status, 3, result.stderr);
+  };
+  const openAddress = (issue, path) =>
+    `${origin}/index.html?issue=${issue}&tail=/A#open=${encodeURIComponent(path)}`;
+
+  await t.test('#open= opens every place of both issues as clicked, and the address follows',
+               async () => {
+    for (const issue of ['demo-issue.exe', 'english-issue.exe']) {
+      const paths = placesOf(issue);
+      const opened = await newPage();
+      const loadStarted = Date.now();
+      for (const [i, path] of paths.entries()) {
+        const name = `${issue}-place-${i}`;
+        nativePlace(issue, path, name);
+        if (i === 0) {
+          await opened.goto(openAddress(issue, path));
+        } else {
+          // A frame's site, or a reader, sets the address: the magazine opens there.
+          await opened.evaluate((path) => { location.hash = 'open=' + encodeURIComponent(path); },
+                                path);
+        }
+        await expectScreen(opened, shots, name);
+        if (i === 0) t.diagnostic(`${issue}: "${path}" stood ${Date.now() - loadStarted} ms after the page began to load`);
+        assert.equal(decodeURIComponent(new URL(opened.url()).hash), `#open=${path}`);
+      }
+      await opened.context().close();
+    }
+  });
+
+  await t.test('#open= within 3 s of loading; the place is kept and offered again', async () => {
+    const path = 'A humor rovat > Régi QOFek > Graffiti@2';
+    nativePlace('demo-issue.exe', path, 'graffiti-2');
+    nativePlace('demo-issue.exe', 'A humor rovat > Régi QOFek', 'old-jokes');
+    const opened = await newPage();
+    await opened.goto(openAddress('demo-issue.exe', path));
+    await expectScreen(opened, shots, 'graffiti-2');
+    const standing = await opened.evaluate(() => performance.now());
+    t.diagnostic(`"${path}" stood ${standing.toFixed(0)} ms after the page began to load`);
+    // The reader leaves the article: the address and the link follow.
+    await opened.mouse.click(...Object.values(await locate(opened, [600, 456])));
+    await expectScreen(opened, shots, 'old-jokes');
+    await opened.waitForFunction(() => decodeURIComponent(location.hash) ===
+                                       '#open=A humor rovat > Régi QOFek');
+    assert.equal(await opened.locator('#copy-link').isVisible(), true);
+    // The next visit without a place offers to resume there.
+    await opened.goto(`${origin}/index.html?issue=demo-issue.exe&tail=/A`);
+    await opened.locator('#resume').waitFor({ state: 'visible' });
+    assert.match(await opened.locator('#resume').textContent(), /A humor rovat > Régi QOFek$/);
+    await opened.locator('#resume').click();
+    await expectScreen(opened, shots, 'old-jokes');
+    await opened.context().close();
+  });
+
+  await t.test('#open= of a place the issue lacks says why and starts at the top', async () => {
+    const opened = await newPage();
+    await opened.goto(openAddress('demo-issue.exe', 'A humor rovat > Nincs ilyen'));
+    await expectScreen(opened, shots, 'menu-top');
+    assert.match(await opened.locator('#message').textContent(),
+                 /"Nincs ilyen" is not in "A humor rovat": QOFes kis történetek, /);
+    await opened.context().close();
+  });
+
   await t.test('at every pixel density the canvas is its box, as the native scaler shows it',
                async () => {
     const cases = [

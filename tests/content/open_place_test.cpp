@@ -11,6 +11,7 @@
 
 #include "emu/frame.h"
 #include "emu/headless/headless.h"
+#include "emu/mouse_driver.h"
 #include "issue_format/issue_places.h"
 #include "issue_format/overlay_layout.h"
 #include "tests/content/demo_issue.h"
@@ -116,6 +117,10 @@ Place Parent(const Place& place) {
   return parent;
 }
 
+void Follow(places::PlaceFollower& follower, const emu::SeenClick& click) {
+  follower.TakeClick(click.buttons & emu::kMouseRight, click.x, click.y);
+}
+
 void ExpectEveryPlaceOpensAsClicked(const std::filesystem::path& path,
                                     const issue::ReadIssue& issue) {
   const places::PlaceTree tree = places::ReadPlaceTree(issue::ReadIssueBytes(path));
@@ -143,6 +148,14 @@ void ExpectEveryPlaceOpensAsClicked(const std::filesystem::path& path,
     ASSERT_EQ(opened.exit_status, emu::kHeadlessInputExhausted) << opened.errors;
     EXPECT_EQ(ReadPng(opened.shots / "here.png").pixels, shot_of(place).pixels);
     EXPECT_EQ(ReadPng(opened.shots / "back.png").pixels, shot_of(Parent(place)).pixels);
+    // A host that follows the clicks the program took knows where it is: back at the parent.
+    places::PlaceFollower follower(tree);
+    ASSERT_GE(opened.seen_clicks.size(), 1u);
+    for (size_t i = 0; i + 1 < opened.seen_clicks.size(); ++i)
+      Follow(follower, opened.seen_clicks[i]);
+    EXPECT_EQ(follower.place(), place);
+    Follow(follower, opened.seen_clicks.back());
+    EXPECT_EQ(follower.place(), Parent(place));
   }
 }
 

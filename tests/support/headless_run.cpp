@@ -26,6 +26,7 @@ HeadlessResult RunHeadless(const emu::PcConfig& config, const std::string& scrip
     emu::Pc pc(config, out);
     result.exit_status = emu::RunHeadless(
         pc, parsed, result.shots, [](emu::Pc& p) { RunMagazine(p); }, out, err, describe, opening);
+    result.seen_clicks = pc.mouse().seen_clicks();
   } catch (const emu::ScriptError& error) {
     err << "pelko: " << error.what() << '\n';
     result.exit_status = emu::kHeadlessUsageError;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "emu/backend/click_player.h"
 #include "emu/frame.h"
@@ -13,10 +14,11 @@
 namespace pelko::test {
 
 struct HeadlessResult {
-  int exit_status = 0;          // the program's, or 2/3 from the harness
-  std::string console;          // standard output
-  std::string errors;           // standard error
-  std::filesystem::path shots;  // where `shot` and `text` wrote
+  int exit_status = 0;                      // the program's, or 2/3 from the harness
+  std::string console;                      // standard output
+  std::string errors;                       // standard error
+  std::filesystem::path shots;              // where `shot` and `text` wrote
+  std::vector<emu::SeenClick> seen_clicks;  // the clicks the program took
 };
 
 // Runs the magazine with this configuration and script, which begins once the opening's clicks

@@ -216,8 +216,13 @@ var Pelko = (function() {
     await running;
   }
 
-  // issue: {name (as the user knows it), path (its last part names the program's file), bytes}
-  async function run(issue) {
+  var places = pelkoPlaces(text, say, function(place) {
+    if (lastIssue) run(lastIssue, place);
+  });
+
+  // issue: {name (as the user knows it), path (its last part names the program's file), bytes};
+  // place: the path of the place to open at, or null.
+  async function run(issue, place) {
     await stopRun();
     lastIssue = issue;
     again.hidden = true;
@@ -231,6 +236,7 @@ var Pelko = (function() {
     });
     var path = kIssueFolder + '/' + fileName(issue.path);
     FS.writeFile(path, issue.bytes);
+    places.prepare(path, issue.name, place === undefined ? null : place);
     running = Module.ccall('pelko_run', 'number', ['string', 'string'], [path, tail],
                            {async: true});
     var current = running;
@@ -265,7 +271,7 @@ var Pelko = (function() {
       fail(refusal.words, startFromAddress);
       return;
     }
-    await run({name: address.href, path: address.pathname, bytes: bytes});
+    await run({name: address.href, path: address.pathname, bytes: bytes}, places.requested());
   }
 
   // Read here and nowhere else: the file never leaves the device.

@@ -1,0 +1,102 @@
+// Places of the magazine in the page: the place its address asks for (#open=PATH, the path of
+// labels or numbers percent-encoded, as `pelko --open` takes it), a link to the place the reader
+// is at, the address kept at that place as the reader moves, and the offer to resume where the
+// reader was on the last visit of the issue. A frame's own address works the same way.
+'use strict';
+
+// text(key, values): the page's words; say(words): tells the reader; reopen(place): starts the
+// run afresh at a place.
+function pelkoPlaces(text, say, reopen) {
+  var kSavedPrefix = 'pelko-place:';
+  var kFollowMilliseconds = 200;
+  var kNoPlace = '\n';
+  var copy = document.getElementById('copy-link');
+  var resume = document.getElementById('resume');
+  var issueName = null;
+  var shown = null;  // the place the address names
+  var resumeAt = null;
+  var timer = 0;
+
+  function requested() {
+    return new URLSearchParams(location.hash.slice(1)).get('open');
+  }
+
+  function linkTo(place) {
+    var link = new URL(location.href);
+    link.hash = 'open=' + encodeURIComponent(place);
+    return link.href;
+  }
+
+  function saved(name) {
+    try {
+      return localStorage.getItem(kSavedPrefix + name);
+    } catch (error) {
+      return null;  // storage turned off
+    }
+  }
+
+  function save(name, place) {
+    try {
+      localStorage.setItem(kSavedPrefix + name, place);
+    } catch (error) {
+    }
+  }
+
+  // Before a run of the issue at path: the place to open at, or none; a place that the issue
+  // does not have is told, and the run starts at the top menu. Where the reader was on the last
+  // visit is offered when the address names no place.
+  function prepare(path, name, place) {
+    issueName = name;
+    var fault = Module.ccall('pelko_find_place', 'string', ['string', 'string'],
+                             [path, place || '']);
+    if (fault && place) {
+      say(text('placeRefused', {place: place, fault: fault}));
+      Module.ccall('pelko_find_place', 'string', ['string', 'string'], [path, '']);
+      place = null;
+    }
+    shown = place;
+    resumeAt = place === null ? saved(name) : null;
+    resume.hidden = !resumeAt;
+    if (resumeAt) resume.textContent = text('resume', {place: resumeAt});
+  }
+
+  function current() {
+    var here = Module.ccall('pelko_current_place', 'string', [], []);
+    return here === kNoPlace ? null : here;
+  }
+
+  function follow() {
+    var here = current();
+    copy.hidden = here === null;
+    if (here === null || here === shown) return;
+    shown = here;
+    history.replaceState(history.state, '', linkTo(here));
+    save(issueName, here);
+  }
+
+  async function copyLink() {
+    var here = current();
+    if (here === null) return;
+    var link = linkTo(here);
+    try {
+      await navigator.clipboard.writeText(link);
+      say(text('linkCopied', {link: link}));
+    } catch (error) {
+      say(text('linkToCopy', {link: link}));  // no clipboard here: the reader copies it
+    }
+  }
+
+  copy.addEventListener('click', copyLink);
+  resume.addEventListener('click', function() {
+    resume.hidden = true;
+    if (resumeAt) reopen(resumeAt);
+  });
+  // A new address typed, or a frame's address set by its site: the magazine opens there.
+  window.addEventListener('hashchange', function() {
+    var place = requested();
+    if (place !== null && place !== shown) reopen(place);
+  });
+  timer = setInterval(follow, kFollowMilliseconds);
+
+  return {requested: requested, prepare: prepare};
+}
