@@ -19,6 +19,7 @@
 #include "emu/web/page_calls.h"
 #include "emu/web/web_backend.h"
 #include "issue_format/bound_trailer.h"
+#include "issue_format/edition_pages.h"
 #include "issue_format/issue_places.h"
 #include "shell/shell.h"
 
@@ -54,7 +55,7 @@ emu::Opening OpeningOf(const std::vector<places::ClickPoint>& clicks) {
 }
 
 std::string fault;          // what pelko_find_place returns
-std::string current_place;  // what pelko_current_place returns
+std::string current_place;  // what pelko_current_place and pelko_edition_page return
 
 }  // namespace
 
@@ -108,15 +109,30 @@ EMSCRIPTEN_KEEPALIVE int pelko_run(const char* issue_path, const char* command_t
 // The path of the place the reader is at in the run in progress, from every click the program
 // has taken since it began (those of the opening too); "\n" when no place is known (no run, no
 // tree read, or the menus left).
-EMSCRIPTEN_KEEPALIVE const char* pelko_current_place() {
-  current_place = "\n";
-  if (latest_pc == nullptr || !follower) return current_place.c_str();
+// The follower of the run in progress, having taken every click the program has taken; none
+// when no place is known (no run, no tree read, or the menus left).
+const places::PlaceFollower* Followed() {
+  if (latest_pc == nullptr || !follower) return nullptr;
   const std::vector<emu::SeenClick>& clicks = latest_pc->mouse().seen_clicks();
   for (; clicks_followed < clicks.size(); ++clicks_followed) {
     const emu::SeenClick& click = clicks[clicks_followed];
     follower->TakeClick((click.buttons & emu::kMouseRight) != 0, click.x, click.y);
   }
-  if (!follower->ended()) current_place = places::LabelPath(*place_tree, follower->place());
+  return follower->ended() ? nullptr : &*follower;
+}
+
+// The path of the place the reader is at in the run in progress, from every click the program
+// has taken since it began (those of the opening too); "\n" when no place is known.
+EMSCRIPTEN_KEEPALIVE const char* pelko_current_place() {
+  const places::PlaceFollower* followed = Followed();
+  current_place = followed ? places::LabelPath(*place_tree, followed->place()) : "\n";
+  return current_place.c_str();
+}
+
+// The web edition's page of that place ("menu-3.html"), or "" when no place is known.
+EMSCRIPTEN_KEEPALIVE const char* pelko_edition_page() {
+  const places::PlaceFollower* followed = Followed();
+  current_place = followed ? places::EditionPageOf(*place_tree, followed->place()) : "";
   return current_place.c_str();
 }
 

@@ -1,6 +1,7 @@
 // The page's side of the web backend's waits. The program's stack is set aside while it
 // sleeps (ASYNCIFY); a timer or pointer input brings it back. Module.pelkoTimers counts the
-// timers set, so a page can tell that it sleeps without one.
+// timers set, so a page can tell that it sleeps without one; Module.onRest hears when it
+// rests until input.
 mergeInto(LibraryManager.library, {
   $PelkoSleep: {wakeUp: null, timer: null, channel: null, resume: null},
 
@@ -9,6 +10,9 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function(wakeUp) {
       PelkoSleep.wakeUp = wakeUp;
       Module['pelkoState'] = milliseconds < 0 ? 'waiting' : 'running';
+      // The program rests until input: the page may look at where it stands, once it has
+      // set its stack aside.
+      if (milliseconds < 0 && Module['onRest']) Promise.resolve().then(Module['onRest']);
       if (milliseconds >= 0) {
         Module['pelkoTimers'] = (Module['pelkoTimers'] || 0) + 1;
         PelkoSleep.timer = setTimeout(_pelko_wake, milliseconds);

@@ -630,7 +630,8 @@ test('the web page', async (t) => {
         }
         await expectScreen(opened, shots, name);
         if (i === 0) t.diagnostic(`${issue}: "${path}" stood ${Date.now() - loadStarted} ms after the page began to load`);
-        assert.equal(decodeURIComponent(new URL(opened.url()).hash), `#open=${path}`);
+        await opened.waitForFunction((path) => decodeURIComponent(location.hash) === `#open=${path}`,
+                                     path);
       }
       await opened.context().close();
     }
@@ -641,8 +642,11 @@ test('the web page', async (t) => {
     nativePlace('demo-issue.exe', path, 'graffiti-2');
     nativePlace('demo-issue.exe', 'A humor rovat > Régi QOFek', 'old-jokes');
     const opened = await newPage();
-    await opened.goto(openAddress('demo-issue.exe', path));
+    await opened.goto(openAddress('demo-issue.exe', path).replace('#', '&edition=edition#'));
     await expectScreen(opened, shots, 'graffiti-2');
+    // The site says where its edition is: the edition's page of the place is a link away.
+    await opened.waitForFunction(() => document.getElementById('edition-link').href
+      .endsWith('/edition/article-40.html'));
     const standing = await opened.evaluate(() => performance.now());
     t.diagnostic(`"${path}" stood ${standing.toFixed(0)} ms after the page began to load`);
     // The reader leaves the article: the address and the link follow.

@@ -1,21 +1,23 @@
 // Places of the magazine in the page: the place its address asks for (#open=PATH, the path of
 // labels or numbers percent-encoded, as `pelko --open` takes it), a link to the place the reader
 // is at, the address kept at that place as the reader moves, and the offer to resume where the
-// reader was on the last visit of the issue. A frame's own address works the same way.
+// reader was on the last visit of the issue. A frame's own address works the same way. Where the
+// address says where the issue's web edition is (?edition=URL of its folder), a link leads to
+// the edition's page of the place.
 'use strict';
 
 // text(key, values): the page's words; say(words): tells the reader; reopen(place): starts the
 // run afresh at a place.
 function pelkoPlaces(text, say, reopen) {
   var kSavedPrefix = 'pelko-place:';
-  var kFollowMilliseconds = 200;
   var kNoPlace = '\n';
   var copy = document.getElementById('copy-link');
   var resume = document.getElementById('resume');
+  var editionLink = document.getElementById('edition-link');
+  var edition = new URLSearchParams(location.search).get('edition');
   var issueName = null;
   var shown = null;  // the place the address names
   var resumeAt = null;
-  var timer = 0;
 
   function requested() {
     return new URLSearchParams(location.hash.slice(1)).get('open');
@@ -61,13 +63,21 @@ function pelkoPlaces(text, say, reopen) {
   }
 
   function current() {
-    var here = Module.ccall('pelko_current_place', 'string', [], []);
+    var here = Module.UTF8ToString(Module._pelko_current_place());
     return here === kNoPlace ? null : here;
+  }
+
+  function followEdition() {
+    var page = edition ? Module.UTF8ToString(Module._pelko_edition_page()) : '';
+    editionLink.hidden = page === '';
+    var folder = edition.endsWith('/') ? edition : edition + '/';
+    if (page) editionLink.href = new URL(page, new URL(folder, location.href)).href;
   }
 
   function follow() {
     var here = current();
     copy.hidden = here === null;
+    followEdition();
     if (here === null || here === shown) return;
     shown = here;
     history.replaceState(history.state, '', linkTo(here));
@@ -96,7 +106,7 @@ function pelkoPlaces(text, say, reopen) {
     var place = requested();
     if (place !== null && place !== shown) reopen(place);
   });
-  timer = setInterval(follow, kFollowMilliseconds);
-
-  return {requested: requested, prepare: prepare};
+  // Called while the program rests, waiting for input: the place on the screen then is one
+  // the reader has reached. The export is called straight, as ccall would wait for the run.
+  return {requested: requested, prepare: prepare, follow: follow};
 }

@@ -21,6 +21,7 @@ var Module = {
   onRunEnd: function(status, consoleText) { Pelko.ended(status, consoleText); },
   onFirstFrame: function() { Pelko.firstFrame(); },
   onDescribe: function(description, screen) { Pelko.describe(description, screen); },
+  onRest: function() { Pelko.rest(); },
   onAbort: function(what) { Pelko.programFailed('pelko.wasm', String(what)); },
 };
 
@@ -456,5 +457,6 @@ var Pelko = (function() {
     firstFrame: firstFrame,
     ended: ended,
     describe: describe,
+    rest: function() { places.follow(); },
   };
 })();
