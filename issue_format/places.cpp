@@ -3,7 +3,10 @@
 #include "issue_format/places.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "charset/code_pages.h"
 #include "issue_format/reader_bar.h"
@@ -330,12 +333,78 @@ void AddPlaces(const PlaceTree& tree, const MenuRecord& menu, Place& at,
   }
 }
 
+// How many places each menu leads to, itself included, counted once a menu and no higher than
+// past the limit; a menu met again on its own path (which the tree's check refuses) counts as
+// past it.
+class PlaceCount {
+ public:
+  explicit PlaceCount(const PlaceTree& tree) : tree_(tree) {}
+
+  size_t Of(const MenuRecord& menu) {
+    const auto [at, first] = counts_.emplace(menu.position, kPast);
+    if (!first) return at->second;
+    size_t count = 1;
+    for (const ItemRecord& item : menu.items) {
+      switch (KindOfAction(item.action)) {
+        case PlaceKind::kMenu:
+          count += Of(RecordAt(tree_, item.argument));
+          break;
+        case PlaceKind::kPicture:
+          ++count;
+          break;
+        case PlaceKind::kArticle:
+          count += tree_.pages_of(item.argument);
+          break;
+      }
+      count = std::min(count, kPast);
+    }
+    if (menu.items.empty()) count = 1;
+    return counts_[menu.position] = count;
+  }
+
+  static constexpr size_t kPast = kMostPlaces + 1;
+
+ private:
+  const PlaceTree& tree_;
+  std::map<uint16_t, size_t> counts_;
+};
+
+void AddFirstPlaces(const PlaceTree& tree, const MenuRecord& menu, Place& at,
+                    std::set<std::pair<PlaceKind, uint16_t>>& met, std::vector<Place>& places) {
+  places.push_back(at);
+  for (size_t i = 0; i < menu.items.size(); ++i) {
+    const ItemRecord& item = menu.items[i];
+    if (item.action == menutree::kActionBack || !PixelChoosing(menu, i)) continue;
+    const PlaceKind kind = KindOfAction(item.action);
+    if (!met.emplace(kind, item.argument).second) continue;
+    at.items.push_back(i);
+    if (kind == PlaceKind::kMenu) {
+      AddFirstPlaces(tree, RecordAt(tree, item.argument), at, met, places);
+    } else {
+      places.push_back(at);
+    }
+    at.items.pop_back();
+  }
+}
+
 }  // namespace
 
 std::vector<Place> EveryPlace(const PlaceTree& tree) {
+  if (PlaceCount(tree).Of(tree.records.front()) > kMostPlaces)
+    throw PlaceError("the menus lead to more than " + std::to_string(kMostPlaces) +
+                     " places, since they open one another on many paths: too many to walk");
   std::vector<Place> places;
   Place top;
   AddPlaces(tree, tree.records.front(), top, places);
+  return places;
+}
+
+std::vector<Place> FirstPlaces(const PlaceTree& tree) {
+  std::vector<Place> places;
+  std::set<std::pair<PlaceKind, uint16_t>> met = {
+      {PlaceKind::kMenu, tree.records.front().position}};
+  Place top;
+  AddFirstPlaces(tree, tree.records.front(), top, met, places);
   return places;
 }
 

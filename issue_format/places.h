@@ -55,8 +55,15 @@ std::string LabelPath(const PlaceTree& tree, const Place& place);
 std::string NumberPath(const Place& place);
 
 // Every place a reader can reach, depth first in the menus' item order: each menu, then what
-// each of its items opens, every page of an article.
+// each of its items opens, every page of an article. A tree whose menus open one another so
+// often that its paths multiply past kMostPlaces is refused (PlaceError): a walk of them all
+// would never end.
+inline constexpr size_t kMostPlaces = 1'000'000;
 std::vector<Place> EveryPlace(const PlaceTree& tree);
+
+// The first place of each menu, article (its page 1) and picture, in the order of EveryPlace:
+// one walk that enters each menu once, whatever the number of paths.
+std::vector<Place> FirstPlaces(const PlaceTree& tree);
 
 // A click in the mouse driver's units of the mode on the screen (640x200 for the menus'
 // 320x200, 640x480 in the reader).

@@ -41,6 +41,7 @@ struct Arguments {
   std::string file, folder, manifest, output;
   std::string program;  // empty: the one FindProgram finds
   std::vector<std::string> words;
+  std::string play, site;
   bool places = false;
   bool numbers = false;
   bool raw = false;
@@ -211,6 +212,11 @@ Verb HtmlVerb(CLI::App& app, Arguments& a) {
   CLI::App* html =
       AddIssueVerb(app, "html", "a static web edition of the issue (index.html first)", a);
   html->add_option("DIR", a.folder, "the folder to make, missing or empty")->required();
+  html->add_option("--play", a.play,
+                   "the live magazine's page (index.html): every menu, article page and picture "
+                   "links to URL#open=PATH of its place");
+  html->add_option("--site", a.site,
+                   "the edition's own folder on the web: every page gets its canonical address");
   AddQuietFlag(*html, a);
   return {html, [&a] {
             // A damaged file gets the findings of verify, and no edition.
@@ -220,7 +226,7 @@ Verb HtmlVerb(CLI::App& app, Arguments& a) {
               PrintFindings(a.file, findings, /*notes_are_faults=*/false);
               return kBadInput;
             }
-            WriteHtmlEdition(issue, Path(a.folder));
+            WriteHtmlEdition(issue, Path(a.folder), {a.play, a.site});
             const FolderCount count = CountFolder(Path(a.folder), ".html");
             Wrote(a, a.folder,
                   Grouped(count.of_extension) + " pages in " + Grouped(count.files) + " files, " +

@@ -82,9 +82,13 @@ TEST_F(Cli, EveryVerbEndsOnATreeOfMorePathsThanCanBeWalked) {
       RunTool("build " + (folder / "parts" / "manifest.toml").string() + " -o " + rebuilt, &out), 0)
       << out;
   EXPECT_EQ(RunTool("verify " + rebuilt, &out), 0) << out;
+  // Its places cannot all be listed: that is refused at once, in one line.
+  EXPECT_EQ(RunTool("list --places " + issue, &out), 1);
+  EXPECT_EQ(out,
+            "pelko-issue: the menus lead to more than 1000000 places, since they open one another "
+            "on many paths: too many to walk\n");
 }
 
-// A command line the tool cannot follow: status 2, the fault, then the usage of the verb.
 // Every place's path, one a line, the top menu's empty path first; find prints the paths of the
 // pages holding the words and fails when none does.
 TEST_F(Cli, ListPlacesAndFindPrintPathsOfPlaces) {
@@ -103,6 +107,7 @@ TEST_F(Cli, ListPlacesAndFindPrintPathsOfPlaces) {
   EXPECT_EQ(out, "");
 }
 
+// A command line the tool cannot follow: status 2, the fault, then the usage of the verb.
 TEST_F(Cli, UsageErrorsShowTheUsage) {
   const struct {
     std::string arguments, fault, usage;

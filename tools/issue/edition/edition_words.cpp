@@ -16,12 +16,20 @@ std::string HungarianPage(int number) {
 }
 
 constexpr EditionWords kEnglish = {
-    "en",       "&lt;&lt; Back", "&lt;&lt; Cover",  "Main menu &gt;&gt;",
-    "Contents", "Articles",      "&lt; Previous: ", "Next: ",
-    "page-",    EnglishPage};
-constexpr EditionWords kHungarian = {
-    "hu",     "&lt;&lt; Vissza", "&lt;&lt; Címlap", "Főmenü &gt;&gt;", "Tartalomjegyzék",
-    "Cikkek", "&lt; Előző: ",    "Következő: ",     "oldal-",          HungarianPage};
+    "en",       "&lt;&lt; Back", "&lt;&lt; Cover",    "Main menu &gt;&gt;",
+    "Contents", "Articles",      "&lt; Previous: ",   "Next: ",
+    "page-",    EnglishPage,     "Play this in PELKO"};
+constexpr EditionWords kHungarian = {"hu",
+                                     "&lt;&lt; Vissza",
+                                     "&lt;&lt; Címlap",
+                                     "Főmenü &gt;&gt;",
+                                     "Tartalomjegyzék",
+                                     "Cikkek",
+                                     "&lt; Előző: ",
+                                     "Következő: ",
+                                     "oldal-",
+                                     HungarianPage,
+                                     "Lejátszás a PELKO-ban"};
 
 }  // namespace
 

@@ -12,6 +12,7 @@ struct EditionWords {
   std::string_view back, cover, top_menu, contents, articles, previous, next;  // escaped HTML
   std::string_view page_id;  // an article page's section id before its number
   std::string (*page_number)(int number);
+  std::string_view play = {};  // escaped HTML: the link to the place in the live magazine
 };
 
 // The words for a language tag, by its primary subtag; throws IssueError for a language that has

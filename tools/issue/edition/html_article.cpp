@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "charset/code_pages.h"
 #include "tools/issue/edition/html_markup.h"
 #include "tools/issue/sources/article_text.h"
 
@@ -143,7 +144,8 @@ std::string PageTextHtml(const TextPage& page) {
 
 }  // namespace
 
-std::string ArticleSections(std::span<const uint8_t> text, const EditionWords& words) {
+std::string ArticleSections(std::span<const uint8_t> text, const EditionWords& words,
+                            std::span<const std::string> page_links) {
   const std::vector<TextPage> pages = ReadPages(text);
   std::string out;
   for (size_t i = 0; i < pages.size(); ++i) {
@@ -151,10 +153,29 @@ std::string ArticleSections(std::span<const uint8_t> text, const EditionWords& w
     const std::string id = std::string(words.page_id) + number;
     const std::string name = words.page_number(static_cast<int>(i + 1));
     out += "<section class=\"page\" id=\"" + id + "\" aria-label=\"" + name +
-           "\">\n<p class=\"page-number\"><a href=\"#" + id + "\">" + name +
-           "</a></p>\n<div class=\"text\">" + PageTextHtml(pages[i]) + "</div>\n</section>\n";
+           "\">\n<p class=\"page-number\"><a href=\"#" + id + "\">" + name + "</a></p>\n" +
+           (i < page_links.size() ? page_links[i] : "") + "<div class=\"text\">" +
+           PageTextHtml(pages[i]) + "</div>\n</section>\n";
   }
   return out;
+}
+
+std::string ArticleOpening(std::span<const uint8_t> text, size_t max_bytes) {
+  std::string opening;
+  TextWalk walk(text);
+  while (!walk.AtEnd() && opening.size() < max_bytes) {
+    for (const GlyphRun& run : walk.NextLine().runs) {
+      for (const uint8_t byte : run.bytes) {
+        const bool blank = byte == ' ';
+        if (blank && (opening.empty() || opening.back() == ' ')) continue;
+        if (blank && opening.size() >= max_bytes) return opening;
+        charset::AppendUtf8(opening, charset::IssueCodePage()[byte]);
+      }
+    }
+    if (!opening.empty() && opening.back() != ' ') opening += ' ';
+  }
+  while (!opening.empty() && opening.back() == ' ') opening.pop_back();
+  return opening;
 }
 
 }  // namespace pelko::issue

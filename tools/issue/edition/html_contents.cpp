@@ -14,24 +14,25 @@ std::string Link(const PageLink& link, const std::string& attributes = "") {
 }  // namespace
 
 std::string CoverPageHtml(const std::string& title, std::span<const std::string> pictures,
-                          const std::string& top_menu, const EditionWords& words) {
+                          const std::string& top_menu, const EditionWords& words,
+                          const PageParts& head) {
   const std::string top_menu_link(words.top_menu), contents(words.contents);
   std::string images;
   for (const std::string& picture : pictures) {
     // The title says what the cover is; its pictures add no words to it.
     images += "<img src=\"" + picture + "\" width=\"320\" height=\"200\" alt=\"\">\n";
   }
-  return HtmlPage({words.lang, title, "cover",
-                   "<main>\n<h1 class=\"c15\">" + title +
-                       "</h1>\n<nav class=\"ways-in\" aria-label=\"" + title + "\">\n<ul>\n<li>" +
-                       Link({top_menu, top_menu_link}) + "</li>\n<li>" +
-                       Link({kContentsPage, contents}) +
-                       "</li>\n</ul>\n</nav>\n<div class=\"intro-pictures\">\n" + images +
-                       "</div>\n</main>\n"});
+  return HtmlPage(
+      {words.lang, title, "cover",
+       "<main>\n<h1 class=\"c15\">" + title + "</h1>\n<nav class=\"ways-in\" aria-label=\"" +
+           title + "\">\n<ul>\n<li>" + Link({top_menu, top_menu_link}) + "</li>\n<li>" +
+           Link({kContentsPage, contents}) +
+           "</li>\n</ul>\n</nav>\n<div class=\"intro-pictures\">\n" + images + "</div>\n</main>\n",
+       head.description, head.canonical});
 }
 
 std::string ContentsPageHtml(std::span<const ContentsSection> sections, const std::string& top_menu,
-                             const EditionWords& words) {
+                             const EditionWords& words, const PageParts& head) {
   const std::string contents(words.contents);
   std::string body = "<header>\n<nav class=\"back\" aria-label=\"" + contents + "\">" +
                      Link({kCoverPage, std::string(words.cover)}) + " " +
@@ -43,7 +44,8 @@ std::string ContentsPageHtml(std::span<const ContentsSection> sections, const st
     for (const PageLink& article : section.articles) body += "<li>" + Link(article) + "</li>\n";
     body += "</ul>\n</section>\n";
   }
-  return HtmlPage({words.lang, contents, "contents", body + "</main>\n"});
+  return HtmlPage(
+      {words.lang, contents, "contents", body + "</main>\n", head.description, head.canonical});
 }
 
 std::string SequenceNav(const PageLink* previous, const PageLink* next, const EditionWords& words) {

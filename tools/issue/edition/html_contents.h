@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/issue/edition/edition_words.h"
+#include "tools/issue/edition/html_markup.h"
 
 namespace pelko::issue {
 
@@ -27,12 +28,14 @@ struct ContentsSection {
 
 // The cover: the magazine's title, its pictures (PNG files of 320x200) in order, and links into
 // the top menu and to the table of contents.
+// head: the page's description and canonical address (PageParts).
 std::string CoverPageHtml(const std::string& title, std::span<const std::string> pictures,
-                          const std::string& top_menu, const EditionWords& words);
+                          const std::string& top_menu, const EditionWords& words,
+                          const PageParts& head = {});
 
 // Every article under its menu's title, the sections in the order given.
 std::string ContentsPageHtml(std::span<const ContentsSection> sections, const std::string& top_menu,
-                             const EditionWords& words);
+                             const EditionWords& words, const PageParts& head = {});
 
 // The links below an article to the articles before and after it in the table of contents,
 // and to the table itself; the first article has no previous one, the last no next one.

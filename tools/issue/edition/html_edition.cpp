@@ -4,11 +4,14 @@
 #include "tools/issue/edition/html_edition.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <optional>
 
+#include "issue_format/article_pages.h"
 #include "issue_format/built_in_issue.h"
+#include "issue_format/edition_pages.h"
 #include "issue_format/entry_kinds.h"
 #include "issue_format/overlay_layout.h"
 #include "tools/issue/edition/html_article.h"
@@ -47,6 +50,9 @@ struct Opened {
 // Which menus, articles and pictures the tree reaches, each with the first label that opens it.
 struct TreePlan {
   EditionWords words;
+  EditionAddresses addresses;
+  places::PlaceTree tree;
+  std::map<std::string, places::Place> places;  // the first place of each page, by its name
   std::vector<menutree::MenuRecord> records;
   size_t top = 0;
   std::map<size_t, Opened> menus;                 // by record index; the top menu has no back page
@@ -64,7 +70,7 @@ size_t RecordAt(const std::vector<menutree::MenuRecord>& records, uint16_t posit
 }
 
 std::string MenuPage(size_t record) {
-  return "menu-" + std::to_string(record + 1) + ".html";
+  return places::EditionMenuPage(record);
 }
 
 std::string PicturePng(EntryIndex entry) {
@@ -72,7 +78,7 @@ std::string PicturePng(EntryIndex entry) {
 }
 
 std::string ArticlePage(EntryIndex entry) {
-  return Numbered("article", entry, ".html");
+  return places::EditionArticlePage(entry);
 }
 
 std::string MenuPicture(size_t record) {
@@ -99,7 +105,7 @@ std::string Target(TreePlan& plan, size_t record, const menutree::ItemRecord& it
       return MenuPage(RecordAt(plan.records, item.argument));
     case menutree::ActionKind::kPicture:
       plan.pictures.emplace(item.argument, opened);
-      return Numbered("picture", item.argument, ".html");
+      return places::EditionPicturePage(item.argument);
     case menutree::ActionKind::kArticle:  // and every action the engine does not know
       break;
   }
@@ -137,6 +143,56 @@ std::string AreaCoords(const menutree::TextBox& box) {
   return std::to_string(box.left) + "," + std::to_string(box.top) + "," +
          std::to_string(box.right + 1) + "," + std::to_string(box.bottom + 1);
 }
+
+// A URL's characters beyond the unreserved ones as %XX of their UTF-8 bytes.
+std::string PercentEncoded(std::string_view utf8) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : utf8) {
+    const auto byte = static_cast<uint8_t>(c);
+    if (std::isalnum(byte) != 0 && byte < 0x80) {
+      out += c;
+    } else if (c == '-' || c == '_' || c == '.' || c == '~') {
+      out += c;
+    } else {
+      out += {'%', kHex[byte >> 4], kHex[byte & 0xF]};
+    }
+  }
+  return out;
+}
+
+// The link to the place in the live magazine, where the edition is given its page.
+std::string PlayLink(const TreePlan& plan, const places::Place& place) {
+  if (plan.addresses.play.empty()) return "";
+  const std::string href =
+      plan.addresses.play + "#open=" + PercentEncoded(places::LabelPath(plan.tree, place));
+  return "<p class=\"play\"><a href=\"" + EscapeHtml(href) + "\">" + std::string(plan.words.play) +
+         "</a></p>\n";
+}
+
+std::string PlayLinkOf(const TreePlan& plan, const std::string& page) {
+  const auto at = plan.places.find(page);
+  return at == plan.places.end() ? "" : PlayLink(plan, at->second);
+}
+
+// The page's address where the edition's folder on the web is given.
+std::string Canonical(const TreePlan& plan, const std::string& page) {
+  const std::string& site = plan.addresses.site;
+  if (site.empty()) return "";
+  return EscapeHtml(site + (site.back() == '/' ? "" : "/") + page);
+}
+
+// What a search engine shows of a menu: its title and its labels.
+std::string MenuDescription(const menutree::MenuRecord& menu, const std::string& title) {
+  std::string labels;
+  for (const menutree::ItemRecord& item : menu.items) {
+    if (menutree::KindOfAction(item.action) == menutree::ActionKind::kBack) continue;
+    labels += (labels.empty() ? "" : ", ") + IssueTextHtml(item.label);
+  }
+  return title.empty() ? labels : title + ": " + labels;
+}
+
+constexpr size_t kDescriptionBytes = 160;
 
 // A menu's title, or for one without the label that first opens it.
 std::string MenuTitle(const TreePlan& plan, size_t record) {
@@ -177,36 +233,51 @@ std::string MenuPageHtml(TreePlan& plan, size_t record, const Picture& screen) {
       "\" usemap=\"#menu\" alt=\"" + title + "\"></div>\n<map name=\"menu\">\n" + areas +
       "</map>\n<nav class=\"labels\" aria-label=\"" + title +
       "\" style=\"color: " + CssColour(screen.palette[menu.text_colour]) + "\">\n<ul>\n" + links +
-      "</ul>\n</nav>\n</main>\n" + WaysBackNav(plan, record);
-  return HtmlPage({plan.words.lang, title, "menu", body});
+      "</ul>\n</nav>\n</main>\n" + WaysBackNav(plan, record) + PlayLinkOf(plan, MenuPage(record));
+  return HtmlPage({plan.words.lang, title, "menu", body, MenuDescription(menu, title),
+                   Canonical(plan, MenuPage(record))});
 }
 
 std::string BackNav(const std::string& back, const EditionWords& words) {
   return "<nav class=\"back\"><a href=\"" + back + "\">" + std::string(words.back) + "</a></nav>\n";
 }
 
-std::string ArticlePageHtml(const Opened& opened, std::span<const uint8_t> text,
-                            const std::string& sequence, const EditionWords& words) {
+// Each of the reader's pages links to that page in the live magazine.
+std::string ArticlePageHtml(const TreePlan& plan, EntryIndex entry, const Opened& opened,
+                            std::span<const uint8_t> text, const std::string& sequence) {
+  const std::string page = ArticlePage(entry);
+  std::vector<std::string> play_links;
+  if (const auto at = plan.places.find(page); at != plan.places.end()) {
+    for (size_t number = 1; number <= ArticlePageStarts(text).size(); ++number)
+      play_links.push_back(PlayLink(plan, {at->second.items, number}));
+  }
+  const EditionWords& words = plan.words;
   return HtmlPage({words.lang, opened.label, "article",
                    "<header>\n" + BackNav(opened.back, words) + "<h1 class=\"c15\">" +
-                       opened.label + "</h1>\n</header>\n<main>\n" + ArticleSections(text, words) +
-                       "</main>\n" + sequence});
+                       opened.label + "</h1>\n</header>\n<main>\n" +
+                       ArticleSections(text, words, play_links) + "</main>\n" + sequence,
+                   EscapeHtml(ArticleOpening(text, kDescriptionBytes)), Canonical(plan, page)});
 }
 
 // As in the magazine, where any click leaves the picture, the picture itself leads back.
-std::string PicturePageHtml(const Opened& opened, const std::string& png, const Picture& picture,
-                            const EditionWords& words) {
+std::string PicturePageHtml(const TreePlan& plan, EntryIndex entry, const Opened& opened,
+                            const Picture& picture) {
+  const EditionWords& words = plan.words;
+  const std::string png = PicturePng(entry), page = places::EditionPicturePage(entry);
   return HtmlPage({words.lang, opened.label, "picture",
                    "<main>\n<h1 class=\"visually-hidden\">" + opened.label +
                        "</h1>\n<div class=\"shown\"><a href=\"" + opened.back + "\"><img src=\"" +
                        png + "\" width=\"" + std::to_string(picture.width) + "\" height=\"" +
                        std::to_string(picture.height) + "\" alt=\"" + opened.label +
-                       "\"></a></div>\n</main>\n" + BackNav(opened.back, words)});
+                       "\"></a></div>\n</main>\n" + BackNav(opened.back, words) +
+                       PlayLinkOf(plan, page),
+                   opened.label, Canonical(plan, page)});
 }
 
 // The text screen the program leaves behind: each 01h byte starts a new row.
-std::string FarewellPageHtml(const std::string& label, const std::string& top_menu,
-                             std::span<const uint8_t> farewell, const EditionWords& words) {
+std::string FarewellPageHtml(const TreePlan& plan, std::span<const uint8_t> farewell) {
+  const EditionWords& words = plan.words;
+  const std::string& label = plan.farewell->label;
   std::string rows;
   for (const uint8_t byte : farewell) {
     if (byte == kFarewellEnd) break;
@@ -216,7 +287,8 @@ std::string FarewellPageHtml(const std::string& label, const std::string& top_me
   return HtmlPage({words.lang, label, "farewell",
                    "<main>\n<h1 class=\"visually-hidden\">" + label +
                        "</h1>\n<div class=\"text-screen c15\">" + rows + "</div>\n</main>\n" +
-                       BackNav(top_menu, words)});
+                       BackNav(MenuPage(plan.top), words),
+                   rows.substr(0, rows.find('\n')), Canonical(plan, kFarewellPage)});
 }
 
 std::array<Rgb, kTextColourCount> ReaderColours(const ReadIssue& issue) {
@@ -282,9 +354,8 @@ void AddArticles(const ReadIssue& issue, const TreePlan& plan, std::vector<Editi
                                  [&](const PageLink* link) { return link->href == page; });
     const PageLink* previous = at == order.begin() ? nullptr : *(at - 1);
     const PageLink* next = at + 1 == order.end() ? nullptr : *(at + 1);
-    files.push_back(
-        {page, TextBytes(ArticlePageHtml(opened, Entry(issue, entry),
-                                         SequenceNav(previous, next, plan.words), plan.words))});
+    files.push_back({page, TextBytes(ArticlePageHtml(plan, entry, opened, Entry(issue, entry),
+                                                     SequenceNav(previous, next, plan.words)))});
   }
 }
 
@@ -294,8 +365,8 @@ void AddPictures(const ReadIssue& issue, const TreePlan& plan,
   std::map<EntryIndex, Picture> shown;
   for (const auto& [entry, opened] : plan.pictures) {
     const Picture& picture = shown.emplace(entry, PictureEntry(issue, entry)).first->second;
-    files.push_back({Numbered("picture", entry, ".html"),
-                     TextBytes(PicturePageHtml(opened, PicturePng(entry), picture, plan.words))});
+    files.push_back({places::EditionPicturePage(entry),
+                     TextBytes(PicturePageHtml(plan, entry, opened, picture))});
   }
   for (const EntryIndex entry : cover_pictures) shown.emplace(entry, PictureEntry(issue, entry));
   for (const auto& [entry, picture] : shown)
@@ -303,16 +374,36 @@ void AddPictures(const ReadIssue& issue, const TreePlan& plan,
 }
 
 std::string CoverHtml(const TreePlan& plan, std::span<const EntryIndex> pictures) {
-  const std::string& title = plan.records[plan.top].title;
+  const menutree::MenuRecord& top = plan.records[plan.top];
+  const std::string title = top.title.empty() ? "PELKO" : IssueTextHtml(top.title);
   std::vector<std::string> pngs;
   for (const EntryIndex entry : pictures) pngs.push_back(PicturePng(entry));
-  return CoverPageHtml(title.empty() ? "PELKO" : IssueTextHtml(title), pngs, MenuPage(plan.top),
-                       plan.words);
+  return CoverPageHtml(title, pngs, MenuPage(plan.top), plan.words,
+                       {{}, {}, {}, {}, MenuDescription(top, title), Canonical(plan, kCoverPage)});
+}
+
+// Every article's label under the table's heading.
+std::string ContentsDescription(const TreePlan& plan) {
+  std::string labels;
+  for (const ContentsSection& section : plan.contents) {
+    for (const PageLink& article : section.articles)
+      labels += (labels.empty() ? "" : ", ") + article.text;
+  }
+  return std::string(plan.words.contents) + ": " + labels;
 }
 
 }  // namespace
 
-std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
+// Which place each page of the edition shows first, as the edition's walk reaches it.
+void FindPlaces(const ReadIssue& issue, TreePlan& plan) {
+  plan.tree = {plan.records,
+               [&issue](uint16_t entry) { return ArticlePageStarts(Entry(issue, entry)).size(); }};
+  for (const places::Place& place : places::FirstPlaces(plan.tree))
+    plan.places.emplace(places::EditionPageOf(plan.tree, place), place);
+}
+
+std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file,
+                                         const EditionAddresses& addresses) {
   const ReadIssue issue = ReadPlayableIssue(file, "");
   TreePlan plan;
   plan.words = EditionWordsFor(issue.words.language);
@@ -322,26 +413,31 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file) {
   const std::vector<uint8_t>& font = FontEntry(issue);
   const std::span<const EntryIndex> cover_pictures = kIntroPictures;
   plan.top = RecordAt(plan.records, menutree::kTopMenuPosition);
+  plan.addresses = addresses;
+  FindPlaces(issue, plan);
   std::vector<EditionFile> files = {{kCoverPage, TextBytes(CoverHtml(plan, cover_pictures))}};
   AddMenus(issue, font, plan, files);
   files.push_back(
-      {kContentsPage, TextBytes(ContentsPageHtml(plan.contents, MenuPage(plan.top), plan.words))});
+      {kContentsPage,
+       TextBytes(ContentsPageHtml(
+           plan.contents, MenuPage(plan.top), plan.words,
+           {{}, {}, {}, {}, ContentsDescription(plan), Canonical(plan, kContentsPage)}))});
   AddArticles(issue, plan, files);
   AddPictures(issue, plan, cover_pictures, files);
   if (plan.farewell) {
-    files.push_back({kFarewellPage, TextBytes(FarewellPageHtml(
-                                        plan.farewell->label, MenuPage(plan.top),
-                                        own_farewell ? std::span(own_farewell->expanded)
-                                                     : std::span<const uint8_t>(kFarewellText),
-                                        plan.words))});
+    files.push_back(
+        {kFarewellPage, TextBytes(FarewellPageHtml(
+                            plan, own_farewell ? std::span(own_farewell->expanded)
+                                               : std::span<const uint8_t>(kFarewellText)))});
   }
   files.push_back({"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue), WebFont(font)))});
   return files;
 }
 
-void WriteHtmlEdition(std::span<const uint8_t> file, const std::filesystem::path& folder) {
+void WriteHtmlEdition(std::span<const uint8_t> file, const std::filesystem::path& folder,
+                      const EditionAddresses& addresses) {
   RefuseUnlessNewFolder(folder);  // before the edition is made
-  const std::vector<EditionFile> files = MakeHtmlEdition(file);
+  const std::vector<EditionFile> files = MakeHtmlEdition(file, addresses);
   std::vector<FolderFile> whole;
   for (const EditionFile& edition_file : files)
     whole.push_back({edition_file.name, edition_file.bytes});

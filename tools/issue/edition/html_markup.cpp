@@ -61,9 +61,14 @@ std::string HtmlPage(const PageParts& page) {
   return "<!DOCTYPE html>\n<html lang=\"" + std::string(page.lang) +
          "\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-         page.title +
-         "</title>\n<link rel=\"stylesheet\" href=\"pelko.css\">\n</head>\n<body class=\"" +
-         page.body_class + "\">\n" + page.body + kLicenceFooter + "</body>\n</html>\n";
+         page.title + "</title>\n" +
+         (page.description.empty()
+              ? ""
+              : "<meta name=\"description\" content=\"" + page.description + "\">\n") +
+         (page.canonical.empty() ? ""
+                                 : "<link rel=\"canonical\" href=\"" + page.canonical + "\">\n") +
+         "<link rel=\"stylesheet\" href=\"pelko.css\">\n</head>\n<body class=\"" + page.body_class +
+         "\">\n" + page.body + kLicenceFooter + "</body>\n</html>\n";
 }
 
 }  // namespace pelko::issue

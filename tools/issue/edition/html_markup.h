@@ -25,10 +25,12 @@ size_t AppendGlyphHtml(std::string& out, std::span<const uint8_t> bytes, size_t 
 std::string IssueTextHtml(std::string_view bytes);
 
 struct PageParts {
-  std::string_view lang;   // the issue's language tag
-  std::string title;       // escaped HTML
-  std::string body_class;  // names the kind of page for the stylesheet
-  std::string body;        // the markup inside <body>
+  std::string_view lang;         // the issue's language tag
+  std::string title;             // escaped HTML
+  std::string body_class;        // names the kind of page for the stylesheet
+  std::string body;              // the markup inside <body>
+  std::string description = {};  // escaped: what a search engine shows of the page
+  std::string canonical = {};    // the page's own address, where the edition's site is known
 };
 
 // A whole UTF-8 page in the issue's language with the edition's stylesheet.
