@@ -58,6 +58,10 @@ class Parser {
       if (!result_.command_tail.empty()) result_.command_tail += ' ';
       result_.command_tail += word;
     }
+    if (result_.watch && (result_.headless || result_.issue)) {
+      throw CommandLineError(
+          "--watch builds its own issue in a window: no --headless, no issue file");
+    }
     if (!result_.headless && (result_.script || shots_given_)) {
       throw CommandLineError("--script and --shots belong to --headless runs");
     }
@@ -78,6 +82,8 @@ class Parser {
       SetIssue(Value());
     } else if (name_ == "--open") {
       result_.open = Value();
+    } else if (name_ == "--watch") {
+      result_.watch = Value();
     } else if (name_ == "--script") {
       result_.script = Value();
     } else if (name_ == "--shots") {
@@ -165,6 +171,10 @@ std::string CommandLineUsage() {
                     Graffiti@2"; "\" before a ">", "@" or "\" of a label), or the items'
                     numbers joined by "." ("2.3.2@2"); `pelko-issue list --places` lists them.
                     The clicks are played at full speed, so menus and "<<" behave as clicked
+  --watch MANIFEST  the author's preview: builds the issue from MANIFEST (with the pelko-issue
+                    beside pelko), plays it in the window, and on every save of a file in the
+                    manifest's folder builds it again and reopens at the place the reader was;
+                    a failed build is told in the title and the screen stays
   --headless        no window; virtual time; input only from --script (after --open's clicks)
   --script FILE     headless input script ('-' = standard input)
   --shots DIR       folder for the files that `shot` and `text` write (default: current folder)

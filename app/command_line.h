@@ -18,6 +18,7 @@ inline constexpr int kUsageExitStatus = 2;
 struct CommandLine {
   std::optional<std::string> issue;  // --issue FILE, or FILE alone
   std::optional<std::string> open;   // --open PATH: the place to start at
+  std::optional<std::string> watch;  // --watch MANIFEST: the author's preview
   bool headless = false;
   std::optional<std::string> script;  // "-" is standard input
   std::string shots_dir = ".";

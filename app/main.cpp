@@ -1,5 +1,7 @@
 // The `pelko` command: runs the magazine on the emulated PC, in a window or headless.
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -7,10 +9,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/console_echo.h"
+#include "app/issue_watch.h"
 #include "app/open_place.h"
 #include "app/own_executable.h"
 #include "emu/headless/headless.h"
@@ -20,6 +24,7 @@
 #include "issue_format/program_mark.h"
 #include "platform/command_arguments.h"
 #include "platform/standard_streams.h"
+#include "platform/temporary_folder.h"
 #include "platform/utf8_path.h"
 #include "shell/shell.h"
 
@@ -121,6 +126,75 @@ int RunHeadless(const app::CommandLine& command_line, emu::Pc& pc, MagazineRunne
                           opening);
 }
 
+// pelko-issue beside the program (installed, or in the Windows zip), else where the build tree
+// keeps it, else on PATH.
+std::filesystem::path IssueTool(const std::string& argv0) {
+  const std::filesystem::path self = app::OwnExecutable(argv0);
+  const std::filesystem::path name = "pelko-issue" + self.extension().string();
+  for (const std::filesystem::path& tool :
+       {self.parent_path() / name, self.parent_path() / ".." / "tools" / "issue" / name}) {
+    if (std::filesystem::exists(tool)) return tool;
+  }
+  return name;
+}
+
+// --watch: the issue built from its manifest, played in the window, and built again and reopened
+// at the reader's place on every save; a failed build is told in the title and on stderr.
+int RunWatch(const app::CommandLine& command_line, const std::string& argv0,
+             MagazineRunner& magazine, const emu::WindowOptions& options) {
+  const std::filesystem::path tool = IssueTool(argv0);
+  app::IssueWatch watch(platform::Utf8Path(*command_line.watch), tool,
+                        platform::NewTemporaryFolder("pelko-watch-"));
+  const app::IssueWatch::Build first = watch.BuildIssue();
+  std::cerr << first.messages;
+  if (!first.issue) return 1;
+  std::string shown = first.issue->string();
+  emu::Opening opening;
+  if (command_line.open) {
+    try {
+      opening = app::OpeningAt(shown, *command_line.open);
+    } catch (const places::PlaceError& error) {
+      std::cerr << "pelko: --open \"" << *command_line.open << "\": " << error.what() << '\n';
+      return app::kUsageExitStatus;
+    }
+  }
+  std::atomic<bool> done{false};
+  std::thread watcher([&] {
+    while (!done) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (!watch.Saved()) continue;
+      const app::IssueWatch::Build build = watch.BuildIssue();
+      if (!build.issue) {
+        std::cerr << build.messages;
+        emu::TellInWindowTitle("the build failed: " +
+                               build.messages.substr(0, build.messages.find('\n')));
+        continue;
+      }
+      std::cerr << "pelko: built again in " << build.took.count() << " ms\n";
+      emu::StartAfreshInWindow(build.issue->string());
+    }
+  });
+  const auto reopen = [&](const std::string& path, const emu::Pc& previous) {
+    std::string place;
+    const emu::Opening opening =
+        app::OpeningLike(shown, previous.mouse().seen_clicks(), path, place);
+    shown = path;
+    if (opening) std::cerr << "pelko: reopening at \"" << place << "\"\n";
+    return opening;
+  };
+  int status = 1;
+  try {
+    status = emu::RunInWindow(
+        options, shown, [&magazine](const std::string& path) { return magazine.MakePc(path); },
+        [&magazine](emu::Pc& pc) { magazine.Run(pc); }, opening, reopen);
+  } catch (const std::exception& error) {  // no display, no renderer
+    std::cerr << "pelko: " << error.what() << '\n';
+  }
+  done = true;
+  watcher.join();
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,7 +219,7 @@ int main(int argc, char** argv) {
   const std::string issue_path =
       command_line.issue ? *command_line.issue : DefaultIssuePath(arguments[0]);
   emu::Opening opening;
-  if (command_line.open) {
+  if (command_line.open && !command_line.watch) {
     try {
       opening = app::OpeningAt(issue_path, *command_line.open);
     } catch (const places::PlaceError& error) {
@@ -159,6 +233,7 @@ int main(int argc, char** argv) {
   const emu::WindowOptions options{command_line.scale,         command_line.fullscreen,
                                    command_line.integer_scale, command_line.describe,
                                    command_line.keyboard,      command_line.reduced_motion};
+  if (command_line.watch) return RunWatch(command_line, arguments[0], magazine, options);
   try {
     return emu::RunInWindow(
         options, issue_path, [&magazine](const std::string& path) { return magazine.MakePc(path); },

@@ -16,6 +16,47 @@ emu::Opening OpeningOf(const std::vector<places::ClickPoint>& clicks) {
   return points;
 }
 
+namespace {
+
+places::PlaceTree TreeOf(const std::string& issue_path) {
+  std::ifstream file(platform::Utf8Path(issue_path), std::ios::binary);
+  return places::ReadPlaceTree(
+      std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+}
+
+// One step shorter: the article's first page, else the menu the place is in.
+places::Place Shorter(places::Place place) {
+  if (place.page > 1) {
+    place.page = 1;
+  } else {
+    place.items.pop_back();
+  }
+  return place;
+}
+
+}  // namespace
+
+emu::Opening OpeningLike(const std::string& old_issue, const std::vector<emu::SeenClick>& clicks,
+                         const std::string& new_issue, std::string& path) {
+  try {
+    const places::PlaceTree old_tree = TreeOf(old_issue), new_tree = TreeOf(new_issue);
+    places::PlaceFollower follower(old_tree);
+    for (const emu::SeenClick& click : clicks)
+      follower.TakeClick((click.buttons & emu::kMouseRight) != 0, click.x, click.y);
+    if (follower.ended()) return std::nullopt;
+    for (places::Place place = follower.place();; place = Shorter(place)) {
+      path = places::LabelPath(old_tree, place);
+      try {
+        return OpeningOf(places::ClicksTo(new_tree, places::FindPlace(new_tree, path)));
+      } catch (const places::PlaceError&) {
+        if (place.items.empty()) throw;
+      }
+    }
+  } catch (const places::PlaceError&) {
+    return std::nullopt;
+  }
+}
+
 emu::Opening OpeningAt(const std::string& issue_path, const std::string& path) {
   std::ifstream file(platform::Utf8Path(issue_path), std::ios::binary);
   std::vector<uint8_t> bytes;

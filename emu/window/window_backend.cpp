@@ -10,6 +10,7 @@
 #include "emu/backend/run.h"
 #include "emu/window/renderer_choice.h"
 #include "emu/window/window_host.h"
+#include "emu/window/window_message.h"
 
 namespace pelko::emu {
 
@@ -35,24 +36,46 @@ class SdlVideo {
 
 int RunInWindow(const WindowOptions& options, const std::string& issue_path, const PcMaker& make_pc,
                 const Program& program, const Opening& opening) {
+  return RunInWindow(options, issue_path, make_pc, program, opening,
+                     [](const std::string&, const Pc&) { return Opening(); });
+}
+
+int RunInWindow(const WindowOptions& options, const std::string& issue_path, const PcMaker& make_pc,
+                const Program& program, const Opening& opening, const OpeningFor& opening_for) {
   const RendererSupport support = ProbeRendererSupport();
   if (support == RendererSupport::kNoDisplay) throw std::runtime_error(kNoDisplayMessage);
   SdlVideo video;
   if (VideoDriverShowsNothing()) throw std::runtime_error(kNoDisplayMessage);
   WindowHost host(options, support == RendererSupport::kHardware);
   std::string path = issue_path;
-  bool first = true;
+  std::unique_ptr<Pc> previous;
   for (;;) {
-    const std::unique_ptr<Pc> pc = make_pc(path);
+    const Opening here = previous ? opening_for(path, *previous) : opening;
+    std::unique_ptr<Pc> pc = make_pc(path);
+    previous.reset();
     host.Attach(*pc);
-    const RunOutcome outcome = RunFrom(*pc, host, program, first ? opening : std::nullopt);
-    first = false;  // a dropped file starts as a reader starts it
+    const RunOutcome outcome = RunFrom(*pc, host, program, here);
     if (!outcome.fresh_start()) {
       host.WriteCaptureIfAsked();
       return outcome.status();
     }
     path = outcome.stop->issue_path;
+    previous = std::move(pc);
   }
+}
+
+void StartAfreshInWindow(const std::string& path) {
+  SDL_Event drop{};
+  drop.type = SDL_DROPFILE;
+  drop.drop.file = SDL_strdup(path.c_str());
+  SDL_PushEvent(&drop);
+  SDL_Event complete{};
+  complete.type = SDL_DROPCOMPLETE;
+  SDL_PushEvent(&complete);
+}
+
+void TellInWindowTitle(const std::string& words) {
+  WindowTitleMessage().Tell(words);
 }
 
 }  // namespace pelko::emu

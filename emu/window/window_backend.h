@@ -33,4 +33,20 @@ using PcMaker = std::function<std::unique_ptr<Pc>(const std::string& issue_path)
 int RunInWindow(const WindowOptions& options, const std::string& issue_path, const PcMaker& make_pc,
                 const Program& program, const Opening& opening = std::nullopt);
 
+// Where a fresh start on issue_path opens, given the PC of the run it replaces.
+using OpeningFor = std::function<Opening(const std::string& issue_path, const Pc& previous)>;
+
+// The same, with every fresh start (a dropped file, or one that StartAfreshInWindow asks for)
+// opening where opening_for says.
+int RunInWindow(const WindowOptions& options, const std::string& issue_path, const PcMaker& make_pc,
+                const Program& program, const Opening& opening, const OpeningFor& opening_for);
+
+// From any thread, while RunInWindow runs: the magazine starts afresh on the issue at path, as
+// for a dropped file.
+void StartAfreshInWindow(const std::string& path);
+
+// From any thread: the window's title tells this ("PELKO: " and the words) until the next
+// fresh start.
+void TellInWindowTitle(const std::string& words);
+
 }  // namespace pelko::emu

@@ -17,6 +17,7 @@
 #include "emu/window/screenshot_picture.h"
 #include "emu/window/surface_presenter.h"
 #include "emu/window/window_capture.h"
+#include "emu/window/window_message.h"
 
 namespace pelko::emu {
 
@@ -248,8 +249,14 @@ bool WindowHost::HandleEvent(const SDL_Event& event, Pc& pc) {
       refresh_pending_ = true;
       return false;
     default:
+      if (event.type == WindowTitleMessage().event_type()) ShowTitleMessage();
       return false;
   }
+}
+
+void WindowHost::ShowTitleMessage() {
+  if (const std::optional<std::string> words = WindowTitleMessage().Take())
+    SDL_SetWindowTitle(window_, ("PELKO: " + *words).c_str());
 }
 
 // Every button change goes to the driver as it comes. While the program waits for the mouse

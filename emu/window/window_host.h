@@ -71,6 +71,7 @@ class WindowHost : public RunHost, private WaitMechanics {
   void HandleWindowEvent(const SDL_WindowEvent& window_event);
   void MovePointer(int window_x, int window_y, Pc& pc);
   void ToggleFullscreen();
+  void ShowTitleMessage();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;  // only on the GPU path
