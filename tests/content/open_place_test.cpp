@@ -15,6 +15,7 @@
 #include "issue_format/issue_places.h"
 #include "issue_format/overlay_layout.h"
 #include "tests/content/demo_issue.h"
+#include "tests/content/tree_records.h"
 #include "tests/support/headless_run.h"
 #include "tools/issue/file/bound_file.h"
 
@@ -79,7 +80,7 @@ class ClickedWalk {
       at.items.push_back(i);
       script_ += ClickOn(item);
       if (item.action == menutree::kActionSubMenu) {
-        Visit(MenuAt(item.argument), at);
+        Visit(MenuAt(menus_, item.argument), at);
         script_ += kRightClick;
       } else if (item.action == menutree::kActionPicture) {
         Shoot(at);
@@ -94,14 +95,6 @@ class ClickedWalk {
       }
       at.items.pop_back();
     }
-  }
-
-  const menutree::MenuRecord& MenuAt(uint16_t position) {
-    for (const menutree::MenuRecord& menu : menus_) {
-      if (menu.position == position) return menu;
-    }
-    ADD_FAILURE() << "no menu at " << position;
-    return menus_.front();
   }
 
   const issue::ReadIssue& issue_;

@@ -11,11 +11,16 @@ const std::vector<menutree::MenuRecord>& TreeMenus() {
 }
 
 const menutree::MenuRecord& TreeMenuAt(uint16_t position) {
-  for (const menutree::MenuRecord& menu : TreeMenus()) {
+  return MenuAt(TreeMenus(), position);
+}
+
+const menutree::MenuRecord& MenuAt(const std::vector<menutree::MenuRecord>& menus,
+                                   uint16_t position) {
+  for (const menutree::MenuRecord& menu : menus) {
     if (menu.position == position) return menu;
   }
   ADD_FAILURE() << "no menu record at position " << position;
-  return TreeMenus().front();
+  return menus.front();
 }
 
 }  // namespace pelko::test

@@ -13,5 +13,8 @@ namespace pelko::test {
 const std::vector<menutree::MenuRecord>& TreeMenus();
 // The record at this position of the block; fails the test if none starts there.
 const menutree::MenuRecord& TreeMenuAt(uint16_t position);
+// The same in any tree's records.
+const menutree::MenuRecord& MenuAt(const std::vector<menutree::MenuRecord>& menus,
+                                   uint16_t position);
 
 }  // namespace pelko::test

@@ -83,7 +83,7 @@ class TreeWalk {
         continue;
       }
       script_ += Choose(item);
-      if (item.action == kActionSubMenu) Visit(MenuAt(item.argument));
+      if (item.action == kActionSubMenu) Visit(MenuAt(menus_, item.argument));
       if (item.action == kActionArticle) {
         article_names_.push_back(Words(item.label));
         ReadArticle(item.argument);
@@ -116,14 +116,6 @@ class TreeWalk {
     pictures_.push_back(entry);
     script_ += Shot("picture" + std::to_string(entry)) +
                (chooser_ == Chooser::kMouse ? Click(320, 100) : "choose Back\n");
-  }
-
-  const menutree::MenuRecord& MenuAt(uint16_t position) {
-    for (const menutree::MenuRecord& menu : menus_) {
-      if (menu.position == position) return menu;
-    }
-    ADD_FAILURE() << "no menu at " << position;
-    return menus_.front();
   }
 
   const issue::ReadIssue& issue_;
