@@ -9,7 +9,8 @@
 // (default /usr/bin/chromium). Exits 77, which CTest counts as skipped, without the browser or
 // `npm ci` in this folder.
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync }
+  from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -40,7 +41,9 @@ const sources = join(work, 'sources');
 const english = join(work, 'english');
 const urlOf = (name) => pathToFileURL(join(edition, name)).href;
 const nameOf = (url) => url.slice(url.lastIndexOf('/') + 1);
-let browser, page;
+let browser, page, axePage;
+// What the pages' Content-Security-Policy refused, as Chromium tells its console.
+const refused = [];
 
 before(async () => {
   const tool = process.env.PELKO_ISSUE_TOOL, issue = process.env.PELKO_DEMO_ISSUE;
@@ -49,6 +52,11 @@ before(async () => {
   execFileSync(tool, ['extract', issue, sources]);
   browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
   page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  page.on('console', (message) => {
+    if (message.text().includes('Content Security Policy')) refused.push(message.text());
+  });
+  // axe-core comes in as a script, which the pages' own policy refuses.
+  axePage = await browser.newPage({ viewport: { width: 1280, height: 800 }, bypassCSP: true });
 });
 
 after(async () => {
@@ -217,9 +225,10 @@ test('each area holds its rectangle\'s edge pixels and nothing beyond them', asy
 
 test('no page has an axe-core violation', async () => {
   for (const name of pages()) {
-    await page.goto(urlOf(name));
-    await page.addScriptTag({ content: axeSource });
-    const { violations } = await page.evaluate(() => axe.run(document, { resultTypes: ['violations'] }));
+    await axePage.goto(urlOf(name));
+    await axePage.addScriptTag({ content: axeSource });
+    const { violations } =
+        await axePage.evaluate(() => axe.run(document, { resultTypes: ['violations'] }));
     assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes[0]?.target}`), [], name);
   }
 });
@@ -360,4 +369,38 @@ test('screens and pictures show at 4:3, crisp', async () => {
                                              getComputedStyle(i).imageRendering]);
     assert.deepEqual(shown, [kScreenWidth, kScreenHeight, 'pixelated'], name);
   }
+});
+
+// With nothing escaped (a test build of the edition), an article's markup reaches its page as
+// markup; the page's policy alone keeps a script element and an onerror attribute from running.
+test('markup that reaches a page unescaped runs nothing', async () => {
+  const hostileSources = join(work, 'hostile-sources'), hostile = join(work, 'hostile');
+  cpSync(sources, hostileSources, { recursive: true });
+  writeFileSync(join(hostileSources, '007-ha-halandzsa-ha-nem.txt'),
+                '|Hostile|\n\n<script>document.title = "ran"</script>\n' +
+                '<img src="missing.png" onerror="document.title = \'ran\'">\n');
+  const issue = join(work, 'hostile.exe');
+  execFileSync(process.env.PELKO_ISSUE_TOOL,
+               ['build', '--quiet', join(hostileSources, 'manifest.toml'), '-o', issue]);
+  execFileSync(process.env.PELKO_UNESCAPED_EDITION, [issue, hostile]);
+  const article = pathToFileURL(join(hostile, 'article-07.html')).href;
+  // Without the policy, both would run: the page's title would be theirs.
+  for (const bypassCSP of [false, true]) {
+    const hostilePage = await browser.newPage({ bypassCSP });
+    const told = [];
+    hostilePage.on('console', (message) => told.push(message.text()));
+    await hostilePage.goto(article);
+    assert.equal(await hostilePage.locator('main script').count(), 1, 'the markup got through');
+    assert.equal(await hostilePage.locator('main img[onerror]').count(), 1);
+    await hostilePage.waitForTimeout(500);
+    assert.equal(await hostilePage.title() === 'ran', bypassCSP);
+    assert.equal(told.some((text) => text.includes('Content Security Policy')), !bypassCSP, told);
+    await hostilePage.close();
+  }
+});
+
+// Last, after every page has been shown: the policy that each carries refused nothing of its own
+// (its stylesheet, its pictures, its font, the labels' colours).
+test('no page needs what its Content-Security-Policy refuses', () => {
+  assert.deepEqual(refused, []);
 });

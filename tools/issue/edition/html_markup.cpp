@@ -1,33 +1,9 @@
-// Escaping, the issue's code page decoded for HTML, and the frame of every page.
+// The issue's code page decoded for HTML, and the frame of every page.
 #include "tools/issue/edition/html_markup.h"
 
 #include "charset/code_pages.h"
 
 namespace pelko::issue {
-
-std::string EscapeHtml(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (const char c : utf8) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 size_t AppendGlyphHtml(std::string& out, std::span<const uint8_t> bytes, size_t at) {
   const charset::CodePage& page = charset::IssueCodePage();
@@ -57,9 +33,20 @@ constexpr const char* kLicenceFooter =
     "<footer class=\"licence\" lang=\"en\">Made with pelko-issue, free under the MIT "
     "licence</footer>\n";
 
+// A second wall behind the escaping, for editions of issues that nobody checked: no script
+// runs at all and nothing comes from elsewhere. The page takes its stylesheet, its pictures and
+// the font that the stylesheet carries as a data: address, and the menu's labels their colour
+// from a style attribute.
+constexpr const char* kContentSecurityPolicy =
+    "default-src 'none'; style-src 'self'; style-src-attr 'unsafe-inline'; img-src 'self'; "
+    "font-src data:; base-uri 'none'; form-action 'none'";
+
 std::string HtmlPage(const PageParts& page) {
   return "<!DOCTYPE html>\n<html lang=\"" + std::string(page.lang) +
-         "\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "\">\n<head>\n<meta charset=\"utf-8\">\n<meta http-equiv=\"Content-Security-Policy\" "
+         "content=\"" +
+         std::string(kContentSecurityPolicy) +
+         "\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
          page.title + "</title>\n" +
          (page.description.empty()
