@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<iconv.h>)
+#if __has_include(<iconv.h>) && !defined(_WIN32)  // glibc's iconv; MinGW has none
 #include <iconv.h>
 #endif
 
@@ -13,7 +13,7 @@
 namespace pelko::charset {
 namespace {
 
-#if __has_include(<iconv.h>)
+#if __has_include(<iconv.h>) && !defined(_WIN32)  // glibc's iconv; MinGW has none
 // The character that iconv decodes one byte of the code page to.
 char32_t IconvChar(int code_page, uint8_t byte) {
   const iconv_t from = iconv_open("UTF-32LE", ("CP" + std::to_string(code_page)).c_str());
