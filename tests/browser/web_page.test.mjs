@@ -789,6 +789,7 @@ test('the web page', async (t) => {
       { issue: '/huge-streamed.exe', says: /huge-streamed\.exe is larger than an issue/ },
       { issue: '/huge-sized.exe', says: /huge-sized\.exe is larger than an issue/ },
       { issue: '/flaky.exe', says: /Cannot fetch .*flaky\.exe: 503/, retried: true },
+      { issue: '/index.html', says: /index\.html is not a PELKO issue\. Open an issue file/ },
     ];
     for (const c of cases) {
       const refused = await newPage();
@@ -803,6 +804,17 @@ test('the web page', async (t) => {
       await refused.context().close();
     }
     assert.ok(seen.hugeSent < kLargerThanAnyIssue, 'the download stopped where it was refused');
+    // A picked file that is no issue is told in the reader's words, and the magazine goes on.
+    const picked = await newPage();
+    await picked.goto(`${origin}/index.html`);
+    await picked.waitForFunction(() => Module.pelkoFirstFrameAt);
+    await picked.setInputFiles('#picker', { name: 'photo.png', mimeType: 'image/png',
+                                            buffer: Buffer.from('\x89PNG\r\n\x1a\n no issue') });
+    await picked.waitForFunction(() => document.getElementById('message').textContent !== '');
+    assert.match(await picked.locator('#message').textContent(),
+                 /^photo\.png is not a PELKO issue\. Open an issue file/);
+    assert.equal(await picked.evaluate(() => Module.pelkoState), 'running');
+    await picked.context().close();
   });
 
   await t.test('on a phone every control is inside the screen and large enough', async () => {

@@ -17,6 +17,8 @@ var PelkoStrings = {
     redirectedAway: 'The issue must come from this site: {address} leads to {final}',
     tooLarge: '{address} is larger than an issue file can be ({limit} bytes)',
     fileFailed: 'Cannot read {name}: {reason}',
+    notAnIssue: '{name} is not a PELKO issue. Open an issue file (pelko-issue build makes ' +
+        'one from its sources), or a program that pelko-issue bind made.',
     screen: "The magazine's screen (in Hungarian)",
     forward: 'Fast-forward',
     forwardTitle: 'Hold to run 8 times as fast (or hold F)',
@@ -84,6 +86,8 @@ var PelkoStrings = {
     redirectedAway: 'A lapszámnak erről az oldalról kell jönnie: {address} ide vezet: {final}',
     tooLarge: '{address} nagyobb, mint amekkora egy lapszám lehet ({limit} bájt)',
     fileFailed: 'Nem olvasható: {name}: {reason}',
+    notAnIssue: '{name} nem PELKO-lapszám. Lapszámfájlt nyisson meg (a pelko-issue build ' +
+        'készíti a forrásaiból), vagy a pelko-issue bind által készített programot.',
     screen: 'A magazin képernyője',
     forward: 'Gyorsítás',
     forwardTitle: 'Nyomva tartva nyolcszoros sebesség (vagy az F nyomva tartva)',

@@ -217,6 +217,16 @@ var Pelko = (function() {
     await running;
   }
 
+  // Whether the bytes may be an issue: a DOS executable, as an issue file is, or a program with a
+  // bound program's mark at its end. Anything else (a web page, an image) is told in the
+  // reader's words; a damaged issue is the program's to judge, with its own message.
+  function mayBeIssue(bytes) {
+    var kExecutableMark = 'MZ', kBoundMark = 'PELKOBND';
+    var marked = function(part, mark) { return String.fromCharCode.apply(null, part) === mark; };
+    return marked(bytes.subarray(0, kExecutableMark.length), kExecutableMark) ||
+           marked(bytes.subarray(Math.max(0, bytes.length - kBoundMark.length)), kBoundMark);
+  }
+
   var places = pelkoPlaces(text, say, function(place) {
     if (lastIssue) run(lastIssue, place);
   });
@@ -272,6 +282,10 @@ var Pelko = (function() {
       fail(refusal.words, startFromAddress);
       return;
     }
+    if (!mayBeIssue(bytes)) {
+      fail(text('notAnIssue', {name: address.href}), null);
+      return;
+    }
     await run({name: address.href, path: address.pathname, bytes: bytes}, places.requested());
   }
 
@@ -283,6 +297,10 @@ var Pelko = (function() {
       bytes = new Uint8Array(await file.arrayBuffer());
     } catch (error) {
       say(text('fileFailed', {name: file.name, reason: error.message}));
+      return;
+    }
+    if (!mayBeIssue(bytes)) {  // the magazine that plays goes on
+      say(text('notAnIssue', {name: file.name}));
       return;
     }
     await programLoaded;
