@@ -270,7 +270,9 @@ async function waitForAnnouncement(page, pattern) {
 
 // axe-core on the page as it stands: nothing above minor.
 async function expectAxeClean(page, where) {
-  await page.addScriptTag({ path: join(kRepository, 'tests/browser/node_modules/axe-core/axe.min.js') });
+  // Evaluated rather than added as a script element, which the page's own policy refuses.
+  await page.evaluate(readFileSync(join(kRepository, 'tests/browser/node_modules/axe-core/axe.min.js'),
+                                   'utf8'));
   const { violations } = await page.evaluate(() => axe.run(document,
                                                            { resultTypes: ['violations'] }));
   const serious = violations.filter((violation) => violation.impact !== 'minor');
@@ -453,10 +455,15 @@ test('the web page', async (t) => {
     rmSync(work, { recursive: true, force: true });
   });
   const errors = [];
+  // What the page's Content-Security-Policy refused, as Chromium tells its console.
+  const policyRefusals = [];
   const newPage = async (options = {}, on = browser) => {
     const context = await on.newContext({ viewport: { width: 1000, height: 800 }, ...options });
     const page = await context.newPage();
     page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => {
+      if (message.text().includes('Content Security Policy')) policyRefusals.push(message.text());
+    });
     return page;
   };
   const page = await newPage({ hasTouch: true });
@@ -581,6 +588,21 @@ test('the web page', async (t) => {
     await page.setInputFiles('#picker', join(kPageDir, 'demo-issue.exe'));
     await expectScreen(page, shots, 'menu-top');
     assert.equal(await page.locator('#again').isVisible(), false);
+  });
+
+  await t.test('the page\'s policy refuses a fetch from another site and a script of its own making',
+               async () => {
+    const probe = await (await browser.newContext()).newPage();
+    await probe.goto(`${origin}/index.html`);
+    const outcome = await probe.evaluate(async (elsewhere) => {
+      const fetched = await fetch(`${elsewhere}/LICENSE`).then(() => 'fetched', () => 'refused');
+      const script = document.createElement('script');
+      script.textContent = 'window.pelkoInjected = true;';
+      document.body.append(script);
+      return { fetched, injected: window.pelkoInjected === true };
+    }, otherOrigin);
+    assert.deepEqual(outcome, { fetched: 'refused', injected: false });
+    await probe.context().close();
   });
 
   await t.test('?issue= plays the English issue with its own menus', async () => {
@@ -785,7 +807,8 @@ test('the web page', async (t) => {
                async () => {
     const cases = [
       { issue: 'http://example.invalid/issue.exe', says: /must come from this site/ },
-      { issue: '/redir.exe', says: /must come from this site: .*redir\.exe leads to/ },
+      // The page's policy refuses the redirect to another site before the page's own check.
+      { issue: '/redir.exe', says: /Cannot fetch .*redir\.exe: Failed to fetch/ },
       { issue: '/huge-streamed.exe', says: /huge-streamed\.exe is larger than an issue/ },
       { issue: '/huge-sized.exe', says: /huge-sized\.exe is larger than an issue/ },
       { issue: '/flaky.exe', says: /Cannot fetch .*flaky\.exe: 503/, retried: true },
@@ -933,4 +956,7 @@ test('the web page', async (t) => {
     t.diagnostic(`the page: ${raw} bytes, ${gzipped} gzipped`);
   });
   assert.deepEqual(errors, []);
+  // The page plays under its own policy: what it refused came from another site (the redirect).
+  assert.deepEqual(policyRefusals.filter((text) => !text.includes(otherOrigin)), []);
+  assert.ok(policyRefusals.length > 0);
 });
