@@ -61,19 +61,17 @@ std::string current_place;  // what pelko_current_place and pelko_edition_page r
 
 extern "C" {
 
-// Runs the issue at issue_path with the DOS command tail; returns the exit status, or
-// emu::kRunStoppedStatus when pelko_stop cut the run short. The page hears of the end
-// (and of the console's text, where a start-up failure is told) before this returns.
-// Reads the tree of the issue at issue_path and finds the place that path names, for the next
-// pelko_run to open at ("" for none: the run starts as a reader starts it). Returns why the
-// place cannot be opened, or "".
-EMSCRIPTEN_KEEPALIVE const char* pelko_find_place(const char* issue_path, const char* path) {
+// Reads the tree of the issue at issue_path and, if open, finds the place that path names for
+// the next pelko_run to open at (else the run starts as a reader starts it; "" is the top
+// menu). Returns why the place cannot be opened, or "".
+EMSCRIPTEN_KEEPALIVE const char* pelko_find_place(const char* issue_path, int open,
+                                                  const char* path) {
   fault.clear();
   opening.reset();
   place_tree.reset();
   try {
     place_tree = places::ReadPlaceTree(FileBytes(issue_path));
-    if (*path != 0)
+    if (open != 0)
       opening = OpeningOf(places::ClicksTo(*place_tree, places::FindPlace(*place_tree, path)));
   } catch (const places::PlaceError& error) {
     fault = error.what();

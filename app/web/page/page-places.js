@@ -49,11 +49,11 @@ function pelkoPlaces(text, say, reopen) {
   // visit is offered when the address names no place.
   function prepare(path, name, place) {
     issueName = name;
-    var fault = Module.ccall('pelko_find_place', 'string', ['string', 'string'],
-                             [path, place || '']);
+    var fault = Module.ccall('pelko_find_place', 'string', ['string', 'number', 'string'],
+                             [path, place === null ? 0 : 1, place || '']);
     if (fault && place) {
       say(text('placeRefused', {place: place, fault: fault}));
-      Module.ccall('pelko_find_place', 'string', ['string', 'string'], [path, '']);
+      Module.ccall('pelko_find_place', 'string', ['string', 'number', 'string'], [path, 0, '']);
       place = null;
     }
     shown = place;
@@ -70,8 +70,9 @@ function pelkoPlaces(text, say, reopen) {
   function followEdition() {
     var page = edition ? Module.UTF8ToString(Module._pelko_edition_page()) : '';
     editionLink.hidden = page === '';
+    if (!page) return;
     var folder = edition.endsWith('/') ? edition : edition + '/';
-    if (page) editionLink.href = new URL(page, new URL(folder, location.href)).href;
+    editionLink.href = new URL(page, new URL(folder, location.href)).href;
   }
 
   function follow() {
