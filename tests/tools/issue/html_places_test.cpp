@@ -3,7 +3,6 @@
 // page and picture links to the live page at the place that shows it.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "issue_format/edition_pages.h"
@@ -34,26 +33,43 @@ std::string PercentDecoded(const std::string& text) {
   return out;
 }
 
+// Each text that stands between `before` and the next `after` in the page, in order. Plain string
+// work rather than std::regex, whose inlined std::function GCC 12 warns of under the sanitizers.
+std::vector<std::string> Between(const std::string& page, const std::string& before,
+                                 const std::string& after) {
+  std::vector<std::string> found;
+  for (size_t at = page.find(before); at != std::string::npos; at = page.find(before, at)) {
+    at += before.size();
+    const size_t end = page.find(after, at);
+    if (end == std::string::npos) break;
+    found.push_back(page.substr(at, end - at));
+  }
+  return found;
+}
+
 TEST(HtmlPlaces, EveryPageIsDescribedAndPlaysItsOwnPlace) {
   const std::vector<uint8_t> demo = ReadIssueBytes(PELKO_BINARY_DIR "/app/demo-issue.exe");
   const places::PlaceTree tree = places::ReadPlaceTree(demo);
-  const std::regex play_link("<p class=\"play\"><a href=\"" + std::string(kPlay) +
-                             "#open=([^\"]*)\">");
+  const std::string play_link = "<p class=\"play\"><a href=\"" + std::string(kPlay) + "#open=";
   size_t menus = 0, article_pages = 0, pictures = 0;
   for (const EditionFile& file : MakeHtmlEdition(demo, {kPlay, kSite})) {
     if (!file.name.ends_with(".html")) continue;
     SCOPED_TRACE(file.name);
     const std::string page = Text(file);
-    EXPECT_TRUE(
-        std::regex_search(page, std::regex("<meta name=\"description\" content=\"[^\"]{3,}\">")));
+    const std::vector<std::string> descriptions =
+        Between(page, "<meta name=\"description\" content=\"", "\">");
+    ASSERT_EQ(descriptions.size(), 1u);
+    EXPECT_GE(descriptions[0].size(), 3u);
+    EXPECT_EQ(descriptions[0].find('"'), std::string::npos);
     EXPECT_NE(page.find("<link rel=\"canonical\" href=\"" + std::string(kSite) + file.name + "\">"),
               std::string::npos);
     size_t page_number = 0;
-    for (auto link = std::sregex_iterator(page.begin(), page.end(), play_link);
-         link != std::sregex_iterator(); ++link) {
-      const places::Place place = places::FindPlace(tree, PercentDecoded((*link)[1]));
+    for (const std::string& link : Between(page, play_link, "\">")) {
+      const places::Place place = places::FindPlace(tree, PercentDecoded(link));
       EXPECT_EQ(places::EditionPageOf(tree, place), file.name);
-      if (file.name.starts_with("article")) EXPECT_EQ(place.page, ++page_number);
+      if (file.name.starts_with("article")) {
+        EXPECT_EQ(place.page, ++page_number);
+      }
       (file.name.starts_with("menu")      ? menus
        : file.name.starts_with("article") ? article_pages
                                           : pictures)++;
