@@ -1,9 +1,10 @@
 // The build runs pelko-issue as a command of its own: the program holds none of the tool's code.
 #include "app/issue_watch.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include "platform/run_command.h"
 
 namespace pelko::app {
 namespace {
@@ -26,7 +27,7 @@ IssueWatch::Build IssueWatch::BuildIssue() {
   const std::filesystem::path said = folder_ / "build-messages.txt";
   const std::string command = Quoted(tool_) + " build " + Quoted(manifest_) + " -o " +
                               Quoted(issue) + " -q 2>" + Quoted(said);
-  const bool built = std::system(command.c_str()) == 0;
+  const bool built = platform::RunCommand(command);
   std::ifstream messages(said);
   Build build{std::nullopt,
               {std::istreambuf_iterator<char>(messages), std::istreambuf_iterator<char>()},
@@ -39,14 +40,15 @@ IssueWatch::Build IssueWatch::BuildIssue() {
   return build;
 }
 
-std::map<std::filesystem::path, std::filesystem::file_time_type> IssueWatch::Stamps() const {
-  std::map<std::filesystem::path, std::filesystem::file_time_type> stamps;
+std::map<std::filesystem::path, IssueWatch::Stamp> IssueWatch::Stamps() const {
+  std::map<std::filesystem::path, Stamp> stamps;
   std::error_code error;
   const std::filesystem::path sources =
       manifest_.parent_path().empty() ? "." : manifest_.parent_path();
   for (auto file = std::filesystem::recursive_directory_iterator(sources, error);
        !error && file != std::filesystem::recursive_directory_iterator(); file.increment(error)) {
-    if (file->is_regular_file(error)) stamps[file->path()] = file->last_write_time(error);
+    if (file->is_regular_file(error))
+      stamps[file->path()] = {file->last_write_time(error), file->file_size(error)};
   }
   return stamps;
 }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace pelko::app {
 
@@ -28,10 +30,13 @@ class IssueWatch {
   bool Saved();
 
  private:
-  std::map<std::filesystem::path, std::filesystem::file_time_type> Stamps() const;
+  // A file's last write time and size: Windows' C runtime gives the time in whole seconds, so a
+  // save within the second of the last is told by its size.
+  using Stamp = std::pair<std::filesystem::file_time_type, uintmax_t>;
+  std::map<std::filesystem::path, Stamp> Stamps() const;
 
   std::filesystem::path manifest_, tool_, folder_;
-  std::map<std::filesystem::path, std::filesystem::file_time_type> stamps_;
+  std::map<std::filesystem::path, Stamp> stamps_;
   int next_ = 0;  // which of the two files the next build writes
 };
 
