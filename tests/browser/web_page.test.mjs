@@ -768,7 +768,17 @@ test('the web page', async (t) => {
     await calm.goto(`${origin}/index.html`);
     await calm.waitForFunction(() => Module.pelkoFirstFrameAt);
     assert.equal(await calm.locator('#skip').isVisible(), true);
+    // The frames shown are counted up to the moment the program first rests at the top menu,
+    // when the page shows its "Link to here": the bar that changes then may resize the canvas,
+    // and the menu is drawn again at its new size.
     const [shown, asked] = await calm.evaluate(() => {
+      const copy = document.getElementById('copy-link');
+      window.framesAtRest = null;
+      new MutationObserver((changes, observer) => {
+        if (copy.hidden) return;
+        window.framesAtRest = Module.pelkoFramesShown;
+        observer.disconnect();
+      }).observe(copy, { attributes: true, attributeFilter: ['hidden'] });
       document.getElementById('skip').click();
       return [Module.pelkoFramesShown, performance.now()];
     });
@@ -777,7 +787,9 @@ test('the web page', async (t) => {
     t.diagnostic(`the top menu ${(reached - asked).toFixed(0)} ms after the skip`);
     assert.ok(reached - asked < 5000, `the top menu took ${reached - asked} ms after the skip`);
     // Nothing of the intro was drawn on the way: the next picture was the menu's.
-    assert.ok(await calm.evaluate(() => Module.pelkoFramesShown) - shown <= 2);
+    await calm.waitForFunction(() => window.framesAtRest !== null);
+    const drawn = await calm.evaluate(() => window.framesAtRest) - shown;
+    assert.ok(drawn <= 2, `${drawn} frames shown between the skip and the top menu`);
     assert.equal(await calm.locator('#skip').isVisible(), false);
     await calm.context().close();
 
