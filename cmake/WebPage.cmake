@@ -99,8 +99,10 @@ add_custom_command(OUTPUT ${service_worker}
 add_custom_target(page_files ALL DEPENDS ${copied} ${service_worker})
 
 # The page in headless Chromium against the native headless shots (npm ci in tests/browser
-# first).
+# first). It opens every place of both issues and walks them by mouse and keyboard: some 260 s
+# on a loaded machine of many cores, so a two-core machine is given twenty minutes before the
+# run counts as hung.
 enable_testing()
 add_test(NAME browser.web_page COMMAND ${PELKO_NODE} ${CMAKE_SOURCE_DIR}/tests/browser/web_page.test.mjs)
-set_tests_properties(browser.web_page PROPERTIES TIMEOUT 600 ENVIRONMENT
+set_tests_properties(browser.web_page PROPERTIES TIMEOUT 1200 ENVIRONMENT
   "PELKO_PAGE_DIR=${PELKO_PAGE_DIR};PELKO_NATIVE_BUILD_DIR=${PELKO_NATIVE_BUILD_DIR}")
