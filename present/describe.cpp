@@ -16,6 +16,7 @@
 #include "issue_format/article_lines.h"
 #include "issue_format/article_pages.h"
 #include "issue_format/built_in_issue.h"
+#include "issue_format/reader_bar.h"
 #include "present/reader.h"
 
 namespace pelko {
@@ -28,10 +29,11 @@ using emu::ScreenDescription;
 constexpr int kDriverWidth = 640;  // the mouse driver's x runs 0-639 in every mode
 constexpr uint8_t kConsoleEnd = '$';
 
-// The click band's buttons in the driver's x, as the reader's click loop tells them apart.
-constexpr int kPageBackRight = 65;
-constexpr int kPageForwardRight = 139;
-constexpr int kExitLeft = 572;
+// The click band's buttons in the driver's whole x, from the reader's limits on x with its
+// lowest bit cleared: each limit's odd neighbour still counts as it.
+constexpr int kPageBackRight = kLastPageBackX | 1;
+constexpr int kPageForwardRight = kLastPageForwardX | 1;
+constexpr int kExitLeft = (kLastTitlePanelX | 1) + 1;
 
 // Issue text as UTF-8, without the blanks around it.
 std::string Words(std::string_view bytes) {
