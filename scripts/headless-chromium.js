@@ -32,4 +32,4 @@ function headlessChromium() {
   }
 }
 
-module.exports = { headlessChromium, kRepository };
+module.exports = { findOnPath, headlessChromium, kRepository };

@@ -7,10 +7,11 @@
 // the builds, relative to the repository.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync,
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync,
          writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { delimiter, extname, join, resolve } from 'node:path';
+import { extname, join, resolve } from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -18,6 +19,8 @@ import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 import { startPageServer } from '../../scripts/page-server.mjs';
+
+const { findOnPath } = createRequire(import.meta.url)('../../scripts/headless-chromium.js');
 
 const kRepository = fileURLToPath(new URL('../..', import.meta.url));
 const kPageDir = resolve(kRepository, process.env.PELKO_PAGE_DIR || 'build/web/page');
@@ -69,20 +72,6 @@ function nativeScript() {
                `shot ${step.shot}`);
   }
   return lines.join('\n') + '\n';
-}
-
-function findOnPath(names) {
-  for (const folder of (process.env.PATH || '').split(delimiter)) {
-    for (const name of names) {
-      try {
-        accessSync(join(folder, name), constants.X_OK);
-        return join(folder, name);
-      } catch {
-        // not here
-      }
-    }
-  }
-  throw new Error(`none of ${names.join(', ')} is on PATH`);
 }
 
 function runNative(shotsDir, issue, script, options = []) {
@@ -447,6 +436,7 @@ test('the web page', async (t) => {
                                        testAnswers(kPageDir, otherOrigin, seen));
   const origin = `http://127.0.0.1:${server.address().port}`;
   const executablePath = findOnPath(['chromium', 'chromium-browser']);
+  if (!executablePath) throw new Error('none of chromium, chromium-browser is on PATH');
   const browser = await chromium.launch({ executablePath });
   t.after(async () => {
     await browser.close();
