@@ -16,11 +16,4 @@ std::filesystem::path ProgramFileName(const std::string& name);
 // Windows (whose name, with ProgramFileName, says it is a program).
 bool IsProgramFile(const std::filesystem::path& path);
 
-// What separates the folders of PATH.
-#ifdef _WIN32
-inline constexpr char kSearchPathSeparator = ';';
-#else
-inline constexpr char kSearchPathSeparator = ':';
-#endif
-
 }  // namespace pelko::platform

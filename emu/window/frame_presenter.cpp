@@ -51,7 +51,8 @@ void FramePresenter::Present(const Frame& frame, bool changed, bool /*exposed*/)
   SDL_RenderPresent(renderer_);
 }
 
-bool FramePresenter::WriteCapture(const Frame& frame, const std::string& path, std::string& error) {
+bool FramePresenter::WriteCapture(const Frame& frame, const std::filesystem::path& path,
+                                  std::string& error) {
   if (source_ == nullptr && !frame.pixels.empty()) Upload(frame);
   Draw();
   return WriteRendererCapture(renderer_, path, error);

@@ -20,7 +20,8 @@ class FramePresenter : public WindowPresenter {
   FramePresenter& operator=(const FramePresenter&) = delete;
 
   void Present(const Frame& frame, bool changed, bool exposed) override;
-  bool WriteCapture(const Frame& frame, const std::string& path, std::string& error) override;
+  bool WriteCapture(const Frame& frame, const std::filesystem::path& path,
+                    std::string& error) override;
   // Target textures are lost when the renderer resets them; the next Draw rebuilds.
   void OutputSize(int& width, int& height) const override {
     SDL_GetRendererOutputSize(renderer_, &width, &height);

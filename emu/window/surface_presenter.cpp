@@ -98,7 +98,7 @@ RowSpan SurfacePresenter::Draw(const Frame& frame, SDL_Surface* surface, bool fr
   return rows;
 }
 
-bool SurfacePresenter::WriteCapture(const Frame& frame, const std::string& path,
+bool SurfacePresenter::WriteCapture(const Frame& frame, const std::filesystem::path& path,
                                     std::string& error) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) {

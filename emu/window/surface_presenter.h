@@ -18,7 +18,8 @@ class SurfacePresenter : public WindowPresenter {
   explicit SurfacePresenter(SDL_Window* window, PictureFit fit = PictureFit::kLargest);
 
   void Present(const Frame& frame, bool changed, bool exposed) override;
-  bool WriteCapture(const Frame& frame, const std::string& path, std::string& error) override;
+  bool WriteCapture(const Frame& frame, const std::filesystem::path& path,
+                    std::string& error) override;
   void OutputSize(int& width, int& height) const override;
 
   // Scales frame into surface (the window's, or any other), black around the picture area.

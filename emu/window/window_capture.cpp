@@ -3,6 +3,7 @@
 
 #include "emu/frame.h"
 #include "emu/png/frame_png.h"
+#include "platform/utf8_path.h"
 
 namespace pelko::emu {
 
@@ -11,9 +12,9 @@ namespace {
 // RGB888 is a 32-bit 0x00RRGGBB pixel, as a frame keeps them.
 constexpr int kFramePitch = static_cast<int>(sizeof(uint32_t));
 
-bool WriteFrame(const std::string& path, const Frame& frame, std::string& error) {
+bool WriteFrame(const std::filesystem::path& path, const Frame& frame, std::string& error) {
   if (!WritePng(path, frame)) {
-    error = "cannot write " + path;
+    error = "cannot write " + platform::Utf8Text(path);
     return false;
   }
   return true;
@@ -21,7 +22,8 @@ bool WriteFrame(const std::string& path, const Frame& frame, std::string& error)
 
 }  // namespace
 
-bool WriteRendererCapture(SDL_Renderer* renderer, const std::string& path, std::string& error) {
+bool WriteRendererCapture(SDL_Renderer* renderer, const std::filesystem::path& path,
+                          std::string& error) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -35,7 +37,8 @@ bool WriteRendererCapture(SDL_Renderer* renderer, const std::string& path, std::
   return WriteFrame(path, frame, error);
 }
 
-bool WriteSurfaceCapture(SDL_Surface* surface, const std::string& path, std::string& error) {
+bool WriteSurfaceCapture(SDL_Surface* surface, const std::filesystem::path& path,
+                         std::string& error) {
   Frame frame;
   frame.Resize(surface->w, surface->h);
   if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 
 namespace pelko::emu {
@@ -13,8 +14,10 @@ inline constexpr const char* kCaptureVariable = "PELKO_WINDOW_CAPTURE";
 
 // Reads the renderer's current output (drawn, not yet presented) and writes it as an
 // 8-bit RGB PNG. Returns false with a message on failure.
-bool WriteRendererCapture(SDL_Renderer* renderer, const std::string& path, std::string& error);
+bool WriteRendererCapture(SDL_Renderer* renderer, const std::filesystem::path& path,
+                          std::string& error);
 // The same for a surface's pixels.
-bool WriteSurfaceCapture(SDL_Surface* surface, const std::string& path, std::string& error);
+bool WriteSurfaceCapture(SDL_Surface* surface, const std::filesystem::path& path,
+                         std::string& error);
 
 }  // namespace pelko::emu

@@ -18,6 +18,7 @@
 #include "emu/window/surface_presenter.h"
 #include "emu/window/window_capture.h"
 #include "emu/window/window_message.h"
+#include "platform/environment.h"
 
 namespace pelko::emu {
 
@@ -417,8 +418,8 @@ void WindowHost::ToggleFullscreen() {
 }
 
 void WindowHost::WriteCaptureIfAsked() {
-  const char* path = std::getenv(kCaptureVariable);
-  if (path == nullptr || *path == '\0') return;
+  const std::filesystem::path path = platform::EnvironmentPath(kCaptureVariable);
+  if (path.empty()) return;
   std::string error;
   if (!presenter_->WriteCapture(frame_, path, error)) std::fprintf(stderr, "%s\n", error.c_str());
 }

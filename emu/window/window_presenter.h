@@ -2,6 +2,7 @@
 // with a GPU's renderer. Both letterbox the picture at 4:3 with black bars.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "emu/frame.h"
@@ -17,7 +18,8 @@ class WindowPresenter {
   virtual void Present(const Frame& frame, bool changed, bool exposed) = 0;
   // Draws frame as Present would, without showing it, and writes that picture of the whole
   // window as an 8-bit RGB PNG. False with a message on failure.
-  virtual bool WriteCapture(const Frame& frame, const std::string& path, std::string& error) = 0;
+  virtual bool WriteCapture(const Frame& frame, const std::filesystem::path& path,
+                            std::string& error) = 0;
   // The size of the picture in the window in pixels, which differs from the window's own
   // size on high-density displays.
   virtual void OutputSize(int& width, int& height) const = 0;

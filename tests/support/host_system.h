@@ -15,6 +15,7 @@ inline constexpr bool kWindows = true;
 inline constexpr bool kWindows = false;
 #endif
 
+// The value is UTF-8, as the programs read it.
 void SetVariable(const std::string& name, const std::string& value);
 void UnsetVariable(const std::string& name);
 

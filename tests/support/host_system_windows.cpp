@@ -1,18 +1,31 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "tests/support/host_system.h"
 
 namespace pelko::test {
 
+namespace {
+
+std::wstring Wide(const std::string& utf8) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+  std::wstring wide(length, L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), length);
+  return wide;
+}
+
+}  // namespace
+
+// Set in wide letters, as the programs read them, from UTF-8.
 void SetVariable(const std::string& name, const std::string& value) {
-  _putenv_s(name.c_str(), value.c_str());
+  _wputenv_s(Wide(name).c_str(), Wide(value).c_str());
 }
 
 // An empty value removes the variable.
 void UnsetVariable(const std::string& name) {
-  _putenv_s(name.c_str(), "");
+  _wputenv_s(Wide(name).c_str(), L"");
 }
 
 std::optional<std::string> EndlessFile() {

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <sstream>
 
 #include "issue_format/bound_trailer.h"
 #include "issue_format/file_kind.h"
+#include "platform/environment.h"
 #include "platform/running_program.h"
+#include "platform/utf8_path.h"
 #include "tools/issue/file/issue_checks.h"
 #include "tools/issue/file/issue_file.h"
 #include "tools/issue/file/native_program.h"
@@ -105,14 +105,10 @@ std::filesystem::path FindProgram() {
   for (const std::filesystem::path& beside : {tools / pelko, tools / ".." / ".." / "app" / pelko}) {
     if (platform::IsProgramFile(beside)) return beside.lexically_normal();
   }
-  const char* path = std::getenv("PATH");
-  std::istringstream folders(path ? path : "");
-  for (std::string folder; std::getline(folders, folder, platform::kSearchPathSeparator);) {
-    if (!folder.empty() && platform::IsProgramFile(std::filesystem::path(folder) / pelko)) {
-      return std::filesystem::path(folder) / pelko;
-    }
+  for (const std::filesystem::path& folder : platform::SearchPathFolders()) {
+    if (platform::IsProgramFile(folder / pelko)) return folder / pelko;
   }
-  throw IssueError("no pelko to bind: none beside pelko-issue in " + tools.string() +
+  throw IssueError("no pelko to bind: none beside pelko-issue in " + platform::Utf8Text(tools) +
                    " nor on PATH; name one with --program FILE");
 }
 
