@@ -676,6 +676,26 @@ test('the web page', async (t) => {
     await opened.context().close();
   });
 
+  await t.test('Back and Forward open the places the reader clicked to, each an entry',
+               async () => {
+    const walked = await newPage();
+    await walked.goto(openAddress('demo-issue.exe', ''));
+    await expectScreen(walked, shots, 'menu-top');
+    await walked.locator('#copy-link').waitFor({ state: 'visible' });
+    const entries = await walked.evaluate(() => history.length);
+    await walk(walked, null, shots, kMouseWalk.slice(0, 2));
+    await walked.waitForFunction((entries) => history.length === entries + 2, entries);
+    const travels = [['back', 'menu-humour'], ['back', 'menu-top'], ['forward', 'menu-humour'],
+                     ['forward', 'reader-page']];
+    for (const [way, shot] of travels) {
+      await walked.evaluate((way) => history[way](), way);
+      await expectScreen(walked, shots, shot);
+    }
+    // The places opened again by Back and Forward, and the opening's own, made no entry.
+    assert.equal(await walked.evaluate(() => history.length), entries + 2);
+    await walked.context().close();
+  });
+
   await t.test('#open= of a place the issue lacks says why and starts at the top', async () => {
     const opened = await newPage();
     await opened.goto(openAddress('demo-issue.exe', 'A humor rovat > Nincs ilyen'));

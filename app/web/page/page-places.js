@@ -1,7 +1,8 @@
 // Places of the magazine in the page: the place its address asks for (#open=PATH, the path of
 // labels or numbers percent-encoded, as `pelko --open` takes it), a link to the place the reader
-// is at, the address kept at that place as the reader moves, and the offer to resume where the
-// reader was on the last visit of the issue. A frame's own address works the same way. Where the
+// is at, a history entry for each place the reader clicks to (which Back and Forward open again),
+// and the offer to resume where the reader was on the last visit of the issue. A frame's own
+// address works the same way. Where the
 // address says where the issue's web edition is (?edition=URL of its folder), a link leads to
 // the edition's page of the place.
 'use strict';
@@ -17,6 +18,7 @@ function pelkoPlaces(text, say, reopen) {
   var edition = new URLSearchParams(location.search).get('edition');
   var issueName = null;
   var shown = null;  // the place the address names
+  var opened = false;  // the run has rested at the place it was opened at
   var resumeAt = null;
 
   function requested() {
@@ -57,6 +59,7 @@ function pelkoPlaces(text, say, reopen) {
       place = null;
     }
     shown = place;
+    opened = false;
     resumeAt = place === null ? saved(name) : null;
     resume.hidden = !resumeAt;
     if (resumeAt) resume.textContent = text('resume', {place: resumeAt});
@@ -75,14 +78,33 @@ function pelkoPlaces(text, say, reopen) {
     editionLink.href = new URL(page, new URL(folder, location.href)).href;
   }
 
+  // The place a run was opened at names the address's own entry (it may have been spelt by
+  // numbers, or not at all); each place the reader clicks to after it is an entry of its own.
   function follow() {
     var here = current();
     copy.hidden = here === null;
     followEdition();
-    if (here === null || here === shown) return;
+    if (here === null) return;
+    var clicked = opened;
+    opened = true;
+    if (here === shown) return;
     shown = here;
-    history.replaceState(history.state, '', linkTo(here));
+    if (clicked) {
+      history.pushState(null, '', linkTo(here));
+    } else {
+      history.replaceState(history.state, '', linkTo(here));
+    }
     save(issueName, here);
+  }
+
+  // Back or Forward to an entry, a new address typed, or a frame's address set by its site: the
+  // magazine opens there. Back and Forward between two places tell of both a popped state and
+  // a changed hash; the place is opened once.
+  function openAddressed() {
+    var place = requested();
+    if (place === null || place === shown) return;
+    shown = place;
+    reopen(place);
   }
 
   async function copyLink() {
@@ -102,11 +124,8 @@ function pelkoPlaces(text, say, reopen) {
     resume.hidden = true;
     if (resumeAt) reopen(resumeAt);
   });
-  // A new address typed, or a frame's address set by its site: the magazine opens there.
-  window.addEventListener('hashchange', function() {
-    var place = requested();
-    if (place !== null && place !== shown) reopen(place);
-  });
+  window.addEventListener('popstate', openAddressed);
+  window.addEventListener('hashchange', openAddressed);
   // Called while the program rests, waiting for input: the place on the screen then is one
   // the reader has reached. The export is called straight, as ccall would wait for the run.
   return {requested: requested, prepare: prepare, follow: follow};
