@@ -54,7 +54,7 @@ target_link_options(pelko_page PRIVATE
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
-  "-sEXPORTED_FUNCTIONS=['_pelko_run','_pelko_stop','_pelko_set_output_size','_pelko_set_whole_multiple','_pelko_set_fast_forward','_pelko_frame_count','_pelko_largest_file_size','_pelko_choose','_pelko_back','_pelko_skip_intro','_pelko_find_place','_pelko_current_place','_pelko_edition_page']"
+  "-sEXPORTED_FUNCTIONS=['_pelko_run','_pelko_stop','_pelko_set_output_size','_pelko_set_whole_multiple','_pelko_set_fast_forward','_pelko_frame_count','_pelko_largest_file_size','_pelko_choose','_pelko_back','_pelko_skip_intro','_pelko_find_place','_pelko_current_place','_pelko_edition_page','_pelko_issue_language']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString']")
 
 # The page's own files, its icons and the example issues (?issue=english-issue.exe), fetched

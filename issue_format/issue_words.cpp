@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "issue_format/issue_entries.h"
+
 namespace pelko {
 namespace {
 
@@ -53,6 +55,14 @@ std::optional<IssueWords> ReadIssueWords(std::span<const uint8_t> entry) {
     return std::nullopt;
   }
   return IssueWords{{tag_start, tag_end}, {tag_end + 1, banner_end}};
+}
+
+std::string IssueLanguage(std::span<const uint8_t> file) {
+  const IssueEntries entries(file);
+  const IssueEntries::Entry entry = entries.Expanded(kIssueWordsSlot);
+  const std::optional<IssueWords> words =
+      entry.damage.empty() ? ReadIssueWords(entry.bytes) : std::nullopt;
+  return words ? words->language : kDefaultLanguage;
 }
 
 }  // namespace pelko

@@ -34,4 +34,9 @@ std::vector<uint8_t> PackIssueWords(const IssueWords& words);
 // hyphens, a banner with no NUL and no "$" (which ends a DOS string), nothing behind.
 std::optional<IssueWords> ReadIssueWords(std::span<const uint8_t> entry);
 
+// The language of the issue in file (an issue file, or a program carrying one): its words
+// entry's, read as the program reads the banner, else Hungarian, as every issue was; Hungarian
+// too for a file that holds no issue, which the program then refuses with its own message.
+std::string IssueLanguage(std::span<const uint8_t> file);
+
 }  // namespace pelko

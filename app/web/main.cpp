@@ -1,7 +1,8 @@
 // The magazine in a web page: the page writes the issue file into the program's file system
 // and calls pelko_run; it calls pelko_stop to start afresh on another file, and tells the
 // program of its canvas's size and of the fast-forward control. It may ask for a place to open
-// at (pelko_find_place) and asks where the reader is (pelko_current_place).
+// at (pelko_find_place), asks where the reader is (pelko_current_place) and what language the
+// issue is written in (pelko_issue_language).
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "issue_format/bound_trailer.h"
 #include "issue_format/edition_pages.h"
 #include "issue_format/issue_places.h"
+#include "issue_format/issue_words.h"
 #include "shell/shell.h"
 
 namespace {
@@ -56,6 +58,7 @@ emu::Opening OpeningOf(const std::vector<places::ClickPoint>& clicks) {
 
 std::string fault;          // what pelko_find_place returns
 std::string current_place;  // what pelko_current_place and pelko_edition_page return
+std::string language;       // what pelko_issue_language returns
 
 }  // namespace
 
@@ -132,6 +135,12 @@ EMSCRIPTEN_KEEPALIVE const char* pelko_edition_page() {
   const places::PlaceFollower* followed = Followed();
   current_place = followed ? places::EditionPageOf(*place_tree, followed->place()) : "";
   return current_place.c_str();
+}
+
+// The BCP 47 tag of the language of the issue at issue_path.
+EMSCRIPTEN_KEEPALIVE const char* pelko_issue_language(const char* issue_path) {
+  language = IssueLanguage(FileBytes(issue_path));
+  return language.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void pelko_stop() {

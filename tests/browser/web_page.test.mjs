@@ -606,6 +606,36 @@ test('the web page', async (t) => {
     await english.context().close();
   });
 
+  await t.test('the screen speaks the issue\'s language, and so does the page unless the ' +
+               'browser\'s first language is one it has', async () => {
+    const opens = { en: 'Open an issue file…', hu: 'Lapszám megnyitása…' };
+    const cases = [
+      { locale: 'de-DE', issue: 'english-issue.exe', page: 'en', screen: 'en',
+        label: 'The magazine\'s screen' },
+      { locale: 'de-DE', issue: 'demo-issue.exe', page: 'hu', screen: 'hu',
+        label: 'A magazin képernyője' },
+      { locale: 'hu-HU', issue: 'english-issue.exe', page: 'hu', screen: 'en',
+        label: 'A magazin képernyője (angol nyelvű)' },
+      { locale: 'en-GB', issue: 'demo-issue.exe', page: 'en', screen: 'hu',
+        label: 'The magazine\'s screen (in Hungarian)' },
+    ];
+    for (const c of cases) {
+      const spoken = await newPage({ locale: c.locale });
+      await spoken.goto(`${origin}/index.html?issue=${c.issue}&tail=/A`);
+      await spoken.waitForFunction(() => Module.pelkoFirstFrameAt);
+      const heard = await spoken.evaluate(() => ({
+        page: document.documentElement.lang,
+        screen: Module.canvas.lang,
+        text: document.getElementById('page-text').lang,
+        label: Module.canvas.getAttribute('aria-label'),
+        open: document.getElementById('open').textContent,
+      }));
+      assert.deepEqual(heard, { page: c.page, screen: c.screen, text: c.screen, label: c.label,
+                                open: opens[c.page] }, `${c.issue} in ${c.locale}`);
+      await spoken.context().close();
+    }
+  });
+
   // Each place's native screen is the one `--open` shows headless, which the native tests
   // hold to the screen reached by clicking.
   const placesOf = (issue) => {

@@ -39,14 +39,19 @@ TEST(IssueWords, ReadBackAsPackedAndNothingElseReadsAsThem) {
   EXPECT_EQ(LanguageWithWords("pl"), std::nullopt);
 }
 
-// The program's greeting from an issue whose slot 509 holds these bytes (none: slot 509 unused).
-std::string Greeting(const std::optional<Bytes>& slot_509) {
+// An issue whose slot 509 holds these bytes (none: slot 509 unused).
+Bytes IssueWithSlot509(const std::optional<Bytes>& slot_509) {
   issue::SlotEntries entries;
   const std::vector<Bytes> test_entries = test::MakeTestEntries();
   for (size_t i = 0; i < test_entries.size(); ++i) entries[static_cast<int>(i)] = test_entries[i];
   if (slot_509) entries[kIssueWordsSlot] = *slot_509;
+  return issue::BuildIssueInSlots(entries);
+}
+
+// The program's greeting from an issue whose slot 509 holds these bytes.
+std::string Greeting(const std::optional<Bytes>& slot_509) {
   emu::PcConfig config;
-  config.own_path = test::WriteTempFile(issue::BuildIssueInSlots(entries)).string();
+  config.own_path = test::WriteTempFile(IssueWithSlot509(slot_509)).string();
   test::TestPc bench(config);
   const std::vector<uint8_t> banner = IssueBanner(bench.m);
   return {banner.begin(), banner.end()};
@@ -57,6 +62,14 @@ TEST(IssueWords, TheProgramGreetsWithTheIssuesBannerOrItsOwn) {
   EXPECT_EQ(Greeting(PackIssueWords({"en", ""})), "");  // English words, the program's banner
   EXPECT_EQ(Greeting(Of("an article in slot 509")), "");
   EXPECT_EQ(Greeting(std::nullopt), "");
+}
+
+// The language that the page reads from the issue file.
+TEST(IssueWords, AnIssuesLanguageIsItsWordsEntrysElseHungarian) {
+  EXPECT_EQ(IssueLanguage(IssueWithSlot509(PackIssueWords({"en-GB", ""}))), "en-GB");
+  EXPECT_EQ(IssueLanguage(IssueWithSlot509(Of("an article in slot 509"))), "hu");
+  EXPECT_EQ(IssueLanguage(IssueWithSlot509(std::nullopt)), "hu");
+  EXPECT_EQ(IssueLanguage(Of("MZ and no issue")), "hu");
 }
 
 }  // namespace

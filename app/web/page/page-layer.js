@@ -71,6 +71,7 @@ function pelkoLayer(canvas, text) {
       var words = document.createElement('span');
       words.className = 'unseen';
       words.textContent = label(choice, description.kind);
+      if (choice.role === 'item') words.lang = canvas.lang;  // the issue's own label
       button.appendChild(words);
       button.dataset.index = index;
       button.dataset.role = choice.role;

@@ -1,5 +1,5 @@
-// The page's own words in English and Hungarian; the browser's language picks one. The
-// magazine's screen is Hungarian whatever the page speaks. {name} marks what is filled in.
+// The page's own words in English and Hungarian, picked by the reader's browser and the issue's
+// language (pelkoPageStrings). {name} marks what is filled in.
 'use strict';
 
 var PelkoStrings = {
@@ -19,7 +19,8 @@ var PelkoStrings = {
     fileFailed: 'Cannot read {name}: {reason}',
     notAnIssue: '{name} is not a PELKO issue. Open an issue file (pelko-issue build makes ' +
         'one from its sources), or a program that pelko-issue bind made.',
-    screen: "The magazine's screen (in Hungarian)",
+    screen: "The magazine's screen",
+    screenIn: "The magazine's screen (in {language})",
     forward: 'Fast-forward',
     forwardTitle: 'Hold to run 8 times as fast (or hold F)',
     heading: 'PELKO, a disk magazine of 1995',
@@ -89,6 +90,7 @@ var PelkoStrings = {
     notAnIssue: '{name} nem PELKO-lapszám. Lapszámfájlt nyisson meg (a pelko-issue build ' +
         'készíti a forrásaiból), vagy a pelko-issue bind által készített programot.',
     screen: 'A magazin képernyője',
+    screenIn: 'A magazin képernyője ({language} nyelvű)',
     forward: 'Gyorsítás',
     forwardTitle: 'Nyomva tartva nyolcszoros sebesség (vagy az F nyomva tartva)',
     heading: 'PELKO, egy 1995-ös lemezes magazin',
@@ -144,13 +146,16 @@ var PelkoStrings = {
   },
 };
 
-// The table of the browser's first language that has one, else English.
-function pelkoPageStrings() {
+// The words to speak for an issue in issueLanguage (a BCP 47 tag; null while no issue is known).
+// The reader's browser asks for its first language: where the page has words for it, they win.
+// Else the page speaks the issue's language, as the screen does, where it has words for it; else
+// the first of the browser's other languages that it has words for, else English.
+function pelkoPageStrings(issueLanguage) {
   var languages = navigator.languages && navigator.languages.length ? navigator.languages
                                                                      : [navigator.language];
-  for (var i = 0; i < languages.length; ++i) {
-    var code = String(languages[i] || '').slice(0, 2).toLowerCase();
-    if (PelkoStrings[code]) return {code: code, text: PelkoStrings[code]};
-  }
-  return {code: 'en', text: PelkoStrings.en};
+  var primary = function(tag) { return String(tag || '').split('-')[0].toLowerCase(); };
+  var asked = [languages[0], issueLanguage].concat(Array.prototype.slice.call(languages, 1));
+  var known = function(code) { return Object.prototype.hasOwnProperty.call(PelkoStrings, code); };
+  var code = asked.map(primary).find(known) || 'en';
+  return {code: code, text: PelkoStrings[code]};
 }

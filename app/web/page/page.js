@@ -7,7 +7,7 @@
 // run ends, goes fullscreen and works offline once visited.
 'use strict';
 
-var kPage = pelkoPageStrings();
+var pageWords = pelkoPageStrings(null);  // until the issue's language is known
 
 var Module = {
   canvas: document.getElementById('screen'),
@@ -54,13 +54,35 @@ var Pelko = (function() {
   var introPlaying = false;  // from a run's start to its first menu
 
   function text(key, values) {
-    return kPage.text[key].replace(/\{(\w+)\}/g, function(all, name) {
+    return pageWords.text[key].replace(/\{(\w+)\}/g, function(all, name) {
       return values && name in values ? values[name] : all;
     });
   }
 
+  // The language's name in the page's words ("Hungarian"), or its tag where the browser has none.
+  function languageName(tag) {
+    try {
+      return new Intl.DisplayNames([pageWords.code], {type: 'language'}).of(tag) || tag;
+    } catch (error) {
+      return tag;
+    }
+  }
+
+  // The issue's language (a BCP 47 tag) is its screen's and its words', and the page's own
+  // unless the reader's browser asks for another (page-strings.js).
+  function speak(language) {
+    pageWords = pelkoPageStrings(language);
+    canvas.lang = language;
+    document.getElementById('page-text').lang = language;
+    localize();
+  }
+
   function localize() {
-    document.documentElement.lang = kPage.code;
+    document.documentElement.lang = pageWords.code;
+    var sameLanguage = canvas.lang.split('-')[0].toLowerCase() === pageWords.code;
+    canvas.setAttribute('aria-label', sameLanguage ? text('screen') : text('screenIn', {
+      language: languageName(canvas.lang),
+    }));
     document.querySelectorAll('[data-text]').forEach(function(element) {
       element.textContent = text(element.dataset.text);
     });
@@ -247,6 +269,7 @@ var Pelko = (function() {
     });
     var path = kIssueFolder + '/' + fileName(issue.path);
     FS.writeFile(path, issue.bytes);
+    speak(Module.ccall('pelko_issue_language', 'string', ['string'], [path]));
     places.prepare(path, issue.name, place === undefined ? null : place);
     running = Module.ccall('pelko_run', 'number', ['string', 'string'], [path, tail],
                            {async: true});
