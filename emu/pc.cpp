@@ -38,9 +38,6 @@ void Pc::SetHost(Host* host) {
   host_ = host;
 }
 
-Vga& Pc::vga() {
-  return vga_;
-}
 MouseDriver& Pc::mouse() {
   return mouse_;
 }
@@ -57,14 +54,8 @@ const MouseDriver& Pc::mouse() const {
   return mouse_;
 }
 
-void Pc::Out(uint16_t port, uint8_t value) {
-  polling_status_ = false;
-  if (port == kKeyboardCommand) {
-    keyboard_.WriteCommand(value);
-  } else if (port >= vga_port::kFirst && port <= vga_port::kLast &&
-             port != vga_port::kInputStatus) {
-    vga_.Out(port, value);
-  }
+void Pc::OutToOtherDevice(uint16_t port, uint8_t value) {
+  if (port == kKeyboardCommand) keyboard_.WriteCommand(value);
 }
 
 uint8_t Pc::In(uint16_t port) {

@@ -13,6 +13,7 @@
 #include "emu/pc_config.h"
 #include "emu/screen_description.h"
 #include "emu/vga.h"
+#include "vga/ports.h"
 
 namespace pelko::emu {
 
@@ -35,7 +36,8 @@ class Pc {
   // The program's IN and OUT instructions: 3C0h-3DFh reach the VGA, 64h the keyboard
   // controller. Reading 3DAh reports the retrace (bit 3); a read that would answer what
   // the read before it answered lets the host run first (no retrace begun yet) or ends
-  // the retrace in progress.
+  // the retrace in progress. Out is inline (below): the program's port writes are its most
+  // frequent operation.
   void Out(uint16_t port, uint8_t value);
   uint8_t In(uint16_t port);
 
@@ -82,6 +84,7 @@ class Pc {
   bool TextCursorLit() const;
   uint8_t ReadInputStatus();
   bool LetHostRunForMouse();
+  void OutToOtherDevice(uint16_t port, uint8_t value);
 
   Vga vga_;
   MouseDriver mouse_;
@@ -96,5 +99,18 @@ class Pc {
   ScreenDescription description_;
   uint64_t descriptions_ = 0;
 };
+
+inline Vga& Pc::vga() {
+  return vga_;
+}
+
+inline void Pc::Out(uint16_t port, uint8_t value) {
+  polling_status_ = false;
+  if (port >= vga_port::kFirst && port <= vga_port::kLast && port != vga_port::kInputStatus) {
+    vga_.Out(port, value);
+  } else {
+    OutToOtherDevice(port, value);
+  }
+}
 
 }  // namespace pelko::emu

@@ -67,19 +67,26 @@ class Vga {
   friend class Pc;  // draws the text cursor of the live view
 
   struct PlaneAddress {
-    uint8_t planes;   // bit p: plane p takes part
+    uint32_t lanes;   // byte lane p all ones: plane p takes part
     uint16_t offset;  // the byte within each plane
   };
+  // The CPU window that graphics controller register 06h bits 2-3 select.
+  struct MemoryWindow {
+    uint32_t base;
+    uint32_t size;
+  };
 
-  // Video memory access (vga_memory.cpp).
-  struct WriteSetup;
+  // Video memory access (vga_access.h, vga_memory.cpp).
+  static MemoryWindow SelectedWindow(uint8_t miscellaneous);
+  static uint32_t Lanes(uint8_t planes);
+  static uint32_t Broadcast(uint8_t value);
   bool MapAddress(uint32_t address, PlaneAddress& out) const;
   bool WritesPlainBytes() const;
-  WriteSetup SetUpWrite(uint8_t data) const;
-  uint8_t ProcessWrite(const WriteSetup& setup, int plane, uint8_t data) const;
+  uint32_t WrittenLanes(uint8_t data) const;
   uint8_t ReadPlaneData(const PlaneAddress& where) const;
 
-  // Ports (vga_ports.cpp).
+  // Ports (vga_access.h, vga_ports.cpp).
+  void OutToOtherPort(uint16_t port, uint8_t value);
   void WriteAttribute(uint8_t value);
   void WriteDacData(uint8_t value);
   uint8_t ReadDacData();
@@ -104,8 +111,10 @@ class Vga {
   void ClearMemory(uint8_t mode);
   void LoadDefaultDac(uint8_t mode);
 
-  std::vector<uint8_t> planes_;  // four planes of kPlaneSize bytes, plane p at p * kPlaneSize
-  std::array<uint8_t, 4> latches_{};
+  // The four planes side by side: word o holds byte o of plane p in byte lane p (bits 8p to
+  // 8p+7), so that the latches load, and a write reaches every plane, as one word.
+  std::vector<uint32_t> memory_;
+  uint32_t latches_ = 0;  // lane p: plane p's latch
 
   uint8_t misc_output_ = 0;
   uint8_t sequencer_index_ = 0;
@@ -134,3 +143,5 @@ class Vga {
 };
 
 }  // namespace pelko::emu
+
+#include "emu/vga_access.h"  // IWYU pragma: export

@@ -87,13 +87,11 @@ void Vga::LoadModeRegisters(uint8_t mode) {
 }
 
 void Vga::ClearMemory(uint8_t mode) {
-  std::fill(planes_.begin(), planes_.end(), 0);
+  std::fill(memory_.begin(), memory_.end(), 0);
   if (mode != kModeText80x25) return;
   // Odd/even: a cell's character lies in plane 0 and its attribute in plane 1, at the even offset.
-  for (uint32_t offset = 0; offset < 0x8000; offset += 2) {
-    planes_[offset] = kBlank;
-    planes_[kPlaneSize + offset] = kLightGreyOnBlack;
-  }
+  for (uint32_t offset = 0; offset < 0x8000; offset += 2)
+    memory_[offset] = kBlank | (uint32_t{kLightGreyOnBlack} << 8);
 }
 
 void Vga::LoadDefaultDac(uint8_t mode) {

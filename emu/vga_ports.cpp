@@ -28,23 +28,18 @@ uint8_t ReadIndexed(const std::array<uint8_t, N>& registers, uint8_t index) {
 
 }  // namespace
 
-Vga::Vga() : planes_(4 * kPlaneSize, 0) {
+Vga::Vga() : memory_(kPlaneSize, 0) {
   SetMode(kModeText80x25);
 }
 
-void Vga::Out(uint16_t port, uint8_t value) {
+// The ports that the inline Out does not take itself.
+void Vga::OutToOtherPort(uint16_t port, uint8_t value) {
   switch (port) {
     case kAttributeWrite:
       WriteAttribute(value);
       break;
     case kMiscOutputWrite:
       misc_output_ = value;
-      break;
-    case kSequencerIndex:
-      sequencer_index_ = value;
-      break;
-    case kSequencerData:
-      WriteIndexed(sequencer_, sequencer_index_, value);
       break;
     case kDacMask:
       dac_mask_ = value;
@@ -58,15 +53,6 @@ void Vga::Out(uint16_t port, uint8_t value) {
       dac_write_index_ = value;
       dac_write_component_ = 0;
       dac_reading_ = false;
-      break;
-    case kDacData:
-      WriteDacData(value);
-      break;
-    case kGraphicsIndex:
-      graphics_index_ = value;
-      break;
-    case kGraphicsData:
-      WriteIndexed(graphics_, graphics_index_, value);
       break;
     case kCrtcIndex:
       crtc_index_ = value;
@@ -124,14 +110,6 @@ void Vga::WriteAttribute(uint8_t value) {
 
 void Vga::ResetAttributeFlipFlop() {
   attribute_data_next_ = false;
-}
-
-void Vga::WriteDacData(uint8_t value) {
-  dac_[dac_write_index_ * 3 + dac_write_component_] = value & 0x3F;
-  if (++dac_write_component_ == 3) {
-    dac_write_component_ = 0;
-    ++dac_write_index_;  // wraps from 255 to 0
-  }
 }
 
 uint8_t Vga::ReadDacData() {

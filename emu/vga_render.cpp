@@ -87,7 +87,7 @@ void Vga::RenderChunky(Frame& out) const {
     const uint32_t line = latched_start_ + y * line_advance;
     for (int x = 0; x < kChunkyWidth; ++x) {
       const uint32_t offset = DisplayByteAddress(line + x / 4);
-      *pixel++ = colours[planes_[(x & 3) * kPlaneSize + offset]];
+      *pixel++ = colours[PlaneByte(x & 3, static_cast<uint16_t>(offset))];
     }
   }
 }
@@ -99,16 +99,16 @@ void Vga::RenderPlanar(Frame& out) const {
   std::array<uint32_t, 16> colours;
   for (uint8_t colour = 0; colour < 16; ++colour) colours[colour] = dac[AttributeColour(colour)];
   const uint32_t line_advance = crtc_[kOffset] * 2u;
-  const uint8_t* plane0 = planes_.data();
   uint32_t* pixel = out.pixels.data();
   for (int y = 0; y < kPlanarHeight; ++y) {
     const uint32_t line = latched_start_ + y * line_advance;
     for (int column = 0; column < kPlanarWidth / 8; ++column) {
       const uint32_t offset = DisplayByteAddress(line + column);
-      const uint8_t p0 = plane0[offset];
-      const uint8_t p1 = plane0[kPlaneSize + offset];
-      const uint8_t p2 = plane0[2 * kPlaneSize + offset];
-      const uint8_t p3 = plane0[3 * kPlaneSize + offset];
+      const uint32_t word = memory_[offset];
+      const uint8_t p0 = static_cast<uint8_t>(word);
+      const uint8_t p1 = static_cast<uint8_t>(word >> 8);
+      const uint8_t p2 = static_cast<uint8_t>(word >> 16);
+      const uint8_t p3 = static_cast<uint8_t>(word >> 24);
       for (int bit = 7; bit >= 0; --bit) {
         const int colour = ((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) | (((p2 >> bit) & 1) << 2) |
                            (((p3 >> bit) & 1) << 3);
@@ -146,8 +146,8 @@ void Vga::RenderText(Frame& out) const {
 void Vga::RenderTextCell(Frame& out, int row, int column, uint8_t attribute_flip,
                          const std::array<uint32_t, 256>& colours) const {
   const uint32_t offset = TextCellOffset(row, column);
-  const uint8_t character = planes_[offset];
-  const uint8_t attribute = planes_[kPlaneSize + offset] ^ attribute_flip;
+  const uint8_t character = PlaneByte(0, static_cast<uint16_t>(offset));
+  const uint8_t attribute = PlaneByte(1, static_cast<uint16_t>(offset)) ^ attribute_flip;
   const uint8_t mode_control = attribute_[kAttributeModeControl];
   const uint8_t background = (mode_control & kBlinkEnable) ? (attribute >> 4) & 7 : attribute >> 4;
   const uint32_t ink = colours[AttributeColour(attribute & 0x0F)];
@@ -177,7 +177,7 @@ void Vga::DrawTextCursor(Frame& out) const {
   const int column = location % kTextColumns;
   std::array<uint32_t, 256> colours;
   BuildColourTable(colours);
-  const uint8_t attribute = planes_[kPlaneSize + TextCellOffset(row, column)];
+  const uint8_t attribute = PlaneByte(1, static_cast<uint16_t>(TextCellOffset(row, column)));
   const uint32_t ink = colours[AttributeColour(attribute & 0x0F)];
   const int first = crtc_[kCursorStart] & 0x1F;
   const int last = std::min(crtc_[kCursorEnd] & 0x1F, kCellHeight - 1);
