@@ -76,13 +76,22 @@ class Vga {
     uint32_t size;
   };
 
+  // How the CPU's addresses reach the planes: chain-4, odd/even, or every plane at once.
+  enum class Mapping : uint8_t { kChain4, kOddEven, kPlanar };
+  // How a write combines its data: write mode 0 or 2 with no rotation, logical function or
+  // set/reset (the bit mask taken as it is), or any other way.
+  enum class WriteKind : uint8_t { kPlain, kColour, kGeneral };
+
   // Video memory access (vga_access.h, vga_memory.cpp).
   static MemoryWindow SelectedWindow(uint8_t miscellaneous);
   static uint32_t Lanes(uint8_t planes);
   static uint32_t Broadcast(uint8_t value);
+  void RefreshAccess();  // window_, mapping_ and write_kind_ from the registers
   bool MapAddress(uint32_t address, PlaneAddress& out) const;
   bool WritesPlainBytes() const;
   uint32_t WrittenLanes(uint8_t data) const;
+  uint32_t GeneralWrittenLanes(uint8_t data) const;
+  void WriteChainedBlock(uint32_t window_offset, std::span<const uint8_t> bytes);
   uint8_t ReadPlaneData(const PlaneAddress& where) const;
 
   // Ports (vga_access.h, vga_ports.cpp).
@@ -115,6 +124,11 @@ class Vga {
   // 8p+7), so that the latches load, and a write reaches every plane, as one word.
   std::vector<uint32_t> memory_;
   uint32_t latches_ = 0;  // lane p: plane p's latch
+  // What the sequencer and graphics controller make of a CPU access, worked out again whenever
+  // one of their registers changes (but the bit mask, which a write reads as it is).
+  MemoryWindow window_{};
+  Mapping mapping_ = Mapping::kPlanar;
+  WriteKind write_kind_ = WriteKind::kGeneral;
 
   uint8_t misc_output_ = 0;
   uint8_t sequencer_index_ = 0;

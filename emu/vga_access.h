@@ -1,7 +1,9 @@
 // The VGA's paths that a program takes millions of times a run: writes to the indexed registers
 // and the DAC, and video memory reads and writes. They are inline so that the program's port
 // write or memory access costs no call: a headless tour makes 25 million port writes and ten
-// million memory accesses, and through calls they took two thirds of its time.
+// million memory accesses, and through calls they took two thirds of its time. A memory access
+// reads what the registers make of it (window, mapping, kind of write) from a few fields that
+// a register write works out again only when its value changes, not from the registers.
 #pragma once
 
 #include <array>
@@ -20,13 +22,19 @@ inline void Vga::Out(uint16_t port, uint8_t value) {
       sequencer_index_ = value;
       break;
     case vga_port::kSequencerData:
-      if (sequencer_index_ < sequencer_.size()) sequencer_[sequencer_index_] = value;
+      if (sequencer_index_ < sequencer_.size() && sequencer_[sequencer_index_] != value) {
+        sequencer_[sequencer_index_] = value;
+        RefreshAccess();
+      }
       break;
     case vga_port::kGraphicsIndex:
       graphics_index_ = value;
       break;
     case vga_port::kGraphicsData:
-      if (graphics_index_ < graphics_.size()) graphics_[graphics_index_] = value;
+      if (graphics_index_ < graphics_.size() && graphics_[graphics_index_] != value) {
+        graphics_[graphics_index_] = value;
+        if (graphics_index_ != vga_reg::kBitMask) RefreshAccess();
+      }
       break;
     case vga_port::kDacData:
       WriteDacData(value);
@@ -47,14 +55,14 @@ inline void Vga::WriteDacData(uint8_t value) {
 }
 
 inline Vga::MemoryWindow Vga::SelectedWindow(uint8_t miscellaneous) {
-  constexpr MemoryWindow kWindows[4] = {
+  static constexpr MemoryWindow kWindows[4] = {
       {0xA0000, 0x20000}, {0xA0000, 0x10000}, {0xB0000, 0x8000}, {0xB8000, 0x8000}};
   return kWindows[(miscellaneous >> 2) & 3];
 }
 
 // A byte lane of all ones for each of the four low bits that is set: plane p's in lane p.
 inline uint32_t Vga::Lanes(uint8_t planes) {
-  constexpr auto kLanes = [] {
+  static constexpr auto kLanes = [] {
     std::array<uint32_t, 16> lanes{};
     for (uint32_t bits = 0; bits < 16; ++bits) {
       for (uint32_t plane = 0; plane < 4; ++plane)
@@ -70,64 +78,42 @@ inline uint32_t Vga::Broadcast(uint8_t value) {
 }
 
 inline bool Vga::MapAddress(uint32_t address, PlaneAddress& out) const {
-  const MemoryWindow window = SelectedWindow(graphics_[vga_reg::kMiscellaneous]);
-  if (address - window.base >= window.size) return false;
-  const uint32_t a = (address - window.base) & 0xFFFF;
-  const uint8_t memory_mode = sequencer_[vga_reg::kMemoryMode];
-  if (memory_mode & vga_reg::kChain4) {
-    // The IBM VGA keeps the CPU address bits: byte a goes to plane a&3 at offset a&FFFCh.
-    out = {0xFFu << (8 * (a & 3)), static_cast<uint16_t>(a & 0xFFFC)};
-  } else if (!(memory_mode & vga_reg::kOddEvenDisabled)) {
-    out = {0xFFu << (8 * (a & 1)), static_cast<uint16_t>(a & 0xFFFE)};
-  } else {
-    out = {Lanes(0x0F), static_cast<uint16_t>(a)};
+  const uint32_t a = address - window_.base;
+  if (a >= window_.size) return false;
+  switch (mapping_) {
+    case Mapping::kChain4:
+      // The IBM VGA keeps the CPU address bits: byte a goes to plane a&3 at offset a&FFFCh.
+      out = {0xFFu << (8 * (a & 3)), static_cast<uint16_t>(a & 0xFFFC)};
+      break;
+    case Mapping::kOddEven:
+      out = {0xFFu << (8 * (a & 1)), static_cast<uint16_t>(a & 0xFFFE)};
+      break;
+    case Mapping::kPlanar:
+      out = {Lanes(0x0F), static_cast<uint16_t>(a)};
+      break;
   }
   return true;
 }
 
 // What a write of data makes of each plane's byte, from the graphics controller and the latches.
 inline uint32_t Vga::WrittenLanes(uint8_t data) const {
-  using namespace vga_reg;
-  const uint8_t rotate = graphics_[kDataRotate] & 7;
-  const uint8_t rotated = static_cast<uint8_t>((data >> rotate) | (data << (8 - rotate)));
-  uint8_t bit_mask = graphics_[kBitMask];
   uint32_t value;
-  switch (graphics_[kGraphicsMode] & 3) {
-    case 0: {
-      value = Broadcast(rotated);
-      const uint32_t enabled = Lanes(graphics_[kEnableSetReset]);
-      if (enabled != 0) value = (value & ~enabled) | (Lanes(graphics_[kSetReset]) & enabled);
+  switch (write_kind_) {
+    case WriteKind::kPlain:
+      value = Broadcast(data);
       break;
-    }
-    case 1:
-      return latches_;
-    case 2:
+    case WriteKind::kColour:
       value = Lanes(data);
       break;
     default:
-      bit_mask &= rotated;  // set/reset through a mask made of the rotated data
-      value = Lanes(graphics_[kSetReset]);
-      break;
+      return GeneralWrittenLanes(data);
   }
-  switch ((graphics_[kDataRotate] >> 3) & 3) {  // the logical function with the latches
-    case 1:
-      value &= latches_;
-      break;
-    case 2:
-      value |= latches_;
-      break;
-    case 3:
-      value ^= latches_;
-      break;
-    default:
-      break;
-  }
-  const uint32_t taken = Broadcast(bit_mask);  // the rest of each byte keeps the latch
+  const uint32_t taken = Broadcast(graphics_[vga_reg::kBitMask]);  // the rest keeps the latch
   return (value & taken) | (latches_ & ~taken);
 }
 
 inline void Vga::WriteMemory(uint32_t address, uint8_t value) {
-  PlaneAddress where;
+  PlaneAddress where{};
   if (!MapAddress(address, where)) return;
   changed_ = true;
   const uint32_t lanes = where.lanes & Lanes(sequencer_[vga_reg::kMapMask]);
@@ -150,7 +136,7 @@ inline uint8_t Vga::ReadPlaneData(const PlaneAddress& where) const {
 }
 
 inline uint8_t Vga::ReadMemory(uint32_t address) {
-  PlaneAddress where;
+  PlaneAddress where{};
   if (!MapAddress(address, where)) return 0xFF;
   latches_ = memory_[where.offset];
   return ReadPlaneData(where);

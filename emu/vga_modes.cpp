@@ -76,6 +76,7 @@ void Vga::LoadModeRegisters(uint8_t mode) {
   sequencer_ = registers.sequencer;
   crtc_ = registers.crtc;
   graphics_ = registers.graphics;
+  RefreshAccess();
   const bool identity = mode == kMode320x200x256;
   for (uint8_t colour = 0; colour < 16; ++colour) {
     attribute_[colour] = identity ? colour : kEgaAttributePalette[colour];

@@ -234,5 +234,29 @@ TEST_F(VgaMemoryTest, OnlyTheModesWindowReachesMemory) {
   EXPECT_EQ(pc.vga().ReadMemory(kTextWindow), 0x20);
 }
 
+// Graphics controller 06h bits 2-3 move the window while the mode stays: a write inside lands at
+// its offset from the window's start (the 128 KB window wraps at 64 KB), one outside is lost.
+TEST_F(VgaMemoryTest, TheMemoryMapSelectMovesTheWindow) {
+  const struct {
+    uint8_t miscellaneous;
+    uint32_t inside, outside;
+  } cases[] = {
+      {0x01, 0xA0000 + 0x10005, 0xC0005},
+      {0x05, 0xA0005, 0xB0005},
+      {0x09, 0xB0005, 0xA0005},
+      {0x0D, 0xB8005, 0xB0005},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.miscellaneous);
+    pc.vga().SetMode(kMode640x480x16);
+    Indexed(0x3CE, 0x06, c.miscellaneous);
+    pc.vga().WriteMemory(c.outside, 0x81);
+    EXPECT_EQ(pc.vga().PlaneByte(0, 5), 0);
+    EXPECT_EQ(pc.vga().ReadMemory(c.outside), 0xFF);
+    pc.vga().WriteMemory(c.inside, 0x81);
+    for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(pc.vga().PlaneByte(plane, 5), 0x81) << plane;
+  }
+}
+
 }  // namespace
 }  // namespace pelko::emu
