@@ -2,8 +2,10 @@
 #include "tools/issue/file/issue_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <future>
+#include <thread>
 
 #include "issue_format/entry_check.h"
 #include "issue_format/entry_kinds.h"
@@ -80,15 +82,38 @@ size_t UsedSlotCount(std::span<const uint8_t> laid_out) {
   return used;
 }
 
-Bytes BuildIssueInSlots(const SlotEntries& entries, const std::map<int, std::string>& sources) {
-  std::map<int, std::future<Bytes>> encoding;
-  for (const auto& slot_entry : entries) {
-    const Bytes& entry = slot_entry.second;  // a structured binding cannot be captured in C++20
-    encoding[slot_entry.first] =
-        std::async(std::launch::async, [&entry] { return EncodeOptimal(entry); });
-  }
+namespace {
+
+constexpr size_t kEncodingThreads = 4;
+
+// Every entry's stream, in its slot. A few threads take the entries largest first: a thread for
+// each entry (61 in the demo issue) spent 0.63 s of CPU for 0.12 s, four spend 0.48 s for 0.14 s,
+// as the threads' memory was mapped and unmapped at once and their caches shared.
+std::vector<Bytes> EncodeEntries(const SlotEntries& entries) {
+  std::vector<const SlotEntries::value_type*> largest_first;
+  for (const auto& slot_entry : entries) largest_first.push_back(&slot_entry);
+  std::stable_sort(largest_first.begin(), largest_first.end(),
+                   [](auto* a, auto* b) { return a->second.size() > b->second.size(); });
   std::vector<Bytes> streams(entries.empty() ? 0 : entries.rbegin()->first + 1);
-  for (auto& [slot, stream] : encoding) streams[slot] = stream.get();
+  std::atomic<size_t> next{0};
+  const auto encode = [&] {
+    for (size_t at; (at = next++) < largest_first.size();) {
+      streams[largest_first[at]->first] = EncodeOptimal(largest_first[at]->second);
+    }
+  };
+  const size_t thread_count =
+      std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kEncodingThreads);
+  std::vector<std::future<void>> threads;
+  for (size_t t = 0; t < thread_count; ++t)
+    threads.push_back(std::async(std::launch::async, encode));
+  for (std::future<void>& thread : threads) thread.get();
+  return streams;
+}
+
+}  // namespace
+
+Bytes BuildIssueInSlots(const SlotEntries& entries, const std::map<int, std::string>& sources) {
+  const std::vector<Bytes> streams = EncodeEntries(entries);
   for (const auto& [slot, entry] : entries) {
     if (streams[slot].size() <= kLoadRequestSize) continue;
     const auto source = sources.find(slot);
