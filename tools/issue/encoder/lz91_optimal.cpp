@@ -5,10 +5,10 @@
 // so their many targets are served from one heap per state instead of one relaxation each.
 #include <algorithm>
 #include <limits>
-#include <queue>
 
 #include "tools/issue/encoder/lz91_encoder.h"
 #include "tools/issue/encoder/lz91_writer.h"
+#include "tools/issue/encoder/offer_heap.h"
 
 namespace pelko::issue {
 namespace {
@@ -34,16 +34,6 @@ constexpr uint32_t WayState(uint16_t way) {
   return way >> (kWayLengthBits + kWayKindBits);
 }
 
-// A match of 10 bytes or more from origin, reaching any target up to last.
-struct ExtraOffer {
-  uint32_t cost;
-  uint32_t last;
-  uint32_t origin;
-  uint8_t origin_state;
-  bool operator>(const ExtraOffer& other) const { return cost > other.cost; }
-};
-using OfferHeap = std::priority_queue<ExtraOffer, std::vector<ExtraOffer>, std::greater<>>;
-
 // The costs and the ways are kept apart, 16 states a position, so that relaxing reads and
 // writes little more than the costs: 6 bytes a state rather than a 12-byte record, and the
 // relaxations inline. That took the parse of the demo issue's entries from 0.55 s of CPU to
@@ -63,6 +53,12 @@ class Parse {
 
  private:
   bool CrossesMarker(size_t from, size_t to) const { return from < marker_at_ && to >= marker_at_; }
+  // The farthest target that the heaps serve of the longest match from origin: those that
+  // cross the marker are relaxed one by one.
+  size_t LastExtraTarget(size_t origin) const {
+    const size_t last = origin + matches_[origin].far_length;
+    return CrossesMarker(origin, last) ? marker_at_ - 1 : last;
+  }
 
   // The state and the cost that a token of these flags and bytes adds from state.
   static std::pair<uint32_t, uint32_t> Advance(uint32_t state, uint32_t flags, uint32_t bytes) {
@@ -97,32 +93,28 @@ inline void Parse::Relax(size_t i, uint32_t state, uint32_t cost, TokenKind kind
 
 // Targets that do not cross the marker go to the heaps; the crossing ones are relaxed one by one.
 void Parse::OfferExtraMatches(size_t origin) {
-  const uint32_t longest = matches_[origin].far_length;
-  if (longest < kExtraByteMinLength) return;
-  size_t last = origin + longest;
-  if (origin < marker_at_ && last >= marker_at_) last = marker_at_ - 1;
-  if (last < origin + kExtraByteMinLength) return;
+  if (matches_[origin].far_length < kExtraByteMinLength) return;
+  if (LastExtraTarget(origin) < origin + kExtraByteMinLength) return;
   for (uint32_t state = 0; state < kStates; ++state) {
     const uint32_t cost = costs_[origin * kStates + state];
     if (cost == kUnreached) continue;
     const auto [next, added] =
         Advance(state, FlagBits(TokenKind::kExtraMatch), DataBytes(TokenKind::kExtraMatch));
-    offers_[next].push({cost + added, static_cast<uint32_t>(last), static_cast<uint32_t>(origin),
-                        static_cast<uint8_t>(state)});
+    offers_[next].Push({cost + added, static_cast<uint32_t>(origin)});
   }
 }
 
 void Parse::TakeExtraOffers(size_t j) {
   for (uint32_t state = 0; state < kStates; ++state) {
     OfferHeap& heap = offers_[state];
-    while (!heap.empty() && heap.top().last < j) heap.pop();
-    if (heap.empty()) continue;
-    const ExtraOffer& best = heap.top();
+    while (!heap.Empty() && LastExtraTarget(heap.Top().origin) < j) heap.Pop();
+    if (heap.Empty()) continue;
+    const ExtraOffer& best = heap.Top();
     const size_t target = j * kStates + state;
     if (best.cost < costs_[target]) {
       costs_[target] = best.cost;
-      ways_[target] =
-          Way(TokenKind::kExtraMatch, static_cast<uint32_t>(j - best.origin), best.origin_state);
+      ways_[target] = Way(TokenKind::kExtraMatch, static_cast<uint32_t>(j - best.origin),
+                          (state + kStates - FlagBits(TokenKind::kExtraMatch)) % kStates);
     }
   }
 }
