@@ -173,7 +173,8 @@ std::string CommandLineUsage() {
                     The clicks are played at full speed, so menus and "<<" behave as clicked
   --watch MANIFEST  the author's preview: builds the issue from MANIFEST (with the pelko-issue
                     beside pelko), plays it in the window, and on every save of a file in the
-                    manifest's folder builds it again and reopens at the place the reader was;
+                    manifest's folder builds it again and reopens at the place the reader was
+                    (or at what the save changed alone: an article, a picture or a menu);
                     a failed build is told in the title and the screen stays
   --headless        no window; virtual time; input only from --script (after --open's clicks)
   --script FILE     headless input script ('-' = standard input)

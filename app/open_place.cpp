@@ -18,20 +18,9 @@ emu::Opening OpeningOf(const std::vector<places::ClickPoint>& clicks) {
 
 namespace {
 
-places::PlaceTree TreeOf(const std::string& issue_path) {
-  std::ifstream file(platform::Utf8Path(issue_path), std::ios::binary);
-  return places::ReadPlaceTree(
-      std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-}
-
-// One step shorter: the article's first page, else the menu the place is in.
-places::Place Shorter(places::Place place) {
-  if (place.page > 1) {
-    place.page = 1;
-  } else {
-    place.items.pop_back();
-  }
-  return place;
+std::vector<uint8_t> FileBytes(const std::string& path) {
+  std::ifstream file(platform::Utf8Path(path), std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -39,19 +28,15 @@ places::Place Shorter(places::Place place) {
 emu::Opening OpeningLike(const std::string& old_issue, const std::vector<emu::SeenClick>& clicks,
                          const std::string& new_issue, std::string& path) {
   try {
-    const places::PlaceTree old_tree = TreeOf(old_issue), new_tree = TreeOf(new_issue);
-    places::PlaceFollower follower(old_tree);
+    const std::vector<uint8_t> old_file = FileBytes(old_issue);
+    places::PlaceFollower follower(places::ReadPlaceTree(old_file));
     for (const emu::SeenClick& click : clicks)
       follower.TakeClick((click.buttons & emu::kMouseRight) != 0, click.x, click.y);
     if (follower.ended()) return std::nullopt;
-    for (places::Place place = follower.place();; place = Shorter(place)) {
-      path = places::LabelPath(old_tree, place);
-      try {
-        return OpeningOf(places::ClicksTo(new_tree, places::FindPlace(new_tree, path)));
-      } catch (const places::PlaceError&) {
-        if (place.items.empty()) throw;
-      }
-    }
+    const places::Reopening reopening =
+        places::ReopenIn(old_file, follower.place(), FileBytes(new_issue));
+    path = places::LabelPath(reopening.tree, reopening.place);
+    return OpeningOf(places::ClicksTo(reopening.tree, reopening.place));
   } catch (const places::PlaceError&) {
     return std::nullopt;
   }

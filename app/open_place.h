@@ -18,8 +18,9 @@ emu::Opening OpeningOf(const std::vector<places::ClickPoint>& clicks);
 emu::Opening OpeningAt(const std::string& issue_path, const std::string& path);
 
 // The place a reader reached by these clicks in the issue at old_issue, opened in the issue at
-// new_issue: the same labels, else the longest start of them that it still has. None when either
-// file cannot be read or the reader has left the menus. path: the path opened.
+// new_issue, built again after a save: the same labels, as far as it still has them, or the
+// place of what the save changed alone (places::ReopeningPlace). None when either file cannot be
+// read or the reader has left the menus. path: the path opened.
 emu::Opening OpeningLike(const std::string& old_issue, const std::vector<emu::SeenClick>& clicks,
                          const std::string& new_issue, std::string& path);
 

@@ -50,4 +50,15 @@ IssueEntries::Entry IssueEntries::Expanded(int slot) const {
   return {std::move(output), {}};
 }
 
+std::vector<int> ChangedSlots(const IssueEntries& before, const IssueEntries& after) {
+  std::vector<int> changed;
+  for (int slot = 0; slot < kDirectorySlots; ++slot) {
+    if (!before.Used(slot) && !after.Used(slot)) continue;
+    const IssueEntries::Entry old_entry = before.Expanded(slot), new_entry = after.Expanded(slot);
+    if (old_entry.bytes != new_entry.bytes || old_entry.damage != new_entry.damage)
+      changed.push_back(slot);
+  }
+  return changed;
+}
+
 }  // namespace pelko

@@ -32,4 +32,8 @@ class IssueEntries {
   std::vector<uint32_t> directory_;
 };
 
+// The slots whose entries differ between the two issues: used in one only, or expanded to other
+// bytes.
+std::vector<int> ChangedSlots(const IssueEntries& before, const IssueEntries& after);
+
 }  // namespace pelko

@@ -1,5 +1,5 @@
 // Only the entries a place needs are expanded: the tree once, an article when its pages are
-// asked for.
+// asked for; a reopening compares every entry of the two builds.
 #include "issue_format/issue_places.h"
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "issue_format/built_in_issue.h"
 #include "issue_format/issue_entries.h"
 #include "issue_format/overlay_layout.h"
+#include "issue_format/reopening.h"
 
 namespace pelko::places {
 namespace {
@@ -19,10 +20,7 @@ std::vector<uint8_t> Expanded(const IssueEntries& entries, int slot) {
   return std::move(entry.bytes);
 }
 
-}  // namespace
-
-PlaceTree ReadPlaceTree(std::span<const uint8_t> file) {
-  const auto entries = std::make_shared<const IssueEntries>(file);
+PlaceTree TreeOf(const std::shared_ptr<const IssueEntries>& entries) {
   if (!entries->fault().empty()) throw PlaceError(entries->fault());
   PlaceTree tree;
   try {
@@ -38,6 +36,22 @@ PlaceTree ReadPlaceTree(std::span<const uint8_t> file) {
     return ArticlePageStarts(Expanded(*entries, article)).size();
   };
   return tree;
+}
+
+}  // namespace
+
+PlaceTree ReadPlaceTree(std::span<const uint8_t> file) {
+  return TreeOf(std::make_shared<const IssueEntries>(file));
+}
+
+Reopening ReopenIn(std::span<const uint8_t> old_file, const Place& at,
+                   std::span<const uint8_t> new_file) {
+  const auto old_entries = std::make_shared<const IssueEntries>(old_file);
+  const auto new_entries = std::make_shared<const IssueEntries>(new_file);
+  Reopening reopening{TreeOf(new_entries), {}};
+  reopening.place = ReopeningPlace(TreeOf(old_entries), at, reopening.tree,
+                                   ChangedSlots(*old_entries, *new_entries));
+  return reopening;
 }
 
 }  // namespace pelko::places

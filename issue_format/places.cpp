@@ -281,6 +281,54 @@ uint16_t EntryOf(const PlaceTree& tree, const Place& place) {
   return walk.last ? walk.last->argument : 0;
 }
 
+const MenuRecord& MenuOf(const PlaceTree& tree, const Place& place) {
+  return *WalkPlace(tree, place, [](const MenuRecord&, size_t) {}).menu;
+}
+
+namespace {
+
+// Which of the items labelled like the menu's item it is, from 0.
+size_t SharedLabelCount(const MenuRecord& menu, size_t item) {
+  const std::string label = LabelText(menu.items[item]);
+  return static_cast<size_t>(
+      std::count_if(menu.items.begin(), menu.items.begin() + static_cast<std::ptrdiff_t>(item),
+                    [&](const ItemRecord& other) { return LabelText(other) == label; }));
+}
+
+// The clickable item of the menu that is that one of those labelled so.
+std::optional<size_t> ItemLabelled(const MenuRecord& menu, const std::string& label, size_t count) {
+  for (size_t i = 0; i < menu.items.size(); ++i) {
+    if (LabelText(menu.items[i]) != label || count-- != 0) continue;
+    if (menu.items[i].action == menutree::kActionBack || !PixelChoosing(menu, i)) break;
+    return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Place LongestSamePlace(const PlaceTree& from, const Place& at, const PlaceTree& to) {
+  Place place;
+  const MenuRecord* to_menu = &to.records.front();
+  const ItemRecord* last = nullptr;
+  WalkPlace(from, at, [&](const MenuRecord& from_menu, size_t item) {
+    if (!to_menu) return;
+    const std::optional<size_t> same =
+        ItemLabelled(*to_menu, LabelText(from_menu.items[item]), SharedLabelCount(from_menu, item));
+    if (!same) {
+      to_menu = nullptr;
+      return;
+    }
+    place.items.push_back(*same);
+    last = &to_menu->items[*same];
+    to_menu = last->action == menutree::kActionSubMenu ? &RecordAt(to, last->argument) : nullptr;
+  });
+  if (place.items.size() == at.items.size() && last &&
+      KindOfAction(last->action) == PlaceKind::kArticle && at.page <= to.pages_of(last->argument))
+    place.page = at.page;
+  return place;
+}
+
 std::string NumberPath(const Place& place) {
   std::string path;
   for (const size_t item : place.items)

@@ -48,6 +48,14 @@ Place FindPlace(const PlaceTree& tree, std::string_view path);
 PlaceKind KindOfPlace(const PlaceTree& tree, const Place& place);
 // The entry that the place's last item opens: an article's or a picture's.
 uint16_t EntryOf(const PlaceTree& tree, const Place& place);
+// The menu on the screen at a menu's place; at an article's or a picture's, the menu whose item
+// opened it.
+const menutree::MenuRecord& MenuOf(const PlaceTree& tree, const Place& place);
+
+// The place of to that the labels of the place at of from lead to, as far as to still has them:
+// each step the item of the same label (the same one of those that share it), an article's page
+// where to's article has it, else its first; the top menu where to has not the first label.
+Place LongestSamePlace(const PlaceTree& from, const Place& at, const PlaceTree& to);
 
 // The path of labels, or the path of numbers where a label on the way does not name its item
 // alone (an empty label, one that an earlier item of its menu has too).

@@ -1,5 +1,6 @@
 // The author's preview: a save is seen and built again by pelko-issue (a failed build says why),
-// and the reader's place is carried into the new issue, or as much of it as the issue still has.
+// and the reader's place is carried into the new issue, or as much of it as the issue still has,
+// or the reader is taken to the one article the save changed.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,14 +28,17 @@ TEST(AuthorPreview, ASaveIsBuiltAgainAndAFaultyOneSaysWhy) {
   const IssueWatch::Build first = watch.BuildIssue();
   ASSERT_TRUE(first.issue) << first.messages;
   EXPECT_FALSE(watch.Saved());
-  std::filesystem::path article;
-  for (const auto& file : std::filesystem::directory_iterator(sources / "articles")) article = file;
+  const std::filesystem::path article = sources / "articles" / "11-the-menus.txt";
   std::ofstream(article, std::ios::app) << "One more line.\n";
   EXPECT_TRUE(watch.Saved());
   EXPECT_FALSE(watch.Saved());
   const IssueWatch::Build second = watch.BuildIssue();
   ASSERT_TRUE(second.issue) << second.messages;
   EXPECT_NE(*second.issue, *first.issue);  // the run in progress keeps its file
+  // The reader at the top menu is taken to the one article that the save changed.
+  std::string path;
+  EXPECT_TRUE(OpeningLike(first.issue->string(), {}, second.issue->string(), path));
+  EXPECT_EQ(path, "Reading an issue > The menus");
   std::ofstream(article, std::ios::app) << "bad \xff\n";
   const IssueWatch::Build faulty = watch.BuildIssue();
   EXPECT_FALSE(faulty.issue);
