@@ -15,8 +15,8 @@ foreach(made IN ITEMS ${pc_font_source} ${demo_issue} ${english_issue}
 endforeach()
 
 # Exceptions carry the program's exit (ProgramExit) and the page's stop out of the run, and a
-# place that a path does not name out of the search for it. Only Run, RunInPage and
-# pelko_find_place catch them: every other function is built without landing pads,
+# place that a path does not name out of the search for it. Only Run, RunInPage,
+# pelko_find_place and pelko_reopening_place catch them: every other function is built without landing pads,
 # which keeps the page some 60 KB smaller. The frames they unwind run no destructors, which costs nothing: the
 # run's whole PC, and all the program holds, is dropped after it. Link-time optimisation takes
 # another 60 KB off.
@@ -24,7 +24,7 @@ add_compile_options(-fexceptions -flto)
 add_link_options(-fexceptions -flto)
 set(catching "'_ZN5pelko3emu3RunERNS0_2PcERNS0_7RunHostERKNSt3__28functionIFvS2_EEE'"
   "'_ZN5pelko3emu9RunInPageERNS0_2PcERKNSt3__28functionIFvS2_EEERKNS3_8optionalINS3_6vectorINS0_11ChoicePointENS3_9allocatorISB_EEEEEE'"
-  "'pelko_find_place'")
+  "'pelko_find_place'" "'pelko_reopening_place'")
 list(JOIN catching "," catching)
 
 # As in the native build: the layers below the PC, the PC, then the magazine on it.
@@ -54,7 +54,7 @@ target_link_options(pelko_page PRIVATE
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
-  "-sEXPORTED_FUNCTIONS=['_pelko_run','_pelko_stop','_pelko_set_output_size','_pelko_set_whole_multiple','_pelko_set_fast_forward','_pelko_frame_count','_pelko_largest_file_size','_pelko_choose','_pelko_back','_pelko_skip_intro','_pelko_find_place','_pelko_current_place','_pelko_edition_page','_pelko_issue_language']"
+  "-sEXPORTED_FUNCTIONS=['_pelko_run','_pelko_stop','_pelko_set_output_size','_pelko_set_whole_multiple','_pelko_set_fast_forward','_pelko_frame_count','_pelko_largest_file_size','_pelko_choose','_pelko_back','_pelko_skip_intro','_pelko_find_place','_pelko_current_place','_pelko_edition_page','_pelko_issue_language','_pelko_reopening_place']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString']")
 
 # The page's own files, its icons and the example issues (?issue=english-issue.exe), fetched

@@ -1,5 +1,6 @@
 // A static file server for the web page, on 127.0.0.1 only.
-// Usage: node scripts/page-server.mjs FOLDER [PORT]  (PORT 0 or none: 8000)
+// Usage: node scripts/page-server.mjs FOLDER [PORT] [--watch MANIFEST PELKO-ISSUE]
+// (PORT 0 or none: 8000); --watch serves the author's preview too (scripts/issue-watch.mjs).
 // As a module: startPageServer(folders, port, answer) serves several folders under one root,
 // the first that holds a file winning, and resolves to the running http.Server; answer, if
 // given, may take a request first (it returns true when it has answered it).
@@ -7,6 +8,8 @@ import { createReadStream, fstatSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { previewPage, watchIssue } from './issue-watch.mjs';
 
 const kHost = '127.0.0.1';
 const kDefaultPort = 8000;
@@ -101,11 +104,17 @@ export function startPageServer(folders, port = 0, answer = null) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [folder, port] = process.argv.slice(2);
-  if (!folder) {
-    console.error('usage: node scripts/page-server.mjs FOLDER [PORT]');
+  const args = process.argv.slice(2);
+  const watchAt = args.indexOf('--watch');
+  const [manifest, tool] = watchAt < 0 ? [] : args.splice(watchAt, 3).slice(1);
+  const [folder, port] = args;
+  if (!folder || (watchAt >= 0 && !tool)) {
+    console.error('usage: node scripts/page-server.mjs FOLDER [PORT] [--watch MANIFEST PELKO-ISSUE]');
     process.exit(2);
   }
-  const server = await startPageServer([folder], Number(port) || kDefaultPort);
-  console.log(`PELKO is at http://${kHost}:${server.address().port}/ (Ctrl+C stops)`);
+  const preview = manifest ? await watchIssue(manifest, tool) : null;
+  const server = await startPageServer([folder], Number(port) || kDefaultPort,
+                                       preview && preview.answer);
+  const page = `http://${kHost}:${server.address().port}/`;
+  console.log(`PELKO is at ${page}${preview ? previewPage : ''} (Ctrl+C stops)`);
 }

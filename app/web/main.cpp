@@ -1,8 +1,9 @@
 // The magazine in a web page: the page writes the issue file into the program's file system
 // and calls pelko_run; it calls pelko_stop to start afresh on another file, and tells the
 // program of its canvas's size and of the fast-forward control. It may ask for a place to open
-// at (pelko_find_place), asks where the reader is (pelko_current_place) and what language the
-// issue is written in (pelko_issue_language).
+// at (pelko_find_place), asks where the reader is (pelko_current_place), where an issue built
+// again opens (pelko_reopening_place) and what language the issue is written in
+// (pelko_issue_language).
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -44,6 +45,8 @@ std::optional<places::PlaceTree> place_tree;
 emu::Opening opening;
 std::optional<places::PlaceFollower> follower;
 size_t clicks_followed = 0;
+// The reader's place when the latest run ended or was stopped, if the follower knew one.
+std::optional<places::Place> stopped_at;
 
 std::vector<uint8_t> FileBytes(const char* path) {
   std::ifstream file(path, std::ios::binary);
@@ -54,6 +57,18 @@ emu::Opening OpeningOf(const std::vector<places::ClickPoint>& clicks) {
   std::vector<emu::ChoicePoint> points;
   for (const places::ClickPoint& click : clicks) points.push_back({click.x, click.y});
   return points;
+}
+
+// The follower of the run in progress, having taken every click the program has taken; none
+// when no place is known (no run, no tree read, or the menus left).
+const places::PlaceFollower* Followed() {
+  if (latest_pc == nullptr || !follower) return nullptr;
+  const std::vector<emu::SeenClick>& clicks = latest_pc->mouse().seen_clicks();
+  for (; clicks_followed < clicks.size(); ++clicks_followed) {
+    const emu::SeenClick& click = clicks[clicks_followed];
+    follower->TakeClick((click.buttons & emu::kMouseRight) != 0, click.x, click.y);
+  }
+  return follower->ended() ? nullptr : &*follower;
 }
 
 std::string fault;          // what pelko_find_place returns
@@ -99,27 +114,14 @@ EMSCRIPTEN_KEEPALIVE int pelko_run(const char* issue_path, const char* command_t
   if (place_tree) follower.emplace(*place_tree);
   const emu::Opening run_opening = std::move(opening);
   opening.reset();
+  stopped_at.reset();
   const int status = emu::RunInPage(*pc, RunProgram, run_opening);
+  if (const places::PlaceFollower* followed = Followed()) stopped_at = followed->place();
   follower.reset();
   latest_frames = pc->frame();
   latest_pc = nullptr;
   if (status != emu::kRunStoppedStatus) pelko_report_end(status, console.str().c_str());
   return status;
-}
-
-// The path of the place the reader is at in the run in progress, from every click the program
-// has taken since it began (those of the opening too); "\n" when no place is known (no run, no
-// tree read, or the menus left).
-// The follower of the run in progress, having taken every click the program has taken; none
-// when no place is known (no run, no tree read, or the menus left).
-const places::PlaceFollower* Followed() {
-  if (latest_pc == nullptr || !follower) return nullptr;
-  const std::vector<emu::SeenClick>& clicks = latest_pc->mouse().seen_clicks();
-  for (; clicks_followed < clicks.size(); ++clicks_followed) {
-    const emu::SeenClick& click = clicks[clicks_followed];
-    follower->TakeClick((click.buttons & emu::kMouseRight) != 0, click.x, click.y);
-  }
-  return follower->ended() ? nullptr : &*follower;
 }
 
 // The path of the place the reader is at in the run in progress, from every click the program
@@ -134,6 +136,23 @@ EMSCRIPTEN_KEEPALIVE const char* pelko_current_place() {
 EMSCRIPTEN_KEEPALIVE const char* pelko_edition_page() {
   const places::PlaceFollower* followed = Followed();
   current_place = followed ? places::EditionPageOf(*place_tree, followed->place()) : "";
+  return current_place.c_str();
+}
+
+// Where the issue at new_path, built again after a save of its sources (the author's preview),
+// opens for the reader of the latest run, of the issue at old_path, at the place where it was
+// stopped: that place, or the place of what the save changed alone (places::ReopeningPlace).
+// "\n" when no place is known or either file cannot be read.
+EMSCRIPTEN_KEEPALIVE const char* pelko_reopening_place(const char* old_path, const char* new_path) {
+  current_place = "\n";
+  try {
+    if (stopped_at) {
+      const places::Reopening reopening =
+          places::ReopenIn(FileBytes(old_path), *stopped_at, FileBytes(new_path));
+      current_place = places::LabelPath(reopening.tree, reopening.place);
+    }
+  } catch (const places::PlaceError&) {
+  }
   return current_place.c_str();
 }
 

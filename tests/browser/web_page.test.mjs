@@ -18,6 +18,7 @@ import { gzipSync } from 'node:zlib';
 
 import { chromium } from 'playwright-core';
 
+import { watchIssue } from '../../scripts/issue-watch.mjs';
 import { startPageServer } from '../../scripts/page-server.mjs';
 
 const { findOnPath } = createRequire(import.meta.url)('../../scripts/headless-chromium.js');
@@ -646,7 +647,7 @@ test('the web page', async (t) => {
   };
   const nativePlace = (issue, path, name) => {
     const pelko = join(kNativeDir, 'app', 'pelko');
-    const result = spawnSync(pelko, ['--headless', '--issue', join(kPageDir, issue), '--open', path,
+    const result = spawnSync(pelko, ['--headless', '--issue', resolve(kPageDir, issue), '--open', path,
                                      '--script', '-', '--shots', shots],
                              { input: `shot ${name}\n`, encoding: 'utf8' });
     assert.equal(result.status, 3, result.stderr);
@@ -733,6 +734,62 @@ test('the web page', async (t) => {
     assert.match(await opened.locator('#message').textContent(),
                  /"Nincs ilyen" is not in "A humor rovat": QOFes kis történetek, /);
     await opened.context().close();
+  });
+
+  await t.test('the author\'s preview: a save shows where the reader was, or where it changed ' +
+               'alone; a failed build is told and the screen stays', async () => {
+    const tool = join(kNativeDir, 'tools', 'issue', 'pelko-issue');
+    const made = spawnSync(tool, ['new', 'watched', '-q'], { cwd: work, encoding: 'utf8' });
+    assert.equal(made.status, 0, made.stderr);
+    const sources = join(work, 'watched');
+    const manifest = join(sources, 'manifest.toml');
+    const preview = await watchIssue(manifest, tool);
+    const watching = await startPageServer([kPageDir], 0, preview.answer);
+    const reading = 'Reading an issue > The menus';
+    const other = 'Making an issue > Build and share';
+    // The screen of the place in the issue that the sources build now, as the native run shows it.
+    let builds = 0;
+    const nativeNow = (path) => {
+      const issue = join(work, `watched-${++builds}.exe`);
+      const built = spawnSync(tool, ['build', manifest, '-o', issue, '-q'], { encoding: 'utf8' });
+      assert.equal(built.status, 0, built.stderr);
+      nativePlace(issue, path, `watched-${builds}`);
+      return `watched-${builds}`;
+    };
+    const save = (file, words) => {
+      const path = join(sources, 'articles', file);
+      writeFileSync(path, `${words}\n${readFileSync(path, 'utf8')}`);
+    };
+    const author = await newPage();
+    try {
+      const address = `http://127.0.0.1:${watching.address().port}/index.html?issue=preview.exe` +
+                      `&watch=1&tail=/A#open=${encodeURIComponent(reading)}`;
+      await author.goto(address);
+      await expectScreen(author, shots, nativeNow(reading));
+      await author.evaluate(() => {
+        const rest = Module.onRest;
+        Module.onRest = () => { window.restedAt = Date.now(); rest(); };
+      });
+      save('11-the-menus.txt', 'A first line of the author\'s own.');
+      const saved = Date.now();
+      await expectScreen(author, shots, nativeNow(reading));
+      t.diagnostic(`a save stood in the page ${await author.evaluate(() => window.restedAt) -
+                                                saved} ms later`);
+      // Another article changed alone: the page opens there.
+      save('17-build-and-share.txt', 'Another line.');
+      await expectScreen(author, shots, nativeNow(other));
+      await author.waitForFunction((other) => decodeURIComponent(location.hash) ===
+                                              `#open=${other}`, other);
+      writeFileSync(manifest, `colour = 3\n${readFileSync(manifest, 'utf8')}`);
+      await author.waitForFunction(() => /did not build/.test(
+        document.getElementById('message').textContent));
+      assert.match(await author.locator('#message').textContent(), /manifest\.toml:1: unknown key/);
+      await expectScreen(author, shots, `watched-${builds}`);
+    } finally {
+      await author.context().close();
+      preview.close();
+      await new Promise((done) => watching.close(done));
+    }
   });
 
   await t.test('at every pixel density the canvas is its box, as the native scaler shows it',

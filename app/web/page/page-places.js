@@ -58,11 +58,19 @@ function pelkoPlaces(text, say, reopen) {
       Module.ccall('pelko_find_place', 'string', ['string', 'number', 'string'], [path, 0, '']);
       place = null;
     }
-    shown = place;
+    shown = requested();  // a place opened again by a save, or resumed, is not the address's
     opened = false;
     resumeAt = place === null ? saved(name) : null;
     resume.hidden = !resumeAt;
     if (resumeAt) resume.textContent = text('resume', {place: resumeAt});
+  }
+
+  // Where the issue built again at nextPath opens for the reader of the stopped run of the issue
+  // at path: null where no place is known.
+  function reopening(path, nextPath) {
+    var place = Module.ccall('pelko_reopening_place', 'string', ['string', 'string'],
+                             [path, nextPath]);
+    return place === kNoPlace ? null : place;
   }
 
   function current() {
@@ -128,5 +136,5 @@ function pelkoPlaces(text, say, reopen) {
   window.addEventListener('hashchange', openAddressed);
   // Called while the program rests, waiting for input: the place on the screen then is one
   // the reader has reached. The export is called straight, as ccall would wait for the run.
-  return {requested: requested, prepare: prepare, follow: follow};
+  return {requested: requested, prepare: prepare, follow: follow, reopening: reopening};
 }

@@ -4,7 +4,8 @@
 // keeps the canvas's backing store at its box's size in device pixels, fast-forwards while its
 // button or F is held, lays the screen's words over the canvas for keyboards and screen readers
 // (page-layer.js), offers to skip the intro under reduced motion, offers a fresh start when a
-// run ends, goes fullscreen and works offline once visited.
+// run ends, goes fullscreen, works offline once visited, and opens each build of an author's
+// preview (page-watch.js).
 'use strict';
 
 var pageWords = pelkoPageStrings(null);  // until the issue's language is known
@@ -253,6 +254,11 @@ var Pelko = (function() {
     if (lastIssue) run(lastIssue, place);
   });
 
+  // Where the program reads the issue.
+  function issuePath(issue) {
+    return kIssueFolder + '/' + fileName(issue.path);
+  }
+
   // issue: {name (as the user knows it), path (its last part names the program's file), bytes};
   // place: the path of the place to open at, or null.
   async function run(issue, place) {
@@ -267,7 +273,7 @@ var Pelko = (function() {
     FS.readdir(kIssueFolder).forEach(function(entry) {
       if (entry !== '.' && entry !== '..') FS.unlink(kIssueFolder + '/' + entry);
     });
-    var path = kIssueFolder + '/' + fileName(issue.path);
+    var path = issuePath(issue);
     FS.writeFile(path, issue.bytes);
     speak(Module.ccall('pelko_issue_language', 'string', ['string'], [path]));
     places.prepare(path, issue.name, place === undefined ? null : place);
@@ -278,6 +284,10 @@ var Pelko = (function() {
     if (running === current) running = null;
   }
 
+  function issueAddress() {
+    return new URL(params.get('issue') || kDemoIssue, location.href);
+  }
+
   // The issue named by the page's address, on this site only, and no larger than a file the
   // program plays (a bound program), so that a huge download is stopped before it fills the
   // tab's memory. It is fetched while the program loads; the program knows that size, so the
@@ -285,7 +295,7 @@ var Pelko = (function() {
   async function startFromAddress() {
     clearFailure();
     loading.hidden = false;
-    var address = new URL(params.get('issue') || kDemoIssue, location.href);
+    var address = issueAddress();
     if (address.origin !== location.origin) {
       fail(text('otherSite', {address: address.href}), null);
       return;
@@ -310,6 +320,27 @@ var Pelko = (function() {
       return;
     }
     await run({name: address.href, path: address.pathname, bytes: bytes}, places.requested());
+  }
+
+  // The author's preview (page-watch.js): the issue built again after a save opens where the
+  // reader was, or where the save changed.
+  async function openBuiltAgain() {
+    if (!lastIssue) return startFromAddress();
+    var address = issueAddress();
+    var bytes;
+    try {
+      bytes = await fetchBytes(address, function() { return 0; }, 'progress-issue', 'issue');
+    } catch (error) {
+      if (!(error instanceof Refusal)) throw error;
+      say(error.words);
+      return;
+    }
+    await stopRun();  // the program is asked where the reader was once it has stopped
+    var next = '/built-again.exe';
+    Module.FS.writeFile(next, bytes);
+    var place = places.reopening(issuePath(lastIssue), next);
+    Module.FS.unlink(next);
+    await run({name: address.href, path: address.pathname, bytes: bytes}, place);
   }
 
   // Read here and nowhere else: the file never leaves the device.
@@ -487,6 +518,7 @@ var Pelko = (function() {
   localize();
   layer = pelkoLayer(canvas, text);
   listen();
+  pelkoWatch(text, say, openBuiltAgain);
   canvas.focus({preventScroll: true});
   loadProgram();
   startFromAddress();
