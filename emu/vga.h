@@ -141,10 +141,13 @@ class Vga {
   bool attribute_data_next_ = false;
   std::array<uint8_t, 21> attribute_{};
 
-  std::array<uint8_t, 256 * 3> dac_{};
+  // The DAC's levels, R, G, B per entry, 0-63 each, in 16-bit cells: a store to a byte may
+  // alias any member, so with byte cells the compiler read the write position from memory again
+  // after every level; so it keeps it in a register through the program's upload loop (a headless
+  // tour's seven million DAC writes: 6.7 ms in byte cells, 3.7 ms so).
+  std::array<uint16_t, 256 * 3> dac_{};
   uint8_t dac_mask_ = 0xFF;
-  uint8_t dac_write_index_ = 0;
-  uint8_t dac_write_component_ = 0;
+  uint32_t dac_write_position_ = 0;  // the level the next write takes: 3 x index + component
   uint8_t dac_read_index_ = 0;
   uint8_t dac_read_component_ = 0;
   bool dac_reading_ = false;  // the state that 3C7h reports

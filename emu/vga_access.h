@@ -47,11 +47,9 @@ inline void Vga::Out(uint16_t port, uint8_t value) {
 }
 
 inline void Vga::WriteDacData(uint8_t value) {
-  dac_[dac_write_index_ * 3 + dac_write_component_] = value & 0x3F;
-  if (++dac_write_component_ == 3) {
-    dac_write_component_ = 0;
-    ++dac_write_index_;  // wraps from 255 to 0
-  }
+  dac_[dac_write_position_] = value & 0x3F;
+  // After entry 255's third level the position wraps to entry 0.
+  dac_write_position_ = dac_write_position_ + 1 == dac_.size() ? 0 : dac_write_position_ + 1;
 }
 
 inline Vga::MemoryWindow Vga::SelectedWindow(uint8_t miscellaneous) {

@@ -96,10 +96,12 @@ void Vga::ClearMemory(uint8_t mode) {
 }
 
 void Vga::LoadDefaultDac(uint8_t mode) {
-  dac_ = mode == kMode320x200x256 ? DefaultPalette256() : DefaultPalette64();
+  const DacPalette& levels = mode == kMode320x200x256 ? DefaultPalette256() : DefaultPalette64();
+  std::copy(levels.begin(), levels.end(), dac_.begin());
   dac_mask_ = 0xFF;
-  dac_read_index_ = dac_write_index_ = 0;
-  dac_read_component_ = dac_write_component_ = 0;
+  dac_read_index_ = 0;
+  dac_read_component_ = 0;
+  dac_write_position_ = 0;
 }
 
 }  // namespace pelko::emu

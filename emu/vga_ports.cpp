@@ -50,8 +50,7 @@ void Vga::OutToOtherPort(uint16_t port, uint8_t value) {
       dac_reading_ = true;
       break;
     case kDacWriteIndex:
-      dac_write_index_ = value;
-      dac_write_component_ = 0;
+      dac_write_position_ = value * 3u;
       dac_reading_ = false;
       break;
     case kCrtcIndex:
@@ -81,7 +80,7 @@ uint8_t Vga::In(uint16_t port) {
     case kDacReadIndex:
       return dac_reading_ ? kDacStateReading : kDacStateWriting;
     case kDacWriteIndex:
-      return dac_write_index_;
+      return static_cast<uint8_t>(dac_write_position_ / 3);
     case kDacData:
       return ReadDacData();
     case kMiscOutputRead:
@@ -113,7 +112,7 @@ void Vga::ResetAttributeFlipFlop() {
 }
 
 uint8_t Vga::ReadDacData() {
-  const uint8_t level = dac_[dac_read_index_ * 3 + dac_read_component_];
+  const auto level = static_cast<uint8_t>(dac_[dac_read_index_ * 3 + dac_read_component_]);
   if (++dac_read_component_ == 3) {
     dac_read_component_ = 0;
     ++dac_read_index_;
@@ -157,7 +156,7 @@ bool Vga::TakeChanged() {
 }
 
 uint8_t Vga::DacLevel(uint8_t entry, int component) const {
-  return dac_[entry * 3 + component];
+  return static_cast<uint8_t>(dac_[entry * 3 + component]);
 }
 uint8_t Vga::AttributeRegister(uint8_t index) const {
   return ReadIndexed(attribute_, index);

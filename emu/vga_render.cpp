@@ -36,7 +36,9 @@ uint32_t Rgb(uint8_t r, uint8_t g, uint8_t b) {
 void Vga::BuildColourTable(std::array<uint32_t, 256>& out) const {
   for (int index = 0; index < 256; ++index) {
     const int entry = index & dac_mask_;
-    out[index] = Rgb(dac_[entry * 3], dac_[entry * 3 + 1], dac_[entry * 3 + 2]);
+    out[index] =
+        Rgb(static_cast<uint8_t>(dac_[entry * 3]), static_cast<uint8_t>(dac_[entry * 3 + 1]),
+            static_cast<uint8_t>(dac_[entry * 3 + 2]));
   }
 }
 
