@@ -37,22 +37,49 @@ class OfferHeap {
     offers_.pop_back();
     const size_t size = offers_.size();
     if (size == 0) return;
-    size_t hole = 0, child = 0;
-    while (child < (size - 1) / 2) {
-      child = 2 * (child + 1);
-      if (offers_[child].cost > offers_[child - 1].cost) --child;
+    size_t hole = size > 2 ? DescendReadingAhead() : 0;
+    for (size_t right; (right = 2 * hole + 2) < size;) {
+      const size_t child = offers_[right].cost > offers_[right - 1].cost ? right - 1 : right;
       offers_[hole] = offers_[child];
       hole = child;
     }
-    if (size % 2 == 0 && child == (size - 2) / 2) {
-      child = 2 * (child + 1) - 1;
-      offers_[hole] = offers_[child];
-      hole = child;
+    if (2 * hole + 2 == size) {  // a left child alone
+      offers_[hole] = offers_[size - 1];
+      hole = size - 1;
     }
     SiftUp(hole, last);
   }
 
  private:
+  // The hole's way down from the top while the four grandchildren stand, their costs read before
+  // the child is chosen, so that a level's reads do not wait for the choice above it: that took
+  // the demo issue's parse from 0.24 s of CPU to 0.19 s. Returns the hole.
+  size_t DescendReadingAhead() {
+    const size_t size = offers_.size();
+    ExtraOffer* offers = offers_.data();
+    size_t hole = 0;
+    uint32_t left = offers[1].cost, right = offers[2].cost;  // the hole's children
+    for (;;) {
+      const size_t right_child = 2 * hole + 2;
+      const size_t last_grandchild = 2 * right_child + 2;
+      const bool deeper = last_grandchild < size;
+      uint32_t left_left = 0, left_right = 0, right_left = 0, right_right = 0;
+      if (deeper) {
+        left_left = offers[last_grandchild - 3].cost;
+        left_right = offers[last_grandchild - 2].cost;
+        right_left = offers[last_grandchild - 1].cost;
+        right_right = offers[last_grandchild].cost;
+      }
+      const bool take_left = right > left;
+      const size_t child = take_left ? right_child - 1 : right_child;
+      offers[hole] = offers[child];
+      hole = child;
+      if (!deeper) return hole;
+      left = take_left ? left_left : right_left;
+      right = take_left ? left_right : right_right;
+    }
+  }
+
   void SiftUp(size_t hole, const ExtraOffer& offer) {
     while (hole > 0) {
       const size_t parent = (hole - 1) / 2;
