@@ -3,6 +3,7 @@
 #include "issue_format/reopening.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "issue_format/overlay_layout.h"
