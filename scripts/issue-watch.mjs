@@ -67,7 +67,7 @@ export async function watchIssue(manifest, tool) {
         renameSync(next, issue);
         failure = null;
         tell('built', ++build);
-        console.log(`built again in ${Date.now() - started} ms`);
+        console.log(`built in ${Date.now() - started} ms`);
       }
       building = false;
       done();
