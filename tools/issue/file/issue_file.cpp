@@ -86,9 +86,11 @@ namespace {
 
 constexpr size_t kEncodingThreads = 4;
 
-// Every entry's stream, in its slot. A few threads take the entries largest first: a thread for
-// each entry (61 in the demo issue) spent 0.63 s of CPU for 0.12 s, four spend 0.48 s for 0.14 s,
-// as the threads' memory was mapped and unmapped at once and their caches shared.
+// Every entry's stream, in its slot. A few threads take the entries largest first. A thread for
+// each entry (61 in the demo issue) spent 0.63 s of CPU for 0.12 s, as their memory was mapped
+// and unmapped at once. With the encoder as it is now, the demo issue's build takes 0.28 s on
+// one thread (0.27 s of CPU), 0.15 s on two (0.28 s), 0.09 s on four (0.30 s), 0.06 s on eight
+// (0.34 s): past four, a thread saves little time for the CPU it costs.
 std::vector<Bytes> EncodeEntries(const SlotEntries& entries) {
   std::vector<const SlotEntries::value_type*> largest_first;
   for (const auto& slot_entry : entries) largest_first.push_back(&slot_entry);
