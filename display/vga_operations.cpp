@@ -2,6 +2,7 @@
 #include "display/vga_operations.h"
 
 #include "context/magazine.h"
+#include "emu/pc.h"
 #include "emu/vga.h"
 #include "vga/ports.h"
 
@@ -27,9 +28,9 @@ constexpr uint8_t kGraphicsBitMask = 0x08;
 constexpr uint8_t kAttributePaletteEntries = 16;
 constexpr uint8_t kAttributeDisplayOn = 0x20;  // palette address source: the display reads again
 
-void WriteIndexed(Magazine& m, uint16_t index_port, uint8_t index, uint8_t value) {
-  m.pc.Out(index_port, index);
-  m.pc.Out(static_cast<uint16_t>(index_port + 1), value);
+void WriteIndexed(emu::Pc& pc, uint16_t index_port, uint8_t index, uint8_t value) {
+  pc.Out(index_port, index);
+  pc.Out(static_cast<uint16_t>(index_port + 1), value);
 }
 
 bool InRetrace(Magazine& m) {
@@ -63,26 +64,30 @@ void DacRead(Magazine& m, uint8_t index, std::span<uint8_t> into) {
 }
 
 void EnterUnchainedMode(Magazine& m) {
-  WriteIndexed(m, kSequencerIndex, kSequencerMemoryMode, kUnchainedMemoryMode);
-  WriteIndexed(m, kCrtcIndex, kCrtcModeControl, kByteModeControl);
-  WriteIndexed(m, kCrtcIndex, kCrtcUnderlineLocation, 0x00);
+  WriteIndexed(m.pc, kSequencerIndex, kSequencerMemoryMode, kUnchainedMemoryMode);
+  WriteIndexed(m.pc, kCrtcIndex, kCrtcModeControl, kByteModeControl);
+  WriteIndexed(m.pc, kCrtcIndex, kCrtcUnderlineLocation, 0x00);
 }
 
 void SetPlaneMask(Magazine& m, uint8_t planes) {
-  WriteIndexed(m, kSequencerIndex, kSequencerMapMask, planes);
+  WriteIndexed(m.pc, kSequencerIndex, kSequencerMapMask, planes);
 }
 
 void SetDisplayStart(Magazine& m, uint16_t address) {
-  WriteIndexed(m, kCrtcIndex, kCrtcStartHigh, static_cast<uint8_t>(address >> 8));
-  WriteIndexed(m, kCrtcIndex, kCrtcStartLow, static_cast<uint8_t>(address & 0xFF));
+  WriteIndexed(m.pc, kCrtcIndex, kCrtcStartHigh, static_cast<uint8_t>(address >> 8));
+  WriteIndexed(m.pc, kCrtcIndex, kCrtcStartLow, static_cast<uint8_t>(address & 0xFF));
 }
 
+// The PC is taken once: a byte stored into the VGA might, for all the compiler knows, change the
+// reference that m holds, so through m it read the PC's address and the graphics index again
+// after each port write (the reader's 4.4 million calls of a headless tour: 15 ms, now 10.5).
 void WritePlanarPixels(Magazine& m, uint16_t offset, uint8_t bit_mask, uint8_t colour) {
-  WriteIndexed(m, kGraphicsIndex, kGraphicsMode, kWriteMode2);
-  WriteIndexed(m, kGraphicsIndex, kGraphicsBitMask, bit_mask);
+  emu::Pc& pc = m.pc;
+  WriteIndexed(pc, kGraphicsIndex, kGraphicsMode, kWriteMode2);
+  WriteIndexed(pc, kGraphicsIndex, kGraphicsBitMask, bit_mask);
   // The read loads the latches with this byte, so the pixels outside the mask keep their colour.
-  m.pc.vga().ReadMemory(emu::kGraphicsWindow + offset);
-  m.pc.vga().WriteMemory(emu::kGraphicsWindow + offset, colour);
+  pc.vga().ReadMemory(emu::kGraphicsWindow + offset);
+  pc.vga().WriteMemory(emu::kGraphicsWindow + offset, colour);
 }
 
 void SetAttributeIdentity(Magazine& m) {
