@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,10 +18,12 @@
 #include "app/issue_watch.h"
 #include "app/open_place.h"
 #include "app/own_executable.h"
+#include "charset/code_pages.h"
 #include "emu/headless/headless.h"
 #include "emu/pc.h"
 #include "emu/window/window_backend.h"
 #include "issue_format/file_kind.h"
+#include "issue_format/issue_words.h"
 #include "issue_format/program_mark.h"
 #include "platform/command_arguments.h"
 #include "platform/standard_streams.h"
@@ -55,6 +58,25 @@ std::string DefaultIssuePath(const std::string& argv0) {
   return platform::Utf8Text(places[0]);
 }
 
+// The most of a file read for its code page: far more than the largest issue, 512 entries of
+// 65,000 bytes, bound to a program.
+constexpr std::uintmax_t kLargestIssueFile = std::uintmax_t{64} << 20;
+
+// The code page the issue's texts are in, which a reader's DOS would have loaded for it; the
+// default for anything but a file of an issue's size (a FIFO would never end), which the
+// magazine itself then tells.
+int IssueCodePage(const std::string& issue_path) {
+  const std::filesystem::path path = platform::Utf8Path(issue_path);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error) ||
+      std::filesystem::file_size(path, error) > kLargestIssueFile || error) {
+    return charset::kIssuesOwnCodePage;
+  }
+  std::ifstream file(path, std::ios::binary);
+  return IssueTextCodePage(
+      std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+}
+
 emu::PcConfig MakeConfig(const app::CommandLine& command_line, const std::string& issue_path) {
   emu::PcConfig config;
   config.dos_version = command_line.dos_version;
@@ -62,6 +84,7 @@ emu::PcConfig MakeConfig(const app::CommandLine& command_line, const std::string
   config.mouse_installed = command_line.mouse_installed;
   config.own_path = issue_path;
   config.command_tail = command_line.command_tail;
+  config.code_page = IssueCodePage(issue_path);
   return config;
 }
 

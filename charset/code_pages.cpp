@@ -129,6 +129,16 @@ const CodePage* DosCodePage(int number) {
   }
 }
 
+const CodePage& IssueTextPage(int number) {
+  const CodePage* dos = number == kIssuesOwnCodePage ? nullptr : DosCodePage(number);
+  return dos ? *dos : IssueCodePage();
+}
+
+std::string CodePageName(int number) {
+  return number == kIssuesOwnCodePage ? "the issue's code page"
+                                      : "code page " + std::to_string(number);
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);

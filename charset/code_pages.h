@@ -25,6 +25,13 @@ const CodePage& IssueCodePage();
 inline constexpr std::array<int, 4> kDosCodePageNumbers = {437, 850, 852, 858};
 const CodePage* DosCodePage(int number);
 
+// The code page of an issue's texts, by the number its manifest gives: kIssuesOwnCodePage for
+// the issue's own page (every issue's before it could choose), else a DOS code page's number.
+inline constexpr int kIssuesOwnCodePage = 0;
+const CodePage& IssueTextPage(int number);  // the issue's own for a number that names no DOS page
+// "the issue's code page" or "code page 852", as messages name it.
+std::string CodePageName(int number);
+
 // The private-use characters that stand for the left, middle and right third of the framed mark.
 inline constexpr char32_t kFramedMarkLeft = 0xE001;
 inline constexpr char32_t kFramedMarkMiddle = 0xE002;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "charset/code_pages.h"
 #include "context/draw_state.h"
 #include "context/menu_state.h"
 #include "context/mouse_state.h"
@@ -23,7 +24,9 @@ struct Magazine {
   explicit Magazine(emu::Pc& pc) : pc(pc) {}
 
   emu::Pc& pc;
-  uint8_t simple_intro = 0;           // SimpleIntro
+  uint8_t simple_intro = 0;  // SimpleIntro
+  // The code page of the issue's texts, from its words entry, for the words that describe them.
+  int text_code_page = charset::kIssuesOwnCodePage;
   std::span<uint8_t> picture_buffer;  // PictureBuffer, 65,536 bytes once taken
   std::span<uint8_t> load_buffer;     // LoadBuffer
   OverlayState overlay;

@@ -44,7 +44,7 @@ std::vector<uint8_t> BuildEnvironment(const std::string& own_path) {
 Dos::Dos(Vga& vga, std::ostream& console, const PcConfig& config)
     : vga_(vga),
       console_(console),
-      console_page_(*config.console_code_page),
+      console_page_(charset::IssueTextPage(config.code_page)),
       version_(config.dos_version),
       free_bytes_(config.free_kb * 1024),
       program_bytes_(free_bytes_),

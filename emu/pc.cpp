@@ -25,7 +25,9 @@ constexpr uint64_t kCursorBlinkFrames = 8;
 
 Pc::Pc(const PcConfig& config, std::ostream& console)
     : mouse_(vga_, config.mouse_installed, [this] { return LetHostRunForMouse(); }),
-      dos_(vga_, console, config) {}
+      dos_(vga_, console, config) {
+  vga_.LoadCharacterSet(config.code_page);
+}
 
 // The mouse driver's poll saw nothing new.
 bool Pc::LetHostRunForMouse() {

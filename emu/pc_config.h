@@ -1,5 +1,5 @@
 // What the emulated PC is set up with when it is switched on: what its DOS reports and holds,
-// whether a mouse driver is loaded, and how the host reads the console's bytes.
+// whether a mouse driver is loaded, and the code page it has loaded for the console.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +20,11 @@ struct PcConfig {
   bool mouse_installed = true;
   std::string own_path;      // the program's path, as the environment block carries it
   std::string command_tail;  // the bytes after the program's name
-  // The table the console's echo decodes through: by default the issue's, which the
-  // magazine's readers had loaded.
-  const charset::CodePage* console_code_page = &charset::IssueCodePage();
+  // The code page DOS has loaded: a DOS code page's number (charset::kDosCodePageNumbers) gives
+  // the text screen that page's characters and the console's echo its table, as an issue that
+  // chooses the page asks; by default the text screen keeps the VGA's own 437 and the echo
+  // decodes through the issue's own page, which the magazine's readers had loaded.
+  int code_page = charset::kIssuesOwnCodePage;
 };
 
 }  // namespace pelko::emu

@@ -31,6 +31,10 @@ class Vga {
   // registers, its attribute palette and the default DAC palette.
   void SetMode(uint8_t mode);
   void SetCursorPosition(uint8_t row, uint8_t column);  // page 0
+  // The text mode's character set: that of a DOS code page, as DOS loads it when told to use
+  // the page; code page 437's, the VGA's own, for a page it has none of.
+  void LoadCharacterSet(int code_page);
+  int character_set() const;  // the code page of the characters the text screen draws
   uint8_t mode() const;
   uint8_t cursor_row() const;
   uint8_t cursor_column() const;
@@ -153,6 +157,8 @@ class Vga {
   bool dac_reading_ = false;  // the state that 3C7h reports
 
   uint8_t mode_ = kModeText80x25;
+  int character_set_ = 0;
+  const uint8_t* font_ = nullptr;  // the character set's glyphs, 16 bytes each
   uint8_t cursor_row_ = 0;
   uint8_t cursor_column_ = 0;
   uint16_t latched_start_ = 0;

@@ -1,6 +1,11 @@
 // The VGA's I/O ports: indexed sequencer, CRTC and graphics controller registers, the
 // attribute controller's index/data flip-flop, and the DAC with its separate read and
-// write positions. Also the small accessors and the video BIOS cursor call.
+// write positions. Also the small accessors, the video BIOS cursor call and the loading of a
+// character set.
+#include <algorithm>
+
+#include "charset/code_pages.h"
+#include "emu/pc_font.h"
 #include "emu/vga.h"
 #include "emu/vga_registers.h"
 #include "vga/ports.h"
@@ -15,6 +20,7 @@ constexpr uint8_t kDacStateReading = 0x03;
 constexpr uint8_t kDacStateWriting = 0x00;
 constexpr uint8_t kFloatingBus = 0xFF;
 constexpr uint8_t kAttributeIndexBits = 0x1F;
+constexpr int kVgaCodePage = 437;  // the character set of the VGA's own ROM
 
 template <size_t N>
 void WriteIndexed(std::array<uint8_t, N>& registers, uint8_t index, uint8_t value) {
@@ -29,7 +35,21 @@ uint8_t ReadIndexed(const std::array<uint8_t, N>& registers, uint8_t index) {
 }  // namespace
 
 Vga::Vga() : memory_(kPlaneSize, 0) {
+  LoadCharacterSet(kVgaCodePage);
   SetMode(kModeText80x25);
+}
+
+void Vga::LoadCharacterSet(int code_page) {
+  const auto& numbers = charset::kDosCodePageNumbers;
+  const auto found = std::find(numbers.begin(), numbers.end(), code_page);
+  const size_t font = found == numbers.end() ? 0 : static_cast<size_t>(found - numbers.begin());
+  character_set_ = numbers[font];
+  font_ = kPcFonts[font];
+  changed_ = true;
+}
+
+int Vga::character_set() const {
+  return character_set_;
 }
 
 // The ports that the inline Out does not take itself.

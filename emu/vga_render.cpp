@@ -156,7 +156,7 @@ void Vga::RenderTextCell(Frame& out, int row, int column, uint8_t attribute_flip
   const uint32_t paper = colours[AttributeColour(background)];
   const bool ninth_repeats = (mode_control & kLineGraphics) && character >= kFirstLineGraphic &&
                              character <= kLastLineGraphic;
-  const uint8_t* glyph = &kPcFont8x16[character * kCellHeight];
+  const uint8_t* glyph = &font_[character * kCellHeight];
   for (int line = 0; line < kCellHeight; ++line) {
     uint32_t* pixel = &out.pixels[static_cast<size_t>(row * kCellHeight + line) * out.width +
                                   column * kCellWidth];

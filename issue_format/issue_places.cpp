@@ -8,6 +8,7 @@
 #include "issue_format/article_pages.h"
 #include "issue_format/built_in_issue.h"
 #include "issue_format/issue_entries.h"
+#include "issue_format/issue_words.h"
 #include "issue_format/overlay_layout.h"
 #include "issue_format/reopening.h"
 
@@ -31,6 +32,7 @@ PlaceTree TreeOf(const std::shared_ptr<const IssueEntries>& entries) {
     throw PlaceError(std::string("menu tree: ") + fault.what());
   }
   if (tree.records.empty()) throw PlaceError("menu tree: no menus");
+  tree.code_page = IssueTextCodePage(*entries);
   tree.pages_of = [entries](uint16_t article) {
     if (article >= kEntrySlots) return size_t{1};
     return ArticlePageStarts(Expanded(*entries, article)).size();

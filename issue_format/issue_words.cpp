@@ -16,6 +16,20 @@ bool IsTagCharacter(uint8_t c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
 }
 
+// A DOS code page's number in digits and its NUL, the entry's last bytes.
+std::optional<int> CodePageNumber(std::span<const uint8_t> field) {
+  if (field.size() < 2 || field.size() > 5 || field.back() != 0) return std::nullopt;
+  int number = 0;
+  for (const uint8_t digit : field.first(field.size() - 1)) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    number = number * 10 + (digit - '0');
+  }
+  if (!charset::DosCodePage(number) || std::to_string(number).size() != field.size() - 1) {
+    return std::nullopt;
+  }
+  return number;
+}
+
 }  // namespace
 
 std::optional<std::string_view> LanguageWithWords(std::string_view tag) {
@@ -36,6 +50,11 @@ std::vector<uint8_t> PackIssueWords(const IssueWords& words) {
   entry.push_back(0);
   entry.insert(entry.end(), words.banner.begin(), words.banner.end());
   entry.push_back(0);
+  if (words.code_page != charset::kIssuesOwnCodePage) {
+    const std::string number = std::to_string(words.code_page);
+    entry.insert(entry.end(), number.begin(), number.end());
+    entry.push_back(0);
+  }
   return entry;
 }
 
@@ -51,18 +70,39 @@ std::optional<IssueWords> ReadIssueWords(std::span<const uint8_t> entry) {
     return std::nullopt;
   }
   const auto banner_end = std::find(tag_end + 1, entry.end(), 0);
-  if (banner_end + 1 != entry.end() || std::find(tag_end + 1, banner_end, kDollar) != banner_end) {
+  if (banner_end == entry.end() || std::find(tag_end + 1, banner_end, kDollar) != banner_end) {
     return std::nullopt;
   }
-  return IssueWords{{tag_start, tag_end}, {tag_end + 1, banner_end}};
+  IssueWords words{{tag_start, tag_end}, {tag_end + 1, banner_end}, charset::kIssuesOwnCodePage};
+  if (banner_end + 1 == entry.end()) return words;
+  const std::optional<int> code_page = CodePageNumber({banner_end + 1, entry.end()});
+  if (!code_page) return std::nullopt;
+  words.code_page = *code_page;
+  return words;
 }
 
-std::string IssueLanguage(std::span<const uint8_t> file) {
-  const IssueEntries entries(file);
+namespace {
+
+// The words entry of the issue, where it has one that reads as words.
+std::optional<IssueWords> WordsOfIssue(const IssueEntries& entries) {
   const IssueEntries::Entry entry = entries.Expanded(kIssueWordsSlot);
-  const std::optional<IssueWords> words =
-      entry.damage.empty() ? ReadIssueWords(entry.bytes) : std::nullopt;
+  return entry.damage.empty() ? ReadIssueWords(entry.bytes) : std::nullopt;
+}
+
+}  // namespace
+
+std::string IssueLanguage(std::span<const uint8_t> file) {
+  const std::optional<IssueWords> words = WordsOfIssue(IssueEntries(file));
   return words ? words->language : kDefaultLanguage;
+}
+
+int IssueTextCodePage(std::span<const uint8_t> file) {
+  return IssueTextCodePage(IssueEntries(file));
+}
+
+int IssueTextCodePage(const IssueEntries& entries) {
+  const std::optional<IssueWords> words = WordsOfIssue(entries);
+  return words ? words->code_page : charset::kIssuesOwnCodePage;
 }
 
 }  // namespace pelko

@@ -1,5 +1,6 @@
-// An issue's own words: the language its texts are written in and the banner the program prints
-// before its intro in place of its own. An issue that says either keeps them in slot 509 behind
+// An issue's own words: the language its texts are written in, the banner the program prints
+// before its intro in place of its own, and the code page of its texts. An issue that says any
+// of them keeps them in slot 509 behind
 // a signature; an issue whose own tree opens slot 509 keeps an entry of its own there instead,
 // and an issue without the entry is Hungarian with the program's banner, as every issue was.
 #pragma once
@@ -12,7 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "charset/code_pages.h"
+
 namespace pelko {
+
+class IssueEntries;
 
 inline constexpr int kIssueWordsSlot = 509;
 inline constexpr const char* kDefaultLanguage = "hu";
@@ -20,6 +25,8 @@ inline constexpr const char* kDefaultLanguage = "hu";
 struct IssueWords {
   std::string language = kDefaultLanguage;  // a BCP 47 tag
   std::string banner;  // in the issue's code page, rows ended by CR LF; empty: the program's own
+  int code_page = charset::kIssuesOwnCodePage;  // the page every text of the issue is in
+  bool operator==(const IssueWords&) const = default;
 };
 
 // The languages that the edition and the page have words for, English and Hungarian, found by a
@@ -27,16 +34,23 @@ struct IssueWords {
 inline constexpr std::array<std::string_view, 2> kLanguagesWithWords = {"en", "hu"};
 std::optional<std::string_view> LanguageWithWords(std::string_view tag);
 
-// "PELKO words" and a NUL, the language tag and a NUL, the banner and a NUL.
+// "PELKO words" and a NUL, the language tag and a NUL, the banner and a NUL, and for a DOS code
+// page its number in decimal digits and a NUL (an entry without it is in the issue's own page).
 std::vector<uint8_t> PackIssueWords(const IssueWords& words);
 
 // The words of an entry that is a words entry: its signature, a tag of letters, digits and
-// hyphens, a banner with no NUL and no "$" (which ends a DOS string), nothing behind.
+// hyphens, a banner with no NUL and no "$" (which ends a DOS string), a DOS code page's number or
+// nothing, nothing behind.
 std::optional<IssueWords> ReadIssueWords(std::span<const uint8_t> entry);
 
 // The language of the issue in file (an issue file, or a program carrying one): its words
 // entry's, read as the program reads the banner, else Hungarian, as every issue was; Hungarian
 // too for a file that holds no issue, which the program then refuses with its own message.
 std::string IssueLanguage(std::span<const uint8_t> file);
+
+// The code page of the issue's texts in file, read the same way: its words entry's, else the
+// issue's own, as every issue's was. A host loads it into the PC as a reader's DOS had it.
+int IssueTextCodePage(std::span<const uint8_t> file);
+int IssueTextCodePage(const IssueEntries& entries);  // of a file already read
 
 }  // namespace pelko

@@ -44,8 +44,8 @@ std::string Trimmed(std::string_view text) {
 }
 
 // A label as the reader sees it, without the blanks around it.
-std::string LabelText(const ItemRecord& item) {
-  return Trimmed(charset::DecodeToUtf8(item.label, charset::IssueCodePage()));
+std::string LabelText(const PlaceTree& tree, const ItemRecord& item) {
+  return Trimmed(charset::DecodeToUtf8(item.label, charset::IssueTextPage(tree.code_page)));
 }
 
 std::string Escaped(const std::string& label) {
@@ -57,8 +57,8 @@ std::string Escaped(const std::string& label) {
   return out;
 }
 
-std::string Quoted(const ItemRecord& item) {
-  return "\"" + Escaped(LabelText(item)) + "\"";
+std::string Quoted(const PlaceTree& tree, const ItemRecord& item) {
+  return "\"" + Escaped(LabelText(tree, item)) + "\"";
 }
 
 bool IsNumber(std::string_view text) {
@@ -137,34 +137,34 @@ Spelling SpellingOf(std::string_view path) {
   return LabelSpelling(path);
 }
 
-std::string NameOf(const ItemRecord* opened_by) {
-  return opened_by ? Quoted(*opened_by) : kTopMenuName;
+std::string NameOf(const PlaceTree& tree, const ItemRecord* opened_by) {
+  return opened_by ? Quoted(tree, *opened_by) : kTopMenuName;
 }
 
 // The labels a path may name in the menu, for a refusal.
-std::string LabelsOf(const MenuRecord& menu) {
+std::string LabelsOf(const PlaceTree& tree, const MenuRecord& menu) {
   std::string labels;
   for (const ItemRecord& item : menu.items) {
     if (item.action == menutree::kActionBack) continue;
-    labels += (labels.empty() ? "" : ", ") + Escaped(LabelText(item));
+    labels += (labels.empty() ? "" : ", ") + Escaped(LabelText(tree, item));
   }
   return labels;
 }
 
-size_t ItemNamed(const MenuRecord& menu, const std::string& step, bool number,
-                 const ItemRecord* opened_by) {
+size_t ItemNamed(const PlaceTree& tree, const MenuRecord& menu, const std::string& step,
+                 bool number, const ItemRecord* opened_by) {
   if (number) {
     const size_t n = NumberOf(step, "item");
     if (n == 0 || n > menu.items.size())
-      throw PlaceError("item " + step + " is not in " + NameOf(opened_by) + ", which has " +
+      throw PlaceError("item " + step + " is not in " + NameOf(tree, opened_by) + ", which has " +
                        std::to_string(menu.items.size()));
     return n - 1;
   }
   for (size_t i = 0; i < menu.items.size(); ++i) {
-    if (LabelText(menu.items[i]) == step) return i;
+    if (LabelText(tree, menu.items[i]) == step) return i;
   }
-  throw PlaceError("\"" + Escaped(step) + "\" is not in " + NameOf(opened_by) + ": " +
-                   LabelsOf(menu));
+  throw PlaceError("\"" + Escaped(step) + "\" is not in " + NameOf(tree, opened_by) + ": " +
+                   LabelsOf(tree, menu));
 }
 
 bool Covers(const menutree::TextBox& box, int x, int y) {
@@ -225,23 +225,23 @@ void CheckPage(const PlaceTree& tree, const ItemRecord* last, size_t page) {
   if (kind == PlaceKind::kArticle) {
     const size_t pages = tree.pages_of(last->argument);
     if (page > pages)
-      throw PlaceError(Quoted(*last) + " has " + std::to_string(pages) +
+      throw PlaceError(Quoted(tree, *last) + " has " + std::to_string(pages) +
                        (pages == 1 ? " page" : " pages") + ", not " + std::to_string(page));
     return;
   }
-  throw PlaceError(NameOf(last) + " is " + (kind == PlaceKind::kMenu ? "a menu" : "a picture") +
-                   ", which has no pages");
+  throw PlaceError(NameOf(tree, last) + " is " +
+                   (kind == PlaceKind::kMenu ? "a menu" : "a picture") + ", which has no pages");
 }
 
-size_t ClickableStep(const MenuRecord& menu, const std::string& step, bool number,
-                     const ItemRecord* opened_by) {
-  const size_t item = ItemNamed(menu, step, number, opened_by);
+size_t ClickableStep(const PlaceTree& tree, const MenuRecord& menu, const std::string& step,
+                     bool number, const ItemRecord* opened_by) {
+  const size_t item = ItemNamed(tree, menu, step, number, opened_by);
   const ItemRecord& chosen = menu.items[item];
   if (chosen.action == menutree::kActionBack)
-    throw PlaceError(Quoted(chosen) + " in " + NameOf(opened_by) +
+    throw PlaceError(Quoted(tree, chosen) + " in " + NameOf(tree, opened_by) +
                      " goes back rather than to a place");
   if (!PixelChoosing(menu, item))
-    throw PlaceError(Quoted(chosen) + " in " + NameOf(opened_by) +
+    throw PlaceError(Quoted(tree, chosen) + " in " + NameOf(tree, opened_by) +
                      " cannot be clicked: other labels cover it, or it comes after the " +
                      std::to_string(menutree::kHotspotSlots) + " that a menu serves");
   return item;
@@ -256,10 +256,10 @@ Place FindPlace(const PlaceTree& tree, std::string_view path) {
   const ItemRecord* last = nullptr;
   for (const std::string& step : spelling.steps) {
     if (last && last->action != menutree::kActionSubMenu)
-      throw PlaceError(Quoted(*last) + " is " +
+      throw PlaceError(Quoted(tree, *last) + " is " +
                        (last->action == menutree::kActionPicture ? "a picture" : "an article") +
                        ": nothing opens from it, so \"" + Escaped(step) + "\" leads nowhere");
-    const size_t item = ClickableStep(*menu, step, spelling.numbers, last);
+    const size_t item = ClickableStep(tree, *menu, step, spelling.numbers, last);
     place.items.push_back(item);
     last = &menu->items[item];
     if (last->action == menutree::kActionSubMenu) menu = &RecordAt(tree, last->argument);
@@ -288,17 +288,18 @@ const MenuRecord& MenuOf(const PlaceTree& tree, const Place& place) {
 namespace {
 
 // Which of the items labelled like the menu's item it is, from 0.
-size_t SharedLabelCount(const MenuRecord& menu, size_t item) {
-  const std::string label = LabelText(menu.items[item]);
+size_t SharedLabelCount(const PlaceTree& tree, const MenuRecord& menu, size_t item) {
+  const std::string label = LabelText(tree, menu.items[item]);
   return static_cast<size_t>(
       std::count_if(menu.items.begin(), menu.items.begin() + static_cast<std::ptrdiff_t>(item),
-                    [&](const ItemRecord& other) { return LabelText(other) == label; }));
+                    [&](const ItemRecord& other) { return LabelText(tree, other) == label; }));
 }
 
 // The clickable item of the menu that is that one of those labelled so.
-std::optional<size_t> ItemLabelled(const MenuRecord& menu, const std::string& label, size_t count) {
+std::optional<size_t> ItemLabelled(const PlaceTree& tree, const MenuRecord& menu,
+                                   const std::string& label, size_t count) {
   for (size_t i = 0; i < menu.items.size(); ++i) {
-    if (LabelText(menu.items[i]) != label || count-- != 0) continue;
+    if (LabelText(tree, menu.items[i]) != label || count-- != 0) continue;
     if (menu.items[i].action == menutree::kActionBack || !PixelChoosing(menu, i)) break;
     return i;
   }
@@ -314,7 +315,8 @@ Place LongestSamePlace(const PlaceTree& from, const Place& at, const PlaceTree& 
   WalkPlace(from, at, [&](const MenuRecord& from_menu, size_t item) {
     if (!to_menu) return;
     const std::optional<size_t> same =
-        ItemLabelled(*to_menu, LabelText(from_menu.items[item]), SharedLabelCount(from_menu, item));
+        ItemLabelled(to, *to_menu, LabelText(from, from_menu.items[item]),
+                     SharedLabelCount(from, from_menu, item));
     if (!same) {
       to_menu = nullptr;
       return;
@@ -341,8 +343,8 @@ std::string LabelPath(const PlaceTree& tree, const Place& place) {
   std::string path;
   bool alone = true;
   WalkPlace(tree, place, [&](const MenuRecord& menu, size_t item) {
-    const std::string label = LabelText(menu.items[item]);
-    for (size_t i = 0; i < item; ++i) alone = alone && LabelText(menu.items[i]) != label;
+    const std::string label = LabelText(tree, menu.items[item]);
+    for (size_t i = 0; i < item; ++i) alone = alone && LabelText(tree, menu.items[i]) != label;
     alone = alone && !label.empty();
     path += (path.empty() ? "" : kStepJoint) + Escaped(label);
   });

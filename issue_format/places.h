@@ -15,15 +15,17 @@
 #include <utility>
 #include <vector>
 
+#include "charset/code_pages.h"
 #include "issue_format/menu_records.h"
 
 namespace pelko::places {
 
-// An issue's menus, as far as places go: the tree's records in block order, the top first, and
-// how many pages each article entry has in the reader.
+// An issue's menus, as far as places go: the tree's records in block order, the top first, how
+// many pages each article entry has in the reader, and the code page its labels are read in.
 struct PlaceTree {
   std::vector<menutree::MenuRecord> records;
   std::function<size_t(uint16_t article)> pages_of;
+  int code_page = charset::kIssuesOwnCodePage;
 };
 
 enum class PlaceKind { kMenu, kArticle, kPicture };

@@ -53,14 +53,18 @@ std::optional<IssueWords> ReadWords(emu::Dos& dos, emu::FileHandle file) {
 
 }  // namespace
 
-std::vector<uint8_t> IssueBanner(Magazine& m) {
+IssueWords ReadOwnWords(Magazine& m) {
   emu::Dos& dos = m.pc.dos();
   const std::optional<emu::FileHandle> file = dos.Open(GetOwnPath(m));
   if (!file) return {};
   const std::optional<IssueWords> words = ReadWords(dos, *file);
   dos.Close(*file);
-  if (!words || words->banner.empty()) return {};
-  std::vector<uint8_t> banner(words->banner.begin(), words->banner.end());
+  return words.value_or(IssueWords{});
+}
+
+std::vector<uint8_t> BannerToPrint(const IssueWords& words) {
+  if (words.banner.empty()) return {};
+  std::vector<uint8_t> banner(words.banner.begin(), words.banner.end());
   banner.push_back('$');
   return banner;
 }

@@ -35,9 +35,9 @@ constexpr int kPageBackRight = kLastPageBackX | 1;
 constexpr int kPageForwardRight = kLastPageForwardX | 1;
 constexpr int kExitLeft = (kLastTitlePanelX | 1) + 1;
 
-// Issue text as UTF-8, without the blanks around it.
-std::string Words(std::string_view bytes) {
-  const std::string text = charset::DecodeToUtf8(bytes, charset::IssueCodePage());
+// Issue text as UTF-8 through the code page of the issue's texts, without the blanks around it.
+std::string Words(const Magazine& m, std::string_view bytes) {
+  const std::string text = charset::DecodeToUtf8(bytes, charset::IssueTextPage(m.text_code_page));
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -48,13 +48,14 @@ std::string Counted(size_t count, const char* one, const char* many) {
 }
 
 // A text screen's rows, split where the text starts a new one.
-std::vector<std::string> Rows(const uint8_t* text, uint8_t end, std::string_view row_break) {
+std::vector<std::string> Rows(const Magazine& m, const uint8_t* text, uint8_t end,
+                              std::string_view row_break) {
   std::vector<std::string> rows;
   std::string bytes;
   for (; *text != end; ++text) bytes.push_back(static_cast<char>(*text));
   for (size_t at = 0; at <= bytes.size();) {
     const size_t next = std::min(bytes.find(row_break, at), bytes.size());
-    rows.push_back(Words(std::string_view(bytes).substr(at, next - at)));
+    rows.push_back(Words(m, std::string_view(bytes).substr(at, next - at)));
     at = next + row_break.size();
   }
   // Rows without a letter or a digit are the screen's rules and frames, nothing to read.
@@ -79,19 +80,20 @@ void Tell(Magazine& m, ScreenDescription description) {
 
 // Collects a page's glyphs as its lines of text.
 struct PageWords {
+  const Magazine& m;
   std::vector<std::string> lines;
   std::string line;
   void Glyph(uint8_t code) { line.push_back(static_cast<char>(code)); }
   void SwitchHeight() {}
   void SetColour(uint8_t) {}
   void LineEnd() {
-    lines.push_back(Words(line));
+    lines.push_back(Words(m, line));
     line.clear();
   }
 };
 
 std::vector<std::string> PageLines(const Magazine& m) {
-  PageWords words;
+  PageWords words{m, {}, {}};
   uint32_t position = m.reader.page_start;
   for (int line = 0; line < kLinesPerPage; ++line) {
     const LineRead read = ReadArticleLine(m.picture_buffer, position, words);
@@ -103,14 +105,14 @@ std::vector<std::string> PageLines(const Magazine& m) {
 }
 
 std::string ChosenName(const Magazine& m) {
-  return Words(m.menu.chosen_label);
+  return Words(m, m.menu.chosen_label);
 }
 
 }  // namespace
 
 void DescribeStart(Magazine& m, const uint8_t* banner) {
   ScreenDescription start = Screen("start", "Start-up");
-  start.lines = Rows(banner, kConsoleEnd, "\r\n");
+  start.lines = Rows(m, banner, kConsoleEnd, "\r\n");
   Tell(m, std::move(start));
 }
 
@@ -121,13 +123,13 @@ void DescribeIntro(Magazine& m) {
 void DescribeMenu(Magazine& m, const menutree::MenuRecord& record, const std::string& opened_by) {
   const HotspotTable& table = m.menu.hotspots;
   // A menu without a title of its own is named by the label that opened it.
-  std::string title = Words(record.title);
-  if (title.empty()) title = Words(opened_by);
+  std::string title = Words(m, record.title);
+  if (title.empty()) title = Words(m, opened_by);
   ScreenDescription menu = Screen("menu", (title.empty() ? "Menu" : title + ": menu") + ", " +
                                               Counted(table.count, "item", "items"));
   for (int slot = 0; slot < table.count; ++slot) {
     // A slot's box in pixel columns covers both driver units of each column.
-    menu.choices.push_back({Words(record.items[slot].label), ChoiceRole::kItem,
+    menu.choices.push_back({Words(m, record.items[slot].label), ChoiceRole::kItem,
                             2 * table.left[slot], table.top[slot], 2 * table.right[slot] + 1,
                             table.bottom[slot]});
   }
@@ -166,7 +168,7 @@ void DescribePicture(Magazine& m) {
 
 void DescribeFarewell(Magazine& m, const uint8_t* farewell) {
   ScreenDescription screen = Screen("farewell", "Farewell");
-  screen.lines = Rows(farewell, kFarewellEnd, std::string_view("\x01", 1));
+  screen.lines = Rows(m, farewell, kFarewellEnd, std::string_view("\x01", 1));
   Tell(m, std::move(screen));
 }
 

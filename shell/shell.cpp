@@ -25,7 +25,9 @@ constexpr EntryIndex kFontEntry = 3;
 
 // Everything up to the switch to graphics: the greeting, the checks and the fade of the text.
 void StartUp(Magazine& m) {
-  const std::vector<uint8_t> own_banner = IssueBanner(m);
+  const IssueWords words = ReadOwnWords(m);
+  m.text_code_page = words.code_page;
+  const std::vector<uint8_t> own_banner = BannerToPrint(words);
   const uint8_t* banner = own_banner.empty() ? kStartBanner.data() : own_banner.data();
   m.pc.dos().PrintString(banner);
   DescribeStart(m, banner);

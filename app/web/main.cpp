@@ -105,6 +105,7 @@ EMSCRIPTEN_KEEPALIVE int pelko_run(const char* issue_path, const char* command_t
   emu::PcConfig config;
   config.own_path = issue_path;
   config.command_tail = command_tail;
+  config.code_page = IssueTextCodePage(FileBytes(issue_path));
   std::ostringstream console;
   // The PC's memory is far larger than the stack.
   auto pc = std::make_unique<emu::Pc>(config, console);

@@ -1,4 +1,4 @@
-// The text screen decoded through code page 437, for the `text` command.
+// The text screen decoded through the code page of its character set, for the `text` command.
 #include "emu/headless/text_dump.h"
 
 #include "charset/code_pages.h"
@@ -12,7 +12,7 @@ constexpr int kRows = 25;
 }  // namespace
 
 std::string TextScreenDump(const Vga& vga) {
-  const charset::CodePage& page = charset::CodePage437();
+  const charset::CodePage& page = *charset::DosCodePage(vga.character_set());
   std::string dump;
   for (int row = 0; row < kRows; ++row) {
     std::string line;

@@ -7,7 +7,8 @@
 
 namespace pelko::emu {
 
-// The 80x25 text screen as 25 LF-ended lines of UTF-8 (code page 437, 00h as a blank),
+// The 80x25 text screen as 25 LF-ended lines of UTF-8 (through the code page of the characters
+// it draws, 437 unless DOS loaded another; 00h as a blank),
 // trailing blanks trimmed.
 std::string TextScreenDump(const Vga& vga);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "charset/code_pages.h"
 #include "fuzz/issue_tool/fuzz_support.h"
 #include "issue_format/entry_kinds.h"
 #include "tools/issue/sources/font_source.h"
@@ -12,7 +13,9 @@ using namespace pelko::issue;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
-    fuzz::Expect(FontFromPsf(fuzz::Input(data, size), "f.psf").size() == kFontEntrySize);
+    fuzz::Expect(
+        FontFromPsf(fuzz::Input(data, size), "f.psf", charset::kIssuesOwnCodePage).size() ==
+        kFontEntrySize);
   } catch (const IssueError& error) {
     fuzz::Expect(std::string_view(error.what()).starts_with("f.psf: "));
   }

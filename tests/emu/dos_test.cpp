@@ -64,7 +64,7 @@ TEST_F(DosTest, PrintingPastRow25ScrollsTheScreenUp) {
 
 TEST_F(DosTest, EchoDecodesThroughTheConfiguredCodePage) {
   PcConfig plain_dos = config;
-  plain_dos.console_code_page = &charset::CodePage437();
+  plain_dos.code_page = 437;
   Pc plain(plain_dos, console);
   plain.dos().PrintString(reinterpret_cast<const uint8_t*>("\x82\x93$"));
   Print("\x93\x96");  // the code page, the PC's own unless configured otherwise

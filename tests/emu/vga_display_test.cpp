@@ -168,12 +168,12 @@ TEST_F(VgaDisplayTest, TextCellsAreGlyphsInForegroundAndBackgroundColours) {
   const uint32_t yellow = DacColour(0x3E);
   const uint32_t blue = DacColour(0x01);
   for (int line = 0; line < 16; ++line) {
-    const uint8_t dots = kPcFont8x16['A' * 16 + line];
+    const uint8_t dots = kPcFonts[0]['A' * 16 + line];
     for (int dot = 0; dot < 8; ++dot) {
       ASSERT_EQ(frame.At(9 + dot, 16 + line), (dots & (0x80 >> dot)) ? yellow : blue);
     }
     ASSERT_EQ(frame.At(9 + 8, 16 + line), blue);
-    const uint8_t rule = kPcFont8x16[0xC4 * 16 + line];
+    const uint8_t rule = kPcFonts[0][0xC4 * 16 + line];
     ASSERT_EQ(frame.At(18 + 8, 16 + line), (rule & 1) ? DacColour(0x3F) : blue);
   }
 }

@@ -18,20 +18,34 @@ namespace {
 
 using test::Bytes;
 
+constexpr int kOwn = charset::kIssuesOwnCodePage;
+
 Bytes Of(std::string_view text) {
   return {text.begin(), text.end()};
 }
 
 TEST(IssueWords, ReadBackAsPackedAndNothingElseReadsAsThem) {
-  const IssueWords words{"en-GB", "\r\nHello\r\n"};
-  const std::optional<IssueWords> back = ReadIssueWords(PackIssueWords(words));
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->language, "en-GB");
-  EXPECT_EQ(back->banner, "\r\nHello\r\n");
+  for (const IssueWords& words :
+       {IssueWords{"en-GB", "\r\nHello\r\n", kOwn}, IssueWords{"pl", "Cze\x86\x87\r\n", 852}}) {
+    EXPECT_EQ(ReadIssueWords(PackIssueWords(words)), words) << words.language;
+  }
   using namespace std::string_view_literals;
+  // An entry written before issues chose their code page is in the issue's own.
+  EXPECT_EQ(ReadIssueWords(Of("PELKO words\0en\0ab\0"sv)), (IssueWords{"en", "ab", kOwn}));
+  EXPECT_EQ(PackIssueWords({"en", "ab", kOwn}), Of("PELKO words\0en\0ab\0"sv));
+  EXPECT_EQ(PackIssueWords({"en", "ab", 858}), Of("PELKO words\0en\0ab\0"
+                                                  "858\0"sv));
   for (const std::string_view bad :
        {"PELKO words"sv, "PELKO wordz\0en\0\0"sv, "PELKO words\0\0\0"sv, "PELKO words\0e n\0\0"sv,
-        "PELKO words\0en\0a$b\0"sv, "PELKO words\0en\0ab\0x"sv, "PELKO words\0en\0ab"sv}) {
+        "PELKO words\0en\0a$b\0"sv, "PELKO words\0en\0ab\0x"sv, "PELKO words\0en\0ab"sv,
+        "PELKO words\0en\0ab\0"
+        "866\0"sv,
+        "PELKO words\0en\0ab\0"
+        "0852\0"sv,
+        "PELKO words\0en\0ab\0"
+        "852"sv,
+        "PELKO words\0en\0ab\0"
+        "852\0\0"sv}) {
     EXPECT_EQ(ReadIssueWords(Of(bad)), std::nullopt) << bad;
   }
   EXPECT_EQ(LanguageWithWords("EN-us"), "en");
@@ -53,23 +67,27 @@ std::string Greeting(const std::optional<Bytes>& slot_509) {
   emu::PcConfig config;
   config.own_path = test::WriteTempFile(IssueWithSlot509(slot_509)).string();
   test::TestPc bench(config);
-  const std::vector<uint8_t> banner = IssueBanner(bench.m);
+  const std::vector<uint8_t> banner = BannerToPrint(ReadOwnWords(bench.m));
   return {banner.begin(), banner.end()};
 }
 
 TEST(IssueWords, TheProgramGreetsWithTheIssuesBannerOrItsOwn) {
-  EXPECT_EQ(Greeting(PackIssueWords({"en", "Hello\r\n"})), "Hello\r\n$");
-  EXPECT_EQ(Greeting(PackIssueWords({"en", ""})), "");  // English words, the program's banner
+  EXPECT_EQ(Greeting(PackIssueWords({"en", "Hello\r\n", kOwn})), "Hello\r\n$");
+  EXPECT_EQ(Greeting(PackIssueWords({"en", "", kOwn})), "");  // English words, the program's banner
   EXPECT_EQ(Greeting(Of("an article in slot 509")), "");
   EXPECT_EQ(Greeting(std::nullopt), "");
 }
 
-// The language that the page reads from the issue file.
-TEST(IssueWords, AnIssuesLanguageIsItsWordsEntrysElseHungarian) {
-  EXPECT_EQ(IssueLanguage(IssueWithSlot509(PackIssueWords({"en-GB", ""}))), "en-GB");
-  EXPECT_EQ(IssueLanguage(IssueWithSlot509(Of("an article in slot 509"))), "hu");
-  EXPECT_EQ(IssueLanguage(IssueWithSlot509(std::nullopt)), "hu");
-  EXPECT_EQ(IssueLanguage(Of("MZ and no issue")), "hu");
+// The language that the page reads from the issue file, and the code page that the hosts load.
+TEST(IssueWords, AnIssuesLanguageAndCodePageAreItsWordsEntrysElseHungarianInItsOwnPage) {
+  const Bytes polish = IssueWithSlot509(PackIssueWords({"en-GB", "", 852}));
+  EXPECT_EQ(IssueLanguage(polish), "en-GB");
+  EXPECT_EQ(IssueTextCodePage(polish), 852);
+  for (const Bytes& file : {IssueWithSlot509(Of("an article in slot 509")),
+                            IssueWithSlot509(std::nullopt), Of("MZ and no issue")}) {
+    EXPECT_EQ(IssueLanguage(file), "hu");
+    EXPECT_EQ(IssueTextCodePage(file), kOwn);
+  }
 }
 
 }  // namespace

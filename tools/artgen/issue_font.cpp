@@ -12,8 +12,9 @@
 namespace pelko::artgen {
 
 Font ReadIssueFont(const std::filesystem::path& path) {
-  const std::vector<uint8_t> entry = issue::FontFromPsf(
-      issue::ReadFileUpTo(path, fontgen::kLargestPsfFont, "a console font"), path.string());
+  const std::vector<uint8_t> entry =
+      issue::FontFromPsf(issue::ReadFileUpTo(path, fontgen::kLargestPsfFont, "a console font"),
+                         path.string(), charset::kIssuesOwnCodePage);
   Font font;
   for (int code = 0; code < 256; ++code) {
     for (int row = 0; row < kGlyphHeight; ++row) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "charset/code_pages.h"
+
 namespace pelko::issue {
 namespace {
 
@@ -17,7 +19,8 @@ std::vector<uint8_t> Text(std::string_view text) {
 
 // The markup inside each page's text division, page by page.
 std::vector<std::string> PageTexts(std::string_view text) {
-  const std::string sections = ArticleSections(Text(text), EditionWordsFor("hu"));
+  const std::string sections =
+      ArticleSections(Text(text), EditionWordsFor("hu"), charset::IssueCodePage());
   const std::string open = "<div class=\"text\">", close = "</div>";
   std::vector<std::string> pages;
   for (size_t at = sections.find(open); at != std::string::npos; at = sections.find(open, at)) {
@@ -86,7 +89,8 @@ TEST(HtmlArticle, PagesAreTheReadersTwentySevenLines) {
   // A text that ends with the 27th line end leaves the reader one more page, blank.
   EXPECT_EQ(PageTexts(Lines(27)), (std::vector<std::string>{PageTexts(Lines(27))[0], ""}));
 
-  const std::string sections = ArticleSections(Text(Lines(28)), EditionWordsFor("hu"));
+  const std::string sections =
+      ArticleSections(Text(Lines(28)), EditionWordsFor("hu"), charset::IssueCodePage());
   EXPECT_NE(sections.find("<section class=\"page\" id=\"oldal-2\" aria-label=\"2. oldal\">\n"
                           "<p class=\"page-number\"><a href=\"#oldal-2\">2. oldal</a></p>"),
             std::string::npos);

@@ -36,7 +36,7 @@ TEST(SourceNames, LabelsBecomeShortAsciiNameParts) {
       {u8"", ""},
   };
   for (const auto& c : cases) {
-    const std::string part = NamePart(Label(c.label));
+    const std::string part = NamePart(Label(c.label), charset::kIssuesOwnCodePage);
     EXPECT_EQ(part, c.part) << part;
     EXPECT_LE(part.size(), kLongestNamePart);
   }

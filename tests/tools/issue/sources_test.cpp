@@ -32,14 +32,18 @@ Bytes Of(const std::string& text) {
   return {text.begin(), text.end()};
 }
 
+constexpr int kOwnPage = charset::kIssuesOwnCodePage;
+
 TEST(Article, ConvertsToTheIssuesCodePageWithCrLf) {
-  EXPECT_EQ(Text(ArticleFromUtf8("a\nb", "t")), "a\r\nb");
-  EXPECT_EQ(Text(ArticleFromUtf8("|Cím|\r\nőű ÁÉ\n", "t")), "|C\xA1m|\r\n\x93\x96 \x8F\x90\r\n");
-  EXPECT_EQ(Text(ArticleFromUtf8(std::string(80, 'x') + "|@A|\n", "t")),
+  EXPECT_EQ(Text(ArticleFromUtf8("a\nb", "t", kOwnPage)), "a\r\nb");
+  EXPECT_EQ(Text(ArticleFromUtf8("|Cím|\r\nőű ÁÉ\n", "t", kOwnPage)),
+            "|C\xA1m|\r\n\x93\x96 \x8F\x90\r\n");
+  EXPECT_EQ(Text(ArticleFromUtf8(std::string(80, 'x') + "|@A|\n", "t", kOwnPage)),
             std::string(80, 'x') + "|@A|\r\n");
   std::string page;
   for (int line = 1; line < 27; ++line) page += "line\n";
-  EXPECT_NO_THROW(ArticleFromUtf8(page + "|| plain\n|T|\n", "t"));  // no glyph in double height
+  EXPECT_NO_THROW(
+      ArticleFromUtf8(page + "|| plain\n|T|\n", "t", kOwnPage));  // no glyph in double height
 }
 
 // A byte-order mark at the start is no text; a tab takes the line to the next multiple of eight
@@ -55,9 +59,9 @@ TEST(Article, SkipsTheByteOrderMarkAndExpandsTabsToGlyphCells) {
       {"@Ax@B\ty", "@Ax@B       y"},
   };
   for (const auto& [text, bytes] : cases)
-    EXPECT_EQ(Text(ArticleFromUtf8(text, "t")), bytes) << text;
+    EXPECT_EQ(Text(ArticleFromUtf8(text, "t", kOwnPage)), bytes) << text;
   // Inside the text the mark is a character, which the code page lacks.
-  EXPECT_EQ(ErrorOf([] { ArticleFromUtf8("a\xEF\xBB\xBF", "t"); }),
+  EXPECT_EQ(ErrorOf([] { ArticleFromUtf8("a\xEF\xBB\xBF", "t", kOwnPage); }),
             "t:1:2: character U+FEFF \"\xEF\xBB\xBF\" has no byte in the issue's code page");
 }
 
@@ -75,16 +79,34 @@ TEST(Article, ErrorsNameFileLineAndColumn) {
       {std::string("a\0b", 3), "a.txt:1:2: character U+0000 has no byte in the issue's code page"},
   };
   for (const auto& [text, message] : cases) {
-    EXPECT_EQ(ErrorOf([&] { ArticleFromUtf8(text, "a.txt"); }), message) << text;
+    EXPECT_EQ(ErrorOf([&] { ArticleFromUtf8(text, "a.txt", kOwnPage); }), message) << text;
   }
 }
 
+TEST(Article, AChosenCodePageCarriesItsOwnLettersBothWays) {
+  const struct {
+    int code_page;
+    std::string utf8, bytes;
+  } cases[] = {
+      {852, "Zażółć ő\n", "Za\xBE\xA2\x88\x86 \x8B\r\n"},
+      {858, "5 € ø\n", "5 \xD5 \x9B\r\n"},
+      {850, "ı\n", "\xD5\r\n"},
+      {437, "ô\n", "\x93\r\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Text(ArticleFromUtf8(c.utf8, "t", c.code_page)), c.bytes) << c.code_page;
+    EXPECT_EQ(ArticleToUtf8(Of(c.bytes), c.code_page), c.utf8) << c.code_page;
+  }
+  EXPECT_EQ(ErrorOf([] { ArticleFromUtf8("ł", "t", 850); }),
+            "t:1:1: character U+0142 \"ł\" has no byte in code page 850");
+}
+
 TEST(Article, TextsThatUtf8CannotCarryAreLeftRaw) {
-  EXPECT_EQ(ArticleToUtf8(Of("|C\xA1m|\r\n\x93 ok\r\n")), "|Cím|\nő ok\n");
+  EXPECT_EQ(ArticleToUtf8(Of("|C\xA1m|\r\n\x93 ok\r\n"), kOwnPage), "|Cím|\nő ok\n");
   for (const std::string& raw :
        std::vector<std::string>{"a\nb", "a\rb", std::string("a\0b", 3), "\x01 mark", "\x9D",
                                 std::string(81, 'x'), "|x"}) {
-    EXPECT_EQ(ArticleToUtf8(Of(raw)), std::nullopt) << raw;
+    EXPECT_EQ(ArticleToUtf8(Of(raw), kOwnPage), std::nullopt) << raw;
   }
 }
 
@@ -211,7 +233,7 @@ Bytes MakePsf2(bool with_marks) {
 }
 
 TEST(FontSource, EachByteTakesTheGlyphOfItsCharacter) {
-  const Bytes font = FontFromPsf(MakePsf2(/*with_marks=*/true), "font.psf");
+  const Bytes font = FontFromPsf(MakePsf2(/*with_marks=*/true), "font.psf", kOwnPage);
   ASSERT_EQ(font.size(), 4096u);
   EXPECT_TRUE(std::all_of(font.begin(), font.begin() + 16, [](uint8_t b) { return b == 0; }));
   for (const int b : {0x01, 0x41, 0x93, 0x9D, 0xFF}) {
@@ -220,8 +242,9 @@ TEST(FontSource, EachByteTakesTheGlyphOfItsCharacter) {
       ASSERT_EQ(font[16 * b + row], static_cast<uint8_t>(c * 7 + row)) << b << " " << row;
     }
   }
-  EXPECT_EQ(ErrorOf([&] { FontFromPsf(MakePsf2(false), "font.psf"); }),
-            "font.psf: the font has no glyph for U+E001 (byte 01h)");
+  EXPECT_EQ(ErrorOf([&] { FontFromPsf(MakePsf2(false), "font.psf", kOwnPage); }),
+            "font.psf: the font has no glyph for U+E001 (01h, 0Ch, 9Dh); U+E002 (02h, 0Dh, 9Eh); "
+            "U+E003 (03h, 0Eh, 9Fh), which the issue's code page has");
 }
 
 std::string ManifestFor(const std::map<int, std::pair<std::string, std::string>>& entries) {

@@ -1,5 +1,5 @@
-// The manifest's language and banner: each mistake is refused at its line, and slot 509, where
-// the words go, cannot hold an entry of the author's as well.
+// The manifest's language, banner and code page: each mistake is refused at its line, and slot 509,
+// where the words go, cannot hold an entry of the author's as well.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -22,6 +22,9 @@ TEST(ManifestWords, EachMistakeIsRefusedAtItsLine) {
   const std::string entry = "[[entry]]\nindex = 0\nkind = \"raw\"\nsource = \"x\"\n";
   std::string rows;
   for (int i = 0; i < 24; ++i) rows += "row\n";
+  const std::string kCodePages =
+      ":3: \"code_page\" must be 437 (US), 850 (Western European), 852 (Central European) or 858 "
+      "(850 with the euro sign); without it the texts are in the issue's own code page";
   const std::pair<std::string, std::string> cases[] = {
       {"language = \"pl\"\n",
        ":1: language \"pl\" has no words for the edition and the page; the languages that have "
@@ -35,9 +38,11 @@ TEST(ManifestWords, EachMistakeIsRefusedAtItsLine) {
       {"banner = \"\"\"\n" + rows + "\"\"\"\n", ":1: banner: more than 23 rows"},
       {"banner = \"Costs $5\"\n",
        ":1: banner: \"$\" ends what DOS prints, and cannot stand in the banner"},
+      {"\n\ncode_page = 866\n", kCodePages},
+      {"code_page = \"852\"\n", ":1" + kCodePages.substr(2)},
       {"language = \"en\"\n" + entry + "[[entry]]\nindex = 509\nkind = \"raw\"\nsource = \"y\"\n" +
            "[[menu]]\nid = \"top\"\npicture = 5\n[[menu.item]]\nlabel = \"x\"\nback = true\n",
-       ": entry 509 holds the issue's words (its language and banner)"},
+       ": entry 509 holds the issue's words (its language, banner and code page)"},
   };
   for (const auto& [text, message] : cases) EXPECT_EQ(ErrorOfManifest(text), message) << text;
 }

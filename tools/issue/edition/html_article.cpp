@@ -104,14 +104,15 @@ LineKind KindOf(const TextLine& line) {
   return tall_ink ? LineKind::kHeading : LineKind::kBlank;
 }
 
-std::string RunsHtml(const TextLine& line, bool heading) {
+std::string RunsHtml(const TextLine& line, bool heading, const charset::CodePage& code_page) {
   std::string out;
   for (const GlyphRun& run : line.runs) {
     std::string classes;
     if (run.colour != kStartColour) classes = "c" + std::to_string(run.colour);
     if (run.tall && !heading) classes += classes.empty() ? "tall" : " tall";
     if (!classes.empty()) out += "<span class=\"" + classes + "\">";
-    for (size_t at = 0; at < run.bytes.size();) at += AppendGlyphHtml(out, run.bytes, at);
+    for (size_t at = 0; at < run.bytes.size();)
+      at += AppendGlyphHtml(out, run.bytes, at, code_page);
     if (!classes.empty()) out += "</span>";
   }
   return out;
@@ -119,17 +120,17 @@ std::string RunsHtml(const TextLine& line, bool heading) {
 
 // Consecutive lines of ordinary text are one paragraph; the text between the tags is exactly
 // the page's glyphs and line ends.
-std::string PageTextHtml(const TextPage& page) {
+std::string PageTextHtml(const TextPage& page, const charset::CodePage& code_page) {
   std::string out;
   bool in_paragraph = false;
   for (size_t i = 0; i < page.size(); ++i) {
     const LineKind kind = KindOf(page[i]);
     if (kind == LineKind::kHeading) {
-      out += "<h2>" + RunsHtml(page[i], /*heading=*/true) + "</h2>";
+      out += "<h2>" + RunsHtml(page[i], /*heading=*/true, code_page) + "</h2>";
     } else {
       if (kind == LineKind::kParagraph && !in_paragraph) out += "<p>";
       in_paragraph = kind == LineKind::kParagraph;
-      out += RunsHtml(page[i], /*heading=*/false);
+      out += RunsHtml(page[i], /*heading=*/false, code_page);
       const bool paragraph_goes_on =
           i + 1 < page.size() && KindOf(page[i + 1]) == LineKind::kParagraph;
       if (in_paragraph && !paragraph_goes_on) {
@@ -145,6 +146,7 @@ std::string PageTextHtml(const TextPage& page) {
 }  // namespace
 
 std::string ArticleSections(std::span<const uint8_t> text, const EditionWords& words,
+                            const charset::CodePage& page,
                             std::span<const std::string> page_links) {
   const std::vector<TextPage> pages = ReadPages(text);
   std::string out;
@@ -155,12 +157,13 @@ std::string ArticleSections(std::span<const uint8_t> text, const EditionWords& w
     out += "<section class=\"page\" id=\"" + id + "\" aria-label=\"" + name +
            "\">\n<p class=\"page-number\"><a href=\"#" + id + "\">" + name + "</a></p>\n" +
            (i < page_links.size() ? page_links[i] : "") + "<div class=\"text\">" +
-           PageTextHtml(pages[i]) + "</div>\n</section>\n";
+           PageTextHtml(pages[i], page) + "</div>\n</section>\n";
   }
   return out;
 }
 
-std::string ArticleOpening(std::span<const uint8_t> text, size_t max_bytes) {
+std::string ArticleOpening(std::span<const uint8_t> text, size_t max_bytes,
+                           const charset::CodePage& page) {
   std::string opening;
   TextWalk walk(text);
   while (!walk.AtEnd() && opening.size() < max_bytes) {
@@ -169,7 +172,7 @@ std::string ArticleOpening(std::span<const uint8_t> text, size_t max_bytes) {
         const bool blank = byte == ' ';
         if (blank && (opening.empty() || opening.back() == ' ')) continue;
         if (blank && opening.size() >= max_bytes) return opening;
-        charset::AppendUtf8(opening, charset::IssueCodePage()[byte]);
+        charset::AppendUtf8(opening, page[byte]);
       }
     }
     if (!opening.empty() && opening.back() != ' ') opening += ' ';

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "charset/code_pages.h"
 #include "tools/issue/edition/edition_words.h"
 
 namespace pelko::issue {
@@ -14,11 +15,14 @@ namespace pelko::issue {
 // each page that the reader can show, each with the id "oldal-N" and its number. Each section's
 // <div class="text"> holds the page's lines as text, markers aside, each ended by "\n".
 // page_links: markup put into the section of each page, by page from 1 (none past its end).
+// page: the issue's code page.
 std::string ArticleSections(std::span<const uint8_t> text, const EditionWords& words,
+                            const charset::CodePage& page,
                             std::span<const std::string> page_links = {});
 
 // The article's first words as plain UTF-8, markers aside and lines run together, cut after a
 // word so as to take at most about max_bytes.
-std::string ArticleOpening(std::span<const uint8_t> text, size_t max_bytes);
+std::string ArticleOpening(std::span<const uint8_t> text, size_t max_bytes,
+                           const charset::CodePage& page);
 
 }  // namespace pelko::issue

@@ -50,6 +50,7 @@ struct Opened {
 // Which menus, articles and pictures the tree reaches, each with the first label that opens it.
 struct TreePlan {
   EditionWords words;
+  const charset::CodePage* page = &charset::IssueCodePage();  // the issue's texts' code page
   EditionAddresses addresses;
   places::PlaceTree tree;
   std::map<std::string, places::Place> places;  // the first place of each page, by its name
@@ -92,7 +93,7 @@ constexpr const char* kWaysBack = "ways-back";
 // Where a hotspot of this menu leads; registers the pictures and articles it opens, and the
 // articles in the menu's section of the contents.
 std::string Target(TreePlan& plan, size_t record, const menutree::ItemRecord& item) {
-  const Opened opened{MenuPage(record), IssueTextHtml(item.label)};
+  const Opened opened{MenuPage(record), IssueTextHtml(item.label, *plan.page)};
   switch (menutree::KindOfAction(item.action)) {
     case menutree::ActionKind::kBack:
       if (record != plan.top) {
@@ -183,11 +184,12 @@ std::string Canonical(const TreePlan& plan, const std::string& page) {
 }
 
 // What a search engine shows of a menu: its title and its labels.
-std::string MenuDescription(const menutree::MenuRecord& menu, const std::string& title) {
+std::string MenuDescription(const menutree::MenuRecord& menu, const std::string& title,
+                            const charset::CodePage& page) {
   std::string labels;
   for (const menutree::ItemRecord& item : menu.items) {
     if (menutree::KindOfAction(item.action) == menutree::ActionKind::kBack) continue;
-    labels += (labels.empty() ? "" : ", ") + IssueTextHtml(item.label);
+    labels += (labels.empty() ? "" : ", ") + IssueTextHtml(item.label, page);
   }
   return title.empty() ? labels : title + ": " + labels;
 }
@@ -197,7 +199,7 @@ constexpr size_t kDescriptionBytes = 160;
 // A menu's title, or for one without the label that first opens it.
 std::string MenuTitle(const TreePlan& plan, size_t record) {
   const menutree::MenuRecord& menu = plan.records[record];
-  return menu.title.empty() ? plan.menus.at(record).label : IssueTextHtml(menu.title);
+  return menu.title.empty() ? plan.menus.at(record).label : IssueTextHtml(menu.title, *plan.page);
 }
 
 // On the page of a sub-menu that several menus open: a link back to each of them.
@@ -221,7 +223,7 @@ std::string MenuPageHtml(TreePlan& plan, size_t record, const Picture& screen) {
   std::string areas, links;
   for (size_t i = 0; i < hotspots.size(); ++i) {
     const std::string href = Target(plan, record, menu.items[i]);
-    const std::string label = IssueTextHtml(menu.items[i].label);
+    const std::string label = IssueTextHtml(menu.items[i].label, *plan.page);
     areas += "<area shape=\"rect\" coords=\"" + AreaCoords(hotspots[i]) + "\" href=\"" + href +
              "\" alt=\"" + label + "\">\n";
     links += "<li><a href=\"" + href + "\">" + label + "</a></li>\n";
@@ -234,7 +236,7 @@ std::string MenuPageHtml(TreePlan& plan, size_t record, const Picture& screen) {
       "</map>\n<nav class=\"labels\" aria-label=\"" + title +
       "\" style=\"color: " + CssColour(screen.palette[menu.text_colour]) + "\">\n<ul>\n" + links +
       "</ul>\n</nav>\n</main>\n" + WaysBackNav(plan, record) + PlayLinkOf(plan, MenuPage(record));
-  return HtmlPage({plan.words.lang, title, "menu", body, MenuDescription(menu, title),
+  return HtmlPage({plan.words.lang, title, "menu", body, MenuDescription(menu, title, *plan.page),
                    Canonical(plan, MenuPage(record))});
 }
 
@@ -252,11 +254,12 @@ std::string ArticlePageHtml(const TreePlan& plan, EntryIndex entry, const Opened
       play_links.push_back(PlayLink(plan, {at->second.items, number}));
   }
   const EditionWords& words = plan.words;
-  return HtmlPage({words.lang, opened.label, "article",
-                   "<header>\n" + BackNav(opened.back, words) + "<h1 class=\"c15\">" +
-                       opened.label + "</h1>\n</header>\n<main>\n" +
-                       ArticleSections(text, words, play_links) + "</main>\n" + sequence,
-                   EscapeHtml(ArticleOpening(text, kDescriptionBytes)), Canonical(plan, page)});
+  return HtmlPage(
+      {words.lang, opened.label, "article",
+       "<header>\n" + BackNav(opened.back, words) + "<h1 class=\"c15\">" + opened.label +
+           "</h1>\n</header>\n<main>\n" + ArticleSections(text, words, *plan.page, play_links) +
+           "</main>\n" + sequence,
+       EscapeHtml(ArticleOpening(text, kDescriptionBytes, *plan.page)), Canonical(plan, page)});
 }
 
 // As in the magazine, where any click leaves the picture, the picture itself leads back.
@@ -281,8 +284,9 @@ std::string FarewellPageHtml(const TreePlan& plan, std::span<const uint8_t> fare
   std::string rows;
   for (const uint8_t byte : farewell) {
     if (byte == kFarewellEnd) break;
-    rows += byte == kFarewellNextRow ? std::string("\n")
-                                     : IssueTextHtml(std::string(1, static_cast<char>(byte)));
+    rows += byte == kFarewellNextRow
+                ? std::string("\n")
+                : IssueTextHtml(std::string(1, static_cast<char>(byte)), *plan.page);
   }
   return HtmlPage({words.lang, label, "farewell",
                    "<main>\n<h1 class=\"visually-hidden\">" + label +
@@ -323,7 +327,9 @@ std::vector<size_t> PlanMenus(TreePlan& plan) {
       if (std::find(openers.begin(), openers.end(), record) == openers.end()) {
         openers.push_back(record);
       }
-      if (plan.menus.emplace(target, Opened{MenuPage(record), IssueTextHtml(item.label)}).second) {
+      if (plan.menus
+              .emplace(target, Opened{MenuPage(record), IssueTextHtml(item.label, *plan.page)})
+              .second) {
         opened_menus.push_back(target);
       }
     }
@@ -375,11 +381,12 @@ void AddPictures(const ReadIssue& issue, const TreePlan& plan,
 
 std::string CoverHtml(const TreePlan& plan, std::span<const EntryIndex> pictures) {
   const menutree::MenuRecord& top = plan.records[plan.top];
-  const std::string title = top.title.empty() ? "PELKO" : IssueTextHtml(top.title);
+  const std::string title = top.title.empty() ? "PELKO" : IssueTextHtml(top.title, *plan.page);
   std::vector<std::string> pngs;
   for (const EntryIndex entry : pictures) pngs.push_back(PicturePng(entry));
-  return CoverPageHtml(title, pngs, MenuPage(plan.top), plan.words,
-                       {{}, {}, {}, {}, MenuDescription(top, title), Canonical(plan, kCoverPage)});
+  return CoverPageHtml(
+      title, pngs, MenuPage(plan.top), plan.words,
+      {{}, {}, {}, {}, MenuDescription(top, title, *plan.page), Canonical(plan, kCoverPage)});
 }
 
 // Every article's label under the table's heading.
@@ -397,7 +404,8 @@ std::string ContentsDescription(const TreePlan& plan) {
 // Which place each page of the edition shows first, as the edition's walk reaches it.
 void FindPlaces(const ReadIssue& issue, TreePlan& plan) {
   plan.tree = {plan.records,
-               [&issue](uint16_t entry) { return ArticlePageStarts(Entry(issue, entry)).size(); }};
+               [&issue](uint16_t entry) { return ArticlePageStarts(Entry(issue, entry)).size(); },
+               issue.words.code_page};
   for (const places::Place& place : places::FirstPlaces(plan.tree))
     plan.places.emplace(places::EditionPageOf(plan.tree, place), place);
 }
@@ -407,6 +415,7 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file,
   const ReadIssue issue = ReadPlayableIssue(file, "");
   TreePlan plan;
   plan.words = EditionWordsFor(issue.words.language);
+  plan.page = &charset::IssueTextPage(issue.words.code_page);
   // The issue's own tree and farewell text where it has them, else the built-in ones.
   const ReadEntry* own_farewell = issue.InSlot(kFarewellTextSlot);
   plan.records = MenuRecordsOf(issue);
@@ -430,7 +439,8 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file,
                             plan, own_farewell ? std::span(own_farewell->expanded)
                                                : std::span<const uint8_t>(kFarewellText)))});
   }
-  files.push_back({"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue), WebFont(font)))});
+  files.push_back(
+      {"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue), WebFont(font, *plan.page)))});
   return files;
 }
 

@@ -158,7 +158,7 @@ uint32_t Checksum(const Bytes& data) {
 }
 
 // Glyph 0 is the missing glyph; glyph c is byte c; the last is the framed mark, whole.
-std::vector<Glyph> MakeGlyphs(std::span<const uint8_t> font) {
+std::vector<Glyph> MakeGlyphs(std::span<const uint8_t> font, const charset::CodePage& page) {
   std::vector<Glyph> glyphs;
   for (int c = 0; c < kGlyphCount; ++c) {
     const uint8_t byte = static_cast<uint8_t>(c);
@@ -166,7 +166,7 @@ std::vector<Glyph> MakeGlyphs(std::span<const uint8_t> font) {
   }
   std::array<uint8_t, kMarkThirds> mark{};
   for (int c = kGlyphCount - 1; c >= 0; --c) {  // the lowest byte of each third
-    const char32_t character = charset::IssueCodePage()[c];
+    const char32_t character = page[c];
     if (character >= charset::kFramedMarkLeft && character <= charset::kFramedMarkRight)
       mark[character - charset::kFramedMarkLeft] = static_cast<uint8_t>(c);
   }
@@ -176,16 +176,16 @@ std::vector<Glyph> MakeGlyphs(std::span<const uint8_t> font) {
 
 // Characters to glyphs: each byte's character (the lowest byte where several share one), and
 // the framed mark's symbol.
-std::map<char32_t, int> CharacterGlyphs() {
+std::map<char32_t, int> CharacterGlyphs(const charset::CodePage& page) {
   std::map<char32_t, int> glyphs;
-  for (int c = 1; c < kGlyphCount; ++c) glyphs.emplace(charset::IssueCodePage()[c], c);
+  for (int c = 1; c < kGlyphCount; ++c) glyphs.emplace(page[c], c);
   glyphs.emplace(kFramedMarkSymbol, kGlyphCount);
   return glyphs;
 }
 
 // Format 4, one segment a character and the closing segment.
-Bytes CmapTable() {
-  const std::map<char32_t, int> glyphs = CharacterGlyphs();
+Bytes CmapTable(const charset::CodePage& page) {
+  const std::map<char32_t, int> glyphs = CharacterGlyphs(page);
   const int segments = static_cast<int>(glyphs.size()) + 1;
   int search = 1, selector = 0;
   while (search * 2 <= segments) search *= 2, ++selector;
@@ -311,8 +311,8 @@ Bytes Assemble(std::vector<Table> tables) {
 
 }  // namespace
 
-std::vector<uint8_t> WebFont(std::span<const uint8_t> font) {
-  const std::vector<Glyph> glyphs = MakeGlyphs(font);
+std::vector<uint8_t> WebFont(std::span<const uint8_t> font, const charset::CodePage& page) {
+  const std::vector<Glyph> glyphs = MakeGlyphs(font, page);
   Metrics m;
   m.glyphs = static_cast<int>(glyphs.size());
   Bytes glyf, loca, hmtx;
@@ -327,7 +327,7 @@ std::vector<uint8_t> WebFont(std::span<const uint8_t> font) {
   }
   Put32(loca, static_cast<uint32_t>(glyf.size()));
   return Assemble({{"OS/2", Os2Table()},
-                   {"cmap", CmapTable()},
+                   {"cmap", CmapTable(page)},
                    {"glyf", glyf},
                    {"head", HeadTable(m)},
                    {"hhea", HheaTable(m)},

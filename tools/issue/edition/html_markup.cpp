@@ -5,8 +5,8 @@
 
 namespace pelko::issue {
 
-size_t AppendGlyphHtml(std::string& out, std::span<const uint8_t> bytes, size_t at) {
-  const charset::CodePage& page = charset::IssueCodePage();
+size_t AppendGlyphHtml(std::string& out, std::span<const uint8_t> bytes, size_t at,
+                       const charset::CodePage& page) {
   const char32_t c = page[bytes[at]];
   if (c >= charset::kFramedMarkLeft && c <= charset::kFramedMarkRight) {
     charset::AppendUtf8(out, kFramedMarkSymbol);
@@ -21,10 +21,10 @@ size_t AppendGlyphHtml(std::string& out, std::span<const uint8_t> bytes, size_t 
   return 1;
 }
 
-std::string IssueTextHtml(std::string_view bytes) {
+std::string IssueTextHtml(std::string_view bytes, const charset::CodePage& page) {
   const std::span<const uint8_t> text(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   std::string out;
-  for (size_t at = 0; at < text.size();) at += AppendGlyphHtml(out, text, at);
+  for (size_t at = 0; at < text.size();) at += AppendGlyphHtml(out, text, at, page);
   return out;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "charset/code_pages.h"
+
 namespace pelko::issue {
 
 // The symbol that the framed mark's three thirds, drawn side by side, become: a diamond in a
@@ -16,13 +18,14 @@ inline constexpr char32_t kFramedMarkSymbol = U'\u25C8';
 // UTF-8 text with &, <, > and " escaped, fit for element content and attribute values.
 std::string EscapeHtml(std::string_view utf8);
 
-// Appends the glyph at bytes[at] as escaped HTML and returns how many bytes it took: three for
-// a framed mark's left, middle and right thirds in a row, which become one symbol; one for any
-// other byte (a third on its own becomes the symbol too).
-size_t AppendGlyphHtml(std::string& out, std::span<const uint8_t> bytes, size_t at);
+// Appends the glyph at bytes[at], read through the issue's code page, as escaped HTML and returns
+// how many bytes it took: three for a framed mark's left, middle and right thirds in a row,
+// which become one symbol; one for any other byte (a third on its own becomes the symbol too).
+size_t AppendGlyphHtml(std::string& out, std::span<const uint8_t> bytes, size_t at,
+                       const charset::CodePage& page);
 
 // A whole text of the issue's code page (a title, a label) as escaped HTML.
-std::string IssueTextHtml(std::string_view bytes);
+std::string IssueTextHtml(std::string_view bytes, const charset::CodePage& page);
 
 struct PageParts {
   std::string_view lang;         // the issue's language tag

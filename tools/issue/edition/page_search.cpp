@@ -51,7 +51,7 @@ char32_t FoldedChar(char32_t c) {
   return c;
 }
 
-std::u32string FoldedPageText(std::span<const uint8_t> page) {
+std::u32string FoldedPageText(std::span<const uint8_t> page, int code_page) {
   std::u32string text;
   for (size_t at = 0; at < page.size(); ++at) {
     const uint8_t byte = page[at];
@@ -61,7 +61,7 @@ std::u32string FoldedPageText(std::span<const uint8_t> page) {
     } else if (byte == kCr || byte == kLf) {
       text += U' ';
     } else {
-      text += FoldedChar(charset::IssueCodePage()[byte]);
+      text += FoldedChar(charset::IssueTextPage(code_page)[byte]);
     }
   }
   return text;
@@ -82,7 +82,7 @@ std::vector<places::Place> PagesHolding(
     const size_t end = place.page < starts.size()
                            ? std::min<size_t>(starts[place.page], text.size())
                            : text.size();
-    const std::u32string page = FoldedPageText(text.subspan(begin, end - begin));
+    const std::u32string page = FoldedPageText(text.subspan(begin, end - begin), tree.code_page);
     bool holds = true;
     for (const std::u32string& word : wanted) holds = holds && page.find(word) != page.npos;
     if (holds) found.push_back(place);

@@ -19,9 +19,10 @@ namespace pelko::issue {
 // A character as a search compares it: lower case, without its accent.
 char32_t FoldedChar(char32_t c);
 
-// The folded text a page shows: its glyphs in the issue's code page, each line end a blank,
-// the switch bytes ("|", "@" and its letter) left out.
-std::u32string FoldedPageText(std::span<const uint8_t> page);
+// The folded text a page shows: its glyphs in the issue's code page (code_page, as
+// charset::IssueTextPage takes it), each line end a blank, the switch bytes ("|", "@" and its
+// letter) left out.
+std::u32string FoldedPageText(std::span<const uint8_t> page, int code_page);
 
 // Every article page of the tree whose text holds each of the words (UTF-8, split at blanks),
 // in the order of EveryPlace; article(entry) gives an article's bytes.

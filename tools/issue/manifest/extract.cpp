@@ -30,12 +30,13 @@ using Bytes = std::vector<uint8_t>;
 // An entry's files: its number, and after it the label that opens it in the tree, if any.
 struct SourceNames {
   std::map<int, std::string> labels;  // empty with --raw: every entry as NNN.bin
+  int code_page;                      // the labels'
 
   std::string operator()(int index, const char* suffix) const {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", index);
     const auto label = labels.find(index);
-    const std::string part = label == labels.end() ? "" : NamePart(label->second);
+    const std::string part = label == labels.end() ? "" : NamePart(label->second, code_page);
     return number + (part.empty() ? "" : "-" + part) + suffix;
   }
 };
@@ -85,7 +86,7 @@ ManifestEntry Source(const Bytes& entry, int i, SlotKind slot_kind, const Source
     files.push_back({names(i, "-sheet.png"), EncodeIndexedPng(FontSheet(entry))});
     return Raw(entry, i, names, files);  // the glyphs' own bytes: no console font is needed
   }
-  const std::optional<std::string> text = ArticleToUtf8(entry);
+  const std::optional<std::string> text = ArticleToUtf8(entry, names.code_page);
   if (!text) return Raw(entry, i, names, files);
   const std::string name = names(i, ".txt");
   files.push_back({name, Of(*text)});
@@ -96,7 +97,9 @@ ManifestEntry Source(const Bytes& entry, int i, SlotKind slot_kind, const Source
 ExtractedFiles ExtractedFilesOf(const ReadIssue& issue, bool raw) {
   ExtractedFiles files;
   std::vector<ManifestEntry> manifest;
-  const SourceNames names{raw ? std::map<int, std::string>() : OpeningLabels(MenuRecordsOf(issue))};
+  const int code_page = issue.words.code_page;
+  const SourceNames names{raw ? std::map<int, std::string>() : OpeningLabels(MenuRecordsOf(issue)),
+                          code_page};
   std::string top_keys, farewell_key, menu_tables;
   for (const ReadEntry& read : issue.entries) {
     const Bytes& entry = read.expanded;
@@ -104,8 +107,8 @@ ExtractedFiles ExtractedFilesOf(const ReadIssue& issue, bool raw) {
     // exactly.
     const std::optional<std::string> tables =
         raw                                    ? std::nullopt
-        : read.kind == SlotKind::kMenuTree     ? MenuTablesText(entry)
-        : read.kind == SlotKind::kFarewellText ? FarewellKeyText(entry)
+        : read.kind == SlotKind::kMenuTree     ? MenuTablesText(entry, code_page)
+        : read.kind == SlotKind::kFarewellText ? FarewellKeyText(entry, code_page)
                                                : std::nullopt;
     if (tables) {
       (read.kind == SlotKind::kMenuTree ? menu_tables : farewell_key) = *tables;

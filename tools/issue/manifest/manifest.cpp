@@ -136,7 +136,7 @@ EntryKind RawKind(const ManifestEntry& entry, const std::map<int, SlotKind>& nam
 }
 
 std::vector<uint8_t> BuildEntry(const ManifestEntry& entry, const std::filesystem::path& folder,
-                                const std::map<int, SlotKind>& named = {}) {
+                                int code_page, const std::map<int, SlotKind>& named = {}) {
   const std::filesystem::path path = SourcePath(entry, folder);
   const std::string name = path.string();
   switch (entry.kind) {
@@ -145,11 +145,13 @@ std::vector<uint8_t> BuildEntry(const ManifestEntry& entry, const std::filesyste
     case SourceKind::kButtonBar:
       return ButtonBarFromPng(ReadFileUpTo(path, kLargestPngSource, "a PNG source"), name);
     case SourceKind::kFont:
-      return FontFromPsf(ReadFileUpTo(path, fontgen::kLargestPsfFont, "a console font"), name);
+      return FontFromPsf(ReadFileUpTo(path, fontgen::kLargestPsfFont, "a console font"), name,
+                         code_page);
     case SourceKind::kArticle: {
       const std::vector<uint8_t> text =
           ReadFileUpTo(path, kLargestArticleSource, "an article source");
-      return ArticleFromUtf8({reinterpret_cast<const char*>(text.data()), text.size()}, name);
+      return ArticleFromUtf8({reinterpret_cast<const char*>(text.data()), text.size()}, name,
+                             code_page);
     }
     case SourceKind::kRaw:
       break;
@@ -212,10 +214,11 @@ Manifest ReadWholeManifest(const std::filesystem::path& manifest) {
                      ": " + std::string(error.description()));
   }
   RefuseUnknownKeys(table, where);
-  RefuseLettersOutside(table, text, where, manifest.parent_path());
   Manifest read;
-  read.menus = ReadMenuTables(table, where);
-  read.farewell = ReadFarewell(table, where);
+  read.code_page = ReadCodePageKey(table, where);
+  RefuseLettersOutside(table, text, where, manifest.parent_path(), read.code_page);
+  read.menus = ReadMenuTables(table, where, read.code_page);
+  read.farewell = ReadFarewell(table, where, read.code_page);
   read.words = ReadWordsKeys(table, where);
   const toml::array* list = table["entry"].as_array();
   if (!list) throw IssueError(where + ": no [[entry]] tables");
@@ -241,7 +244,8 @@ Manifest ReadWholeManifest(const std::filesystem::path& manifest) {
     throw IssueError(where + ": both [[menu]] tables and entry 511 give the issue's menus");
   }
   if (read.words && by_index[kIssueWordsSlot]) {
-    throw IssueError(where + ": entry 509 holds the issue's words (its language and banner)");
+    throw IssueError(where +
+                     ": entry 509 holds the issue's words (its language, banner and code page)");
   }
   if (read.farewell && by_index[kFarewellTextSlot]) {
     throw IssueError(where + ": both \"farewell\" and entry 510 give the farewell text");
@@ -283,13 +287,13 @@ BuiltManifest BuildManifest(const std::filesystem::path& manifest) {
   }
   for (const ManifestEntry& entry : read.entries) {
     if (entry.index != kMenuTreeSlot) continue;
-    built.entries[kMenuTreeSlot] = BuildEntry(entry, folder);
+    built.entries[kMenuTreeSlot] = BuildEntry(entry, folder, read.code_page);
   }
   const std::map<int, SlotKind> named =
       read.own_tree ? KindsNamedByTree(built.entries[kMenuTreeSlot]) : std::map<int, SlotKind>{};
   for (const ManifestEntry& entry : read.entries) {
     if (entry.index == kMenuTreeSlot) continue;
-    built.entries[entry.index] = BuildEntry(entry, folder, named);
+    built.entries[entry.index] = BuildEntry(entry, folder, read.code_page, named);
     built.sources[entry.index] = SourcePath(entry, folder).string();
     const auto opened = named.find(entry.index);
     if (opened == named.end()) continue;

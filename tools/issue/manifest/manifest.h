@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "charset/code_pages.h"
 #include "issue_format/entry_kinds.h"
 #include "issue_format/issue_words.h"
 #include "tools/issue/file/issue_file.h"
@@ -31,8 +32,9 @@ struct Manifest {
   std::vector<ManifestEntry> entries;  // in index order
   std::vector<MenuSource> menus;       // none: the issue is served the built-in tree
   std::optional<std::vector<uint8_t>> farewell;
-  std::optional<IssueWords> words;  // its language and banner, in slot 509
-  bool own_tree = false;            // menus, or a raw entry 511
+  std::optional<IssueWords> words;              // its language, banner and code page, in slot 509
+  int code_page = charset::kIssuesOwnCodePage;  // every text's, the font's glyphs'
+  bool own_tree = false;                        // menus, or a raw entry 511
 };
 
 // The whole manifest: without menus entries 0-60 each once; with them the program's own

@@ -15,13 +15,13 @@ constexpr std::string_view kTop = "", kEntry = "[[entry]]", kMenu = "[[menu]]",
                            kItem = "[[menu.item]]";
 
 constexpr std::array kKeys = {
-    ManifestKey{kTop, "language"}, ManifestKey{kTop, "banner"},   ManifestKey{kTop, "farewell"},
-    ManifestKey{kTop, "entry"},    ManifestKey{kTop, "menu"},     ManifestKey{kEntry, "index"},
-    ManifestKey{kEntry, "kind"},   ManifestKey{kEntry, "source"}, ManifestKey{kMenu, "id"},
-    ManifestKey{kMenu, "picture"}, ManifestKey{kMenu, "title"},   ManifestKey{kMenu, "title_at"},
-    ManifestKey{kMenu, "colour"},  ManifestKey{kMenu, "item"},    ManifestKey{kItem, "label"},
-    ManifestKey{kItem, "at"},      ManifestKey{kItem, "article"}, ManifestKey{kItem, "picture"},
-    ManifestKey{kItem, "menu"},    ManifestKey{kItem, "back"},
+    ManifestKey{kTop, "language"},  ManifestKey{kTop, "code_page"}, ManifestKey{kTop, "banner"},
+    ManifestKey{kTop, "farewell"},  ManifestKey{kTop, "entry"},     ManifestKey{kTop, "menu"},
+    ManifestKey{kEntry, "index"},   ManifestKey{kEntry, "kind"},    ManifestKey{kEntry, "source"},
+    ManifestKey{kMenu, "id"},       ManifestKey{kMenu, "picture"},  ManifestKey{kMenu, "title"},
+    ManifestKey{kMenu, "title_at"}, ManifestKey{kMenu, "colour"},   ManifestKey{kMenu, "item"},
+    ManifestKey{kItem, "label"},    ManifestKey{kItem, "at"},       ManifestKey{kItem, "article"},
+    ManifestKey{kItem, "picture"},  ManifestKey{kItem, "menu"},     ManifestKey{kItem, "back"},
 };
 
 // The fewest single-letter insertions, deletions and changes that turn a into b.

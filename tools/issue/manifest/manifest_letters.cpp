@@ -11,15 +11,14 @@
 namespace pelko::issue {
 namespace {
 
-constexpr const char* kPageName = "the issue's code page";
-
 struct Gathered {
+  std::string page_name;
   std::vector<std::string> lines;
   size_t count = 0;
 
   void Add(const std::string& file, const std::vector<LetterOutside>& letters) {
     for (const LetterOutside& letter : letters) {
-      if (++count <= kMostLettersTold) lines.push_back(LetterOutsideText(file, letter, kPageName));
+      if (++count <= kMostLettersTold) lines.push_back(LetterOutsideText(file, letter, page_name));
     }
   }
 };
@@ -27,10 +26,11 @@ struct Gathered {
 // The letters of a string value, placed in the manifest: a basic or literal string's text starts
 // one column after its quote, a multi-line one's three after, or on the next line when a line
 // break follows the quotes (which is not the text's). Escapes are taken as one character each.
-std::vector<LetterOutside> LettersOfValue(const toml::node& node, std::string_view manifest_text) {
+std::vector<LetterOutside> LettersOfValue(const toml::node& node, std::string_view manifest_text,
+                                          const charset::CodePage& page) {
   const std::optional<std::string> text = node.value_exact<std::string>();
   if (!text) return {};
-  std::vector<LetterOutside> letters = LettersOutside(*text, charset::IssueCodePage());
+  std::vector<LetterOutside> letters = LettersOutside(*text, page);
   const toml::source_position begin = node.source().begin;
   size_t line_start = 0;
   for (size_t line = 1; line < begin.line && line_start != std::string_view::npos; ++line) {
@@ -65,11 +65,13 @@ void GatherTables(const toml::table& table, std::string_view key,
 }  // namespace
 
 void RefuseLettersOutside(const toml::table& manifest, std::string_view manifest_text,
-                          const std::string& where, const std::filesystem::path& folder) {
-  Gathered gathered;
+                          const std::string& where, const std::filesystem::path& folder,
+                          int code_page) {
+  const charset::CodePage& page = charset::IssueTextPage(code_page);
+  Gathered gathered{charset::CodePageName(code_page), {}, 0};
   const auto value = [&](const toml::table& table, const char* key) {
     if (const toml::node* node = table.get(key)) {
-      gathered.Add(where, LettersOfValue(*node, manifest_text));
+      gathered.Add(where, LettersOfValue(*node, manifest_text, page));
     }
   };
   value(manifest, "banner");
@@ -88,8 +90,7 @@ void RefuseLettersOutside(const toml::table& manifest, std::string_view manifest
       const std::vector<uint8_t> text =
           ReadFileUpTo(path, kLargestArticleSource, "an article source");
       gathered.Add(path.string(),
-                   LettersOutside({reinterpret_cast<const char*>(text.data()), text.size()},
-                                  charset::IssueCodePage()));
+                   LettersOutside({reinterpret_cast<const char*>(text.data()), text.size()}, page));
     } catch (const IssueError&) {
     }
   });
@@ -98,7 +99,7 @@ void RefuseLettersOutside(const toml::table& manifest, std::string_view manifest
   for (const std::string& line : gathered.lines) message += (message.empty() ? "" : "\n") + line;
   if (gathered.count > kMostLettersTold) {
     message += "\n" + where + ": " + Grouped(gathered.count - kMostLettersTold) +
-               " more letters outside " + kPageName;
+               " more letters outside " + gathered.page_name;
   }
   throw IssueError(message);
 }

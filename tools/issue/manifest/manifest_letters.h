@@ -14,9 +14,11 @@ namespace pelko::issue {
 // The most letters told; the rest are counted.
 inline constexpr size_t kMostLettersTold = 100;
 
-// Throws IssueError with one line a letter, "file:line:column: ...", when any is missing. A
-// source that cannot be read is left to the build, which names it.
+// Throws IssueError with one line a letter, "file:line:column: ...", when any is missing from the
+// code page numbered code_page (charset::IssueTextPage). A source that cannot be read is left to
+// the build, which names it.
 void RefuseLettersOutside(const toml::table& manifest, std::string_view manifest_text,
-                          const std::string& where, const std::filesystem::path& folder);
+                          const std::string& where, const std::filesystem::path& folder,
+                          int code_page);
 
 }  // namespace pelko::issue

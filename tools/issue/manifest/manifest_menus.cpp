@@ -45,8 +45,8 @@ int64_t IntegerIn(const toml::table& table, const char* key, int64_t lowest, int
   return *value;
 }
 
-std::string TextIn(const toml::table& table, const char* key, const std::string& at,
-                   bool required) {
+std::string TextIn(const toml::table& table, const char* key, const std::string& at, bool required,
+                   int code_page) {
   const toml::node* node = table.get(key);
   if (!node) {
     if (required) throw IssueError(at + "no \"" + key + "\"");
@@ -54,7 +54,7 @@ std::string TextIn(const toml::table& table, const char* key, const std::string&
   }
   const std::optional<std::string> text = node->value_exact<std::string>();
   if (!text) throw IssueError(at + "\"" + key + "\" must be a string");
-  return TextInCodePage(*text, at.substr(0, at.size() - 2) + ": " + key);
+  return TextInCodePage(*text, at.substr(0, at.size() - 2) + ": " + key, code_page);
 }
 
 // [x, y] in screen coordinates.
@@ -73,11 +73,11 @@ std::pair<uint16_t, uint16_t> Position(const toml::node& node, const std::string
   return {static_cast<uint16_t>(*x), static_cast<uint16_t>(*y)};
 }
 
-MenuItemSource ReadItem(const toml::table& table, const std::string& where) {
+MenuItemSource ReadItem(const toml::table& table, const std::string& where, int code_page) {
   const std::string at = At(where, table);
   MenuItemSource item;
   item.line = LineOf(table);
-  item.label = TextIn(table, "label", at, /*required=*/true);
+  item.label = TextIn(table, "label", at, /*required=*/true, code_page);
   if (const toml::node* position = table.get("at")) {
     if (position->value_exact<std::string>() != "auto") item.at = Position(*position, "at", at);
   }
@@ -107,7 +107,7 @@ MenuItemSource ReadItem(const toml::table& table, const std::string& where) {
   return item;
 }
 
-MenuSource ReadMenu(const toml::table& table, const std::string& where) {
+MenuSource ReadMenu(const toml::table& table, const std::string& where, int code_page) {
   const std::string at = At(where, table);
   MenuSource menu;
   menu.line = LineOf(table);
@@ -115,7 +115,7 @@ MenuSource ReadMenu(const toml::table& table, const std::string& where) {
   if (!id || id->empty()) throw IssueError(at + "no \"id\" string");
   menu.id = *id;
   menu.picture = static_cast<uint16_t>(IntegerIn(table, "picture", 0, kEntrySlots - 1, at));
-  menu.title = TextIn(table, "title", at, /*required=*/false);
+  menu.title = TextIn(table, "title", at, /*required=*/false, code_page);
   if (const toml::node* position = table.get("title_at")) {
     std::tie(menu.title_x, menu.title_y) = Position(*position, "title_at", at);
   }
@@ -126,7 +126,7 @@ MenuSource ReadMenu(const toml::table& table, const std::string& where) {
   for (const toml::node& node : *list) {
     const toml::table* item = node.as_table();
     if (!item) throw IssueError(At(where, node) + "\"item\" must be an array of tables");
-    menu.items.push_back(ReadItem(*item, where));
+    menu.items.push_back(ReadItem(*item, where, code_page));
   }
   return menu;
 }
@@ -151,8 +151,8 @@ std::string TomlRows(const std::string& rows) {
   return quoted + "\"\"\"";
 }
 
-std::string Utf8Of(const std::string& bytes) {
-  return charset::DecodeToUtf8(bytes, charset::IssueCodePage());
+std::string Utf8Of(const std::string& bytes, int code_page) {
+  return charset::DecodeToUtf8(bytes, charset::IssueTextPage(code_page));
 }
 
 // An entry that one item opens as a picture and another as an article would show garbage in one
@@ -198,7 +198,8 @@ std::string InAuthorsWords(const menutree::TreeFault& fault, const MenuSource& m
 
 }  // namespace
 
-std::vector<MenuSource> ReadMenuTables(const toml::table& manifest, const std::string& where) {
+std::vector<MenuSource> ReadMenuTables(const toml::table& manifest, const std::string& where,
+                                       int code_page) {
   const toml::node* node = manifest.get("menu");
   if (!node) return {};
   const toml::array* list = node->as_array();
@@ -208,7 +209,7 @@ std::vector<MenuSource> ReadMenuTables(const toml::table& manifest, const std::s
   for (const toml::node& entry : *list) {
     const toml::table* table = entry.as_table();
     if (!table) throw IssueError(At(where, entry) + "\"menu\" must be an array of tables");
-    menus.push_back(ReadMenu(*table, where));
+    menus.push_back(ReadMenu(*table, where, code_page));
     if (!ids.insert(menus.back().id).second) {
       throw IssueError(At(where, entry) + MenuName(menus.back()) + " is named twice");
     }
@@ -226,7 +227,7 @@ std::vector<MenuSource> ReadMenuTables(const toml::table& manifest, const std::s
 }
 
 std::optional<std::vector<uint8_t>> ReadFarewell(const toml::table& manifest,
-                                                 const std::string& where) {
+                                                 const std::string& where, int code_page) {
   const toml::node* node = manifest.get("farewell");
   if (!node) return std::nullopt;
   const std::optional<std::string> text = node->value_exact<std::string>();
@@ -237,7 +238,7 @@ std::optional<std::vector<uint8_t>> ReadFarewell(const toml::table& manifest,
     if (end < text->size() && (*text)[end] != '\n') continue;
     if (start > 0) bytes.push_back(kFarewellNextRow);
     const std::string row = TextInCodePage(std::string_view(*text).substr(start, end - start),
-                                           At(where, *node) + "farewell");
+                                           At(where, *node) + "farewell", code_page);
     bytes.insert(bytes.end(), row.begin(), row.end());
     start = end + 1;
   }
@@ -305,7 +306,7 @@ std::string LocatedFault(const std::vector<MenuSource>& menus, const PackedMenus
   return where + ": menus: " + fault.Text();
 }
 
-std::optional<std::string> MenuTablesText(std::span<const uint8_t> tree) {
+std::optional<std::string> MenuTablesText(std::span<const uint8_t> tree, int code_page) {
   std::vector<menutree::MenuRecord> records;
   try {
     records = menutree::ReadMenuRecords(tree);
@@ -317,10 +318,10 @@ std::optional<std::string> MenuTablesText(std::span<const uint8_t> tree) {
     ids[records[r].position] = r == 0 ? "top" : "menu" + std::to_string(r + 1);
   }
   std::string text;
-  const auto utf8 = [](const std::string& bytes) -> std::optional<std::string> {
-    const std::string back = Utf8Of(bytes);
+  const auto utf8 = [code_page](const std::string& bytes) -> std::optional<std::string> {
+    const std::string back = Utf8Of(bytes, code_page);
     try {
-      if (TextInCodePage(back, "") == bytes) return back;
+      if (TextInCodePage(back, "", code_page) == bytes) return back;
     } catch (const IssueError&) {
     }
     return std::nullopt;
@@ -361,22 +362,22 @@ std::optional<std::string> MenuTablesText(std::span<const uint8_t> tree) {
   return text;
 }
 
-std::optional<std::string> FarewellKeyText(std::span<const uint8_t> farewell) {
+std::optional<std::string> FarewellKeyText(std::span<const uint8_t> farewell, int code_page) {
   std::string rows, row;
   size_t at = 0;
   for (; at < farewell.size() && farewell[at] != kFarewellEnd; ++at) {
     if (farewell[at] == kFarewellNextRow) {
-      rows += Utf8Of(row) + "\n";
+      rows += Utf8Of(row, code_page) + "\n";
       row.clear();
     } else {
       row.push_back(static_cast<char>(farewell[at]));
     }
   }
-  rows += Utf8Of(row);
+  rows += Utf8Of(row, code_page);
   if (at + 1 != farewell.size()) return std::nullopt;  // no NUL, or bytes behind it
   try {
     const std::optional<std::vector<uint8_t>> back =
-        ReadFarewell(*toml::parse("farewell = " + TomlRows(rows)).as_table(), "");
+        ReadFarewell(*toml::parse("farewell = " + TomlRows(rows)).as_table(), "", code_page);
     if (!back || *back != std::vector<uint8_t>(farewell.begin(), farewell.end())) {
       return std::nullopt;
     }

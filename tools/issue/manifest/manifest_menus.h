@@ -47,13 +47,15 @@ struct MenuSource {
   std::vector<MenuItemSource> items;
 };
 
-// The [[menu]] tables of a manifest (none for an issue served the built-in tree). Throws
-// IssueError as "where:line: what" for every mistake in them.
-std::vector<MenuSource> ReadMenuTables(const toml::table& manifest, const std::string& where);
+// The [[menu]] tables of a manifest (none for an issue served the built-in tree), their texts in
+// the code page numbered code_page (charset::IssueTextPage). Throws IssueError as
+// "where:line: what" for every mistake in them.
+std::vector<MenuSource> ReadMenuTables(const toml::table& manifest, const std::string& where,
+                                       int code_page);
 
 // The farewell text, in the code page with its row breaks and NUL, if the manifest has one.
 std::optional<std::vector<uint8_t>> ReadFarewell(const toml::table& manifest,
-                                                 const std::string& where);
+                                                 const std::string& where, int code_page);
 
 // Where an automatic item stands. The k-th item of a menu without a position (back items not
 // counted) is centred on the screen at row 40 + 20k, as the built-in tree spaces its lists; an
@@ -72,8 +74,8 @@ std::string LocatedFault(const std::vector<MenuSource>& menus, const PackedMenus
                          const menutree::TreeFault& fault, const std::string& where);
 
 // The manifest tables that pack back into exactly this block, or nothing when its texts have no
-// UTF-8 form that encodes back to the same bytes.
-std::optional<std::string> MenuTablesText(std::span<const uint8_t> tree);
-std::optional<std::string> FarewellKeyText(std::span<const uint8_t> farewell);
+// UTF-8 form that encodes back to the same bytes in the code page.
+std::optional<std::string> MenuTablesText(std::span<const uint8_t> tree, int code_page);
+std::optional<std::string> FarewellKeyText(std::span<const uint8_t> farewell, int code_page);
 
 }  // namespace pelko::issue

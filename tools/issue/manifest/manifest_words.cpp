@@ -1,4 +1,4 @@
-// Reading and writing the manifest's language and banner.
+// Reading and writing the manifest's language, banner and code page.
 #include "tools/issue/manifest/manifest_words.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ std::string ReadLanguage(const toml::node& node, const std::string& at) {
 }
 
 // The banner's rows in the code page, each ended by CR LF.
-std::string ReadBanner(const toml::node& node, const std::string& at) {
+std::string ReadBanner(const toml::node& node, const std::string& at, int code_page) {
   const std::optional<std::string> text = node.value_exact<std::string>();
   if (!text) throw IssueError(at + "\"banner\" must be a string");
   std::string banner;
@@ -58,8 +58,8 @@ std::string ReadBanner(const toml::node& node, const std::string& at) {
   for (size_t start = 0; start <= text->size();) {
     const size_t end = std::min(text->find('\n', start), text->size());
     if (end == text->size() && start == end && rows > 0) break;  // the last row's own line end
-    const std::string row =
-        TextInCodePage(std::string_view(*text).substr(start, end - start), at + "banner");
+    const std::string row = TextInCodePage(std::string_view(*text).substr(start, end - start),
+                                           at + "banner", code_page);
     ++rows;
     if (row.size() > kBannerColumns) {
       throw IssueError(at + "banner: row " + std::to_string(rows) + " longer than " +
@@ -79,13 +79,27 @@ std::string ReadBanner(const toml::node& node, const std::string& at) {
 
 }  // namespace
 
+int ReadCodePageKey(const toml::table& manifest, const std::string& where) {
+  const toml::node* node = manifest.get("code_page");
+  if (!node) return charset::kIssuesOwnCodePage;
+  const std::optional<int64_t> number = node->value_exact<int64_t>();
+  if (number && *number > 0 && *number < 1000 && charset::DosCodePage(static_cast<int>(*number))) {
+    return static_cast<int>(*number);
+  }
+  throw IssueError(At(where, *node) +
+                   "\"code_page\" must be 437 (US), 850 (Western European), 852 (Central "
+                   "European) or 858 (850 with the euro sign); without it the texts are in the "
+                   "issue's own code page");
+}
+
 std::optional<IssueWords> ReadWordsKeys(const toml::table& manifest, const std::string& where) {
   const toml::node* language = manifest.get("language");
   const toml::node* banner = manifest.get("banner");
-  if (!language && !banner) return std::nullopt;
+  if (!language && !banner && !manifest.get("code_page")) return std::nullopt;
   IssueWords words;
+  words.code_page = ReadCodePageKey(manifest, where);
   if (language) words.language = ReadLanguage(*language, At(where, *language));
-  if (banner) words.banner = ReadBanner(*banner, At(where, *banner));
+  if (banner) words.banner = ReadBanner(*banner, At(where, *banner), words.code_page);
   return words;
 }
 
@@ -94,12 +108,15 @@ std::optional<std::string> WordsKeysText(const IssueWords& words) {
   for (size_t start = 0; start < words.banner.size();) {
     const size_t end = words.banner.find(kRowEnd, start);
     if (end == std::string::npos) return std::nullopt;
-    rows +=
-        charset::DecodeToUtf8(words.banner.substr(start, end - start), charset::IssueCodePage()) +
-        "\n";
+    rows += charset::DecodeToUtf8(words.banner.substr(start, end - start),
+                                  charset::IssueTextPage(words.code_page)) +
+            "\n";
     start = end + kRowEnd.size();
   }
   std::string text = "language = \"" + words.language + "\"\n";
+  if (words.code_page != charset::kIssuesOwnCodePage) {
+    text += "code_page = " + std::to_string(words.code_page) + "\n";
+  }
   if (!words.banner.empty()) {
     std::string quoted;
     for (const char c : rows) {
@@ -110,7 +127,7 @@ std::optional<std::string> WordsKeysText(const IssueWords& words) {
   }
   try {
     const std::optional<IssueWords> back = ReadWordsKeys(toml::parse(text), "");
-    if (!back || back->language != words.language || back->banner != words.banner) {
+    if (back != words) {
       return std::nullopt;
     }
   } catch (const std::exception&) {

@@ -9,7 +9,7 @@
 namespace pelko::issue {
 namespace {
 
-// The letter without its accent, for the Latin letters of the issue's code page.
+// The letter without its accent, for the Latin letters of the issue's code page and Polish's.
 char Unaccented(char32_t c) {
   static const std::map<char32_t, char> kPlain = {
       {U'á', 'a'}, {U'à', 'a'}, {U'â', 'a'}, {U'ä', 'a'}, {U'å', 'a'}, {U'Á', 'a'}, {U'Ä', 'a'},
@@ -17,7 +17,9 @@ char Unaccented(char32_t c) {
       {U'ì', 'i'}, {U'î', 'i'}, {U'ï', 'i'}, {U'Í', 'i'}, {U'ó', 'o'}, {U'ò', 'o'}, {U'ô', 'o'},
       {U'ö', 'o'}, {U'ő', 'o'}, {U'Ó', 'o'}, {U'Ö', 'o'}, {U'Ő', 'o'}, {U'ú', 'u'}, {U'ù', 'u'},
       {U'û', 'u'}, {U'ü', 'u'}, {U'ű', 'u'}, {U'Ú', 'u'}, {U'Ü', 'u'}, {U'Ű', 'u'}, {U'ç', 'c'},
-      {U'Ç', 'c'}, {U'ñ', 'n'}, {U'Ñ', 'n'}, {U'ÿ', 'y'}, {U'ß', 's'}};
+      {U'Ç', 'c'}, {U'ñ', 'n'}, {U'Ñ', 'n'}, {U'ÿ', 'y'}, {U'ß', 's'}, {U'ą', 'a'}, {U'Ą', 'a'},
+      {U'ć', 'c'}, {U'Ć', 'c'}, {U'ę', 'e'}, {U'Ę', 'e'}, {U'ł', 'l'}, {U'Ł', 'l'}, {U'ń', 'n'},
+      {U'Ń', 'n'}, {U'ś', 's'}, {U'Ś', 's'}, {U'ź', 'z'}, {U'Ź', 'z'}, {U'ż', 'z'}, {U'Ż', 'z'}};
   if ((c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9')) return static_cast<char>(c);
   if (c >= U'A' && c <= U'Z') return static_cast<char>(c - U'A' + U'a');
   const auto plain = kPlain.find(c);
@@ -26,10 +28,11 @@ char Unaccented(char32_t c) {
 
 }  // namespace
 
-std::string NamePart(const std::string& label) {
+std::string NamePart(const std::string& label, int code_page) {
+  const charset::CodePage& page = charset::IssueTextPage(code_page);
   std::string name;
   for (const char byte : label) {
-    const char c = Unaccented(charset::IssueCodePage()[static_cast<uint8_t>(byte)]);
+    const char c = Unaccented(page[static_cast<uint8_t>(byte)]);
     if (c != '-' || (!name.empty() && name.back() != '-')) name.push_back(c);
   }
   if (name.size() > kLongestNamePart) {

@@ -64,13 +64,11 @@ std::optional<char32_t> NextChar(std::string_view text, size_t& at) {
   return c;
 }
 
-namespace {
-
 std::string CharName(char32_t c) {
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
   std::string name = code;
-  if (c >= 0x20) {
+  if (c >= 0x20 && (c < 0xE000 || c > 0xF8FF)) {  // a private-use character shows nothing
     name += " \"";
     charset::AppendUtf8(name, c);
     name += "\"";
@@ -78,7 +76,7 @@ std::string CharName(char32_t c) {
   return name;
 }
 
-}  // namespace
+namespace {}  // namespace
 
 std::optional<TextFault> CheckArticle(std::span<const uint8_t> bytes) {
   size_t line_start = 0, number = 1;
@@ -101,22 +99,23 @@ std::optional<TextFault> CheckArticle(std::span<const uint8_t> bytes) {
   return std::nullopt;
 }
 
-std::string TextInCodePage(std::string_view utf8, const std::string& where) {
+std::string TextInCodePage(std::string_view utf8, const std::string& where, int code_page) {
   std::string bytes;
   for (size_t at = 0; at < utf8.size();) {
     const std::optional<char32_t> c = NextChar(utf8, at);
     if (!c) throw IssueError(where + ": not valid UTF-8");
-    const std::optional<uint8_t> byte = charset::EncodeChar(*c, charset::IssueCodePage());
+    const std::optional<uint8_t> byte = charset::EncodeChar(*c, charset::IssueTextPage(code_page));
     if (!byte || *byte == 0) {
-      throw IssueError(where + ": character " + CharName(*c) +
-                       " has no byte in the issue's code page");
+      throw IssueError(where + ": character " + CharName(*c) + " has no byte in " +
+                       charset::CodePageName(code_page));
     }
     bytes.push_back(static_cast<char>(*byte));
   }
   return bytes;
 }
 
-std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& file_name) {
+std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& file_name,
+                                     int code_page) {
   std::vector<uint8_t> bytes;
   size_t line = 1, column = 1;
   auto fail = [&](const std::string& what) {
@@ -154,15 +153,15 @@ std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& f
       ++column;
       continue;
     }
-    const std::optional<uint8_t> byte = charset::EncodeChar(*c, charset::IssueCodePage());
+    const std::optional<uint8_t> byte = charset::EncodeChar(*c, charset::IssueTextPage(code_page));
     if (!byte || *byte == 0)
-      fail("character " + CharName(*c) + " has no byte in the issue's code page");
+      fail("character " + CharName(*c) + " has no byte in " + charset::CodePageName(code_page));
     put(*byte);
     ++column;
   }
   if (bytes.size() > kLargestArticleSize) {
-    throw IssueError(file_name + ": " + Grouped(bytes.size()) +
-                     " bytes in the issue's code page, more than the " +
+    throw IssueError(file_name + ": " + Grouped(bytes.size()) + " bytes in " +
+                     charset::CodePageName(code_page) + ", more than the " +
                      Grouped(kLargestArticleSize) + " an article holds");
   }
   if (const std::optional<TextFault> fault = CheckArticle(bytes)) {
@@ -209,7 +208,7 @@ std::string LetterOutsideText(const std::string& file, const LetterOutside& lett
          CharName(letter.letter) + " is not in " + page_name + "; " + who;
 }
 
-std::optional<std::string> ArticleToUtf8(std::span<const uint8_t> bytes) {
+std::optional<std::string> ArticleToUtf8(std::span<const uint8_t> bytes, int code_page) {
   if (CheckArticle(bytes)) return std::nullopt;
   std::string text;
   for (size_t at = 0; at < bytes.size(); ++at) {
@@ -219,11 +218,11 @@ std::optional<std::string> ArticleToUtf8(std::span<const uint8_t> bytes) {
     } else if (bytes[at] < 0x20) {
       return std::nullopt;  // a control byte: kept as raw bytes
     } else {
-      charset::AppendUtf8(text, charset::IssueCodePage()[bytes[at]]);
+      charset::AppendUtf8(text, charset::IssueTextPage(code_page)[bytes[at]]);
     }
   }
   try {
-    const std::vector<uint8_t> back = ArticleFromUtf8(text, "");
+    const std::vector<uint8_t> back = ArticleFromUtf8(text, "", code_page);
     if (!std::equal(back.begin(), back.end(), bytes.begin(), bytes.end())) return std::nullopt;
   } catch (const IssueError&) {
     return std::nullopt;

@@ -32,13 +32,15 @@ struct TextFault {
 // on the last line of a page.
 std::optional<TextFault> CheckArticle(std::span<const uint8_t> bytes);
 
-// Throws IssueError "file:line:column: what" for anything the article cannot carry, and
-// "file: ..." for a text of more than 65,535 bytes in the issue's code page.
-std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& file_name);
+// The article in the code page numbered code_page (charset::IssueTextPage). Throws IssueError
+// "file:line:column: what" for anything the article cannot carry, and "file: ..." for a text of
+// more than 65,535 bytes in the code page.
+std::vector<uint8_t> ArticleFromUtf8(std::string_view text, const std::string& file_name,
+                                     int code_page);
 
-// A short UTF-8 text (a menu's label) in the issue's code page. Throws IssueError beginning with
-// where for a character the code page lacks, a NUL or bytes that are not UTF-8.
-std::string TextInCodePage(std::string_view utf8, const std::string& where);
+// A short UTF-8 text (a menu's label) in the code page. Throws IssueError beginning with where
+// for a character the code page lacks, a NUL or bytes that are not UTF-8.
+std::string TextInCodePage(std::string_view utf8, const std::string& where, int code_page);
 
 // A character of a text that a code page has no byte for, at its line and column (from 1, in
 // characters of the line as written, a byte-order mark not counted).
@@ -56,10 +58,14 @@ std::vector<LetterOutside> LettersOutside(std::string_view utf8, const charset::
 std::string LetterOutsideText(const std::string& file, const LetterOutside& letter,
                               const std::string& page_name);
 
+// A character as messages name it: "U+0142 "ł"" (a control or private-use character by its
+// number alone).
+std::string CharName(char32_t c);
+
 // Decodes one UTF-8 character at text[at], moving at past it; nothing if it is not valid.
 std::optional<char32_t> NextChar(std::string_view text, size_t& at);
 
 // The UTF-8 text (LF line ends) that ArticleFromUtf8 turns back into exactly these bytes, if any.
-std::optional<std::string> ArticleToUtf8(std::span<const uint8_t> bytes);
+std::optional<std::string> ArticleToUtf8(std::span<const uint8_t> bytes, int code_page);
 
 }  // namespace pelko::issue
