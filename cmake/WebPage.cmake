@@ -34,6 +34,7 @@ pelko_library(pelko_vga DIRS vga)
 pelko_library(pelko_issue_format DIRS issue_format DEPS pelko_charset)
 add_library(pelko_pc_font STATIC ${pc_font_source})
 target_include_directories(pelko_pc_font PRIVATE ${CMAKE_BINARY_DIR}/layers/pelko_emu)
+target_link_libraries(pelko_pc_font PRIVATE pelko_charset)
 add_subdirectory(emu)
 pelko_library(pelko_magazine DIRS context shell overlay display input present
   DEPS pelko_emu pelko_charset pelko_issue_format pelko_vga)
