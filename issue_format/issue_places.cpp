@@ -24,12 +24,14 @@ std::vector<uint8_t> Expanded(const IssueEntries& entries, int slot) {
 PlaceTree TreeOf(const std::shared_ptr<const IssueEntries>& entries) {
   if (!entries->fault().empty()) throw PlaceError(entries->fault());
   PlaceTree tree;
-  try {
-    tree.records = entries->Used(kMenuTreeSlot)
-                       ? menutree::ReadMenuRecords(Expanded(*entries, kMenuTreeSlot))
-                       : menutree::BuiltInMenuRecords();
-  } catch (const menutree::MalformedMenuTree& fault) {
-    throw PlaceError(std::string("menu tree: ") + fault.what());
+  if (entries->Used(kMenuTreeSlot)) {
+    // Read without a catch of its own: the page's build catches only where its callers do.
+    menutree::MenuRecordsReading every =
+        menutree::ReadEveryMenuRecord(Expanded(*entries, kMenuTreeSlot));
+    if (!every.fault.empty()) throw PlaceError("menu tree: " + every.fault);
+    tree.records = std::move(every.records);
+  } else {
+    tree.records = menutree::BuiltInMenuRecords();
   }
   if (tree.records.empty()) throw PlaceError("menu tree: no menus");
   tree.code_page = IssueTextCodePage(*entries);

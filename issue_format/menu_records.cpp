@@ -111,17 +111,24 @@ MenuRecord ReadMenuRecord(std::span<const uint8_t> block, uint16_t position) {
   return ReadRecordAt(block, position).record;
 }
 
-std::vector<MenuRecord> ReadMenuRecords(std::span<const uint8_t> block) {
-  std::vector<MenuRecord> records;
+MenuRecordsReading ReadEveryMenuRecord(std::span<const uint8_t> block) {
+  MenuRecordsReading every;
   for (size_t at = 0; at < block.size();) {
     RecordReading reading = ReadRecordAt(block, at);
     if (!reading.fault.empty()) {
-      throw MalformedMenuTree(PlaceInTree(at, reading.item) + ": " + reading.fault);
+      every.fault = PlaceInTree(at, reading.item) + ": " + reading.fault;
+      return every;
     }
-    records.push_back(std::move(reading.record));
+    every.records.push_back(std::move(reading.record));
     at = reading.end;
   }
-  return records;
+  return every;
+}
+
+std::vector<MenuRecord> ReadMenuRecords(std::span<const uint8_t> block) {
+  MenuRecordsReading every = ReadEveryMenuRecord(block);
+  if (!every.fault.empty()) throw MalformedMenuTree(every.fault);
+  return std::move(every.records);
 }
 
 size_t PackedSize(const MenuRecord& record) {

@@ -84,6 +84,14 @@ MenuRecord ReadMenuRecord(std::span<const uint8_t> block, uint16_t position);
 // record's position, on one that the block ends inside.
 std::vector<MenuRecord> ReadMenuRecords(std::span<const uint8_t> block);
 
+// The same without throwing, for the page, whose build catches exceptions only in the functions
+// it names: the records, or the fault that ReadMenuRecords would throw.
+struct MenuRecordsReading {
+  std::vector<MenuRecord> records;
+  std::string fault;
+};
+MenuRecordsReading ReadEveryMenuRecord(std::span<const uint8_t> block);
+
 // The bytes of one record in the block, its texts' NULs and its end mark included.
 size_t PackedSize(const MenuRecord& record);
 

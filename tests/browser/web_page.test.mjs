@@ -556,6 +556,17 @@ test('the web page', async (t) => {
   });
 
   await t.test('a damaged issue is refused with the start-up message, naming it', async () => {
+    // A tree cut short is refused as the program refuses it, not left loading for ever.
+    const brokenTree = join(kNativeDir, 'tests', 'broken-tree-issue.exe');
+    const brokenPage = await newPage();
+    await brokenPage.goto(`${origin}/index.html`);
+    await brokenPage.waitForFunction(() => Module.pelkoFirstFrameAt);
+    await brokenPage.setInputFiles('#picker', brokenTree);
+    await brokenPage.waitForFunction(() => Module.pelkoState === 'ended');
+    const brokenLines = runNative(shots, brokenTree, '').stdout.trim().split('\n');
+    assert.equal(await brokenPage.locator('#message').textContent(),
+                 `broken-tree-issue.exe: ${brokenLines.at(-1)}`);
+    await brokenPage.context().close();
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
     await page.setInputFiles('#picker', { name: 'damaged.exe', mimeType: 'application/x-dosexec',

@@ -176,6 +176,19 @@ Bytes DeepWideTreeIssue() {
   return OwnTreeIssue(DeepWideTree());
 }
 
+Bytes BrokenTreeIssue() {
+  Bytes tree = menutree::PackMenuRecords(
+      {{0,
+        15,
+        kFarSlotPicture,
+        8,
+        5,
+        "Top",
+        {{20, 40, "Read", 2, kFarSlotArticle}, {20, 170, "Exit", 0, 0}}}});
+  tree.resize(tree.size() - 3);
+  return OwnTreeIssue(tree);
+}
+
 std::vector<Bytes> MakeEntriesMadeElsewhere() {
   std::vector<Bytes> entries = MakeTestEntries();
   const auto text = [](const std::string& t) { return Bytes(t.begin(), t.end()); };

@@ -34,6 +34,9 @@ Bytes OwnTreeIssue(const Bytes& tree, const Bytes& farewell = {});
 Bytes DeepWideTree();
 Bytes DeepWideTreeIssue();
 
+// An issue whose own tree ends inside its first record's second item, which start-up refuses.
+Bytes BrokenTreeIssue();
+
 // The test entries with texts that break the authoring rules, each as the reader takes it:
 // entry 11 starts double height with a lone "|", entry 12 holds a CR without its LF ("ab\rXcd":
 // the reader passes over the X), entry 13 an LF without a CR ("ab\nYcd"); and pictures as the

@@ -1,6 +1,6 @@
 // Writes the default test issue once at build time, so that every test process opens the
 // same file instead of encoding the whole issue again; and, if asked, the issue whose own tree
-// is 16 menus deep with 19^15 paths, for the soak.
+// is 16 menus deep with 19^15 paths, for the soak, and one whose tree is cut short, for the page.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -25,13 +25,14 @@ void WriteIssue(const pelko::test::Bytes& bytes, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    std::cerr << "usage: make_test_issue OUT [DEEP_TREE_OUT]\n";
+  if (argc < 2 || argc > 4) {
+    std::cerr << "usage: make_test_issue OUT [DEEP_TREE_OUT [BROKEN_TREE_OUT]]\n";
     return 2;
   }
   try {
     WriteIssue(pelko::test::BuildIssueFile(pelko::test::MakeTestEntries()), argv[1]);
-    if (argc == 3) WriteIssue(pelko::test::DeepWideTreeIssue(), argv[2]);
+    if (argc >= 3) WriteIssue(pelko::test::DeepWideTreeIssue(), argv[2]);
+    if (argc == 4) WriteIssue(pelko::test::BrokenTreeIssue(), argv[3]);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "make_test_issue: " << error.what() << "\n";
