@@ -46,6 +46,9 @@ TEST(PageSearch, WordsAreFoundWithCaseAndAccentsFoldedOnTheirOwnPage) {
   }
   EXPECT_EQ(FoldedChar(U'Ő'), U'o');
   EXPECT_EQ(FoldedChar(U'ű'), U'u');
+  std::u32string polish;  // code page 852's letters, capitals and small
+  for (const char32_t c : std::u32string_view(U"ZAŻÓŁĆ gęślą JAŹŃ")) polish += FoldedChar(c);
+  EXPECT_EQ(polish, U"zazolc gesla jazn");
 }
 
 }  // namespace

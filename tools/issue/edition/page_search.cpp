@@ -15,14 +15,19 @@ namespace {
 constexpr uint8_t kCr = 13, kLf = 10, kBar = '|', kColourSwitch = '@';
 
 // Accented small letters of the Latin scripts that an issue's code page can hold, each after
-// its base letter.
+// its base letter: those of Latin-1 and those of code page 852's Central European languages.
 constexpr std::u32string_view kAccented =
-    U"aáaàaâaäaãaåeéeèeêeëiíiìiîiïoóoòoôoöoõoőuúuùuûuüuűnñcçyýyÿ";
+    U"aáaàaâaäaãaåeéeèeêeëiíiìiîiïoóoòoôoöoõoőuúuùuûuüuűnñcçyýyÿ"
+    U"aąaăcćcčdďdđeęeělĺlľlłnńnňrŕrřsśsšsştťtţuůzźzżzž";
 
 char32_t LowerCase(char32_t c) {
   if (c >= U'A' && c <= U'Z') return c + (U'a' - U'A');
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // Latin-1's capitals
-  if (c == U'Ő' || c == U'Ű') return c + 1;
+  // Latin Extended-A pairs each capital with the small letter after it: from U+0100 at even
+  // numbers, from U+0139 to U+0148 and from U+0179 at odd ones.
+  const bool odd_capitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  if (c >= 0x100 && c <= 0x17E && c != 0x138 && c != 0x149 && (c % 2 == 1) == odd_capitals)
+    return c + 1;
   return c;
 }
 
