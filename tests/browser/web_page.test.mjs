@@ -623,13 +623,13 @@ test('the web page', async (t) => {
     const opens = { en: 'Open an issue file…', hu: 'Lapszám megnyitása…' };
     const cases = [
       { locale: 'de-DE', issue: 'english-issue.exe', page: 'en', screen: 'en',
-        label: 'The magazine\'s screen' },
+        label: 'The magazine\'s screen', help: 'articles in English' },
       { locale: 'de-DE', issue: 'demo-issue.exe', page: 'hu', screen: 'hu',
-        label: 'A magazin képernyője' },
+        label: 'A magazin képernyője', help: 'magyar nyelvű cikkekhez' },
       { locale: 'hu-HU', issue: 'english-issue.exe', page: 'hu', screen: 'en',
-        label: 'A magazin képernyője (angol nyelvű)' },
+        label: 'A magazin képernyője (angol nyelvű)', help: 'angol nyelvű cikkekhez' },
       { locale: 'en-GB', issue: 'demo-issue.exe', page: 'en', screen: 'hu',
-        label: 'The magazine\'s screen (in Hungarian)' },
+        label: 'The magazine\'s screen (in Hungarian)', help: 'articles in Hungarian' },
     ];
     for (const c of cases) {
       const spoken = await newPage({ locale: c.locale });
@@ -641,7 +641,10 @@ test('the web page', async (t) => {
         text: document.getElementById('page-text').lang,
         label: Module.canvas.getAttribute('aria-label'),
         open: document.getElementById('open').textContent,
+        help: document.querySelector('[data-text=helpWhat]').textContent,
       }));
+      assert.ok(heard.help.includes(c.help), `${heard.help} in ${c.locale}`);
+      delete heard.help;
       assert.deepEqual(heard, { page: c.page, screen: c.screen, text: c.screen, label: c.label,
                                 open: opens[c.page] }, `${c.issue} in ${c.locale}`);
       await spoken.context().close();

@@ -54,8 +54,9 @@ var PelkoStrings = {
     turn: 'Turn the phone on its side for a larger picture.',
     helpTitle: 'What is PELKO?',
     helpWhat: 'PELKO plays a disk magazine of 1995 for MS-DOS PCs, remade to run here: a ' +
-        'banner, an intro of pictures, then picture menus that lead to articles in Hungarian ' +
-        'and to full-screen pictures. The page shows the project’s own demo issue.',
+        'banner, an intro of pictures, then picture menus that lead to articles in {language} ' +
+        'and to full-screen pictures. The page shows the project’s own demo issue, or the one ' +
+        'you open.',
     helpChoose: 'Left click or tap: choose.',
     helpBack: 'Right click or two-finger tap: back.',
     helpForward: 'Hold » Fast-forward, or hold F: time runs 8 times as fast, for the ' +
@@ -125,9 +126,9 @@ var PelkoStrings = {
     turn: 'Fordítsa el a telefont a nagyobb képért.',
     helpTitle: 'Mi a PELKO?',
     helpWhat: 'A PELKO egy 1995-ös, MS-DOS-os lemezes magazint játszik le, úgy átírva, hogy ' +
-        'itt is fusson: nyitókép, képes bevezető, majd képes menük, amelyek magyar nyelvű ' +
+        'itt is fusson: nyitókép, képes bevezető, majd képes menük, amelyek {language} nyelvű ' +
         'cikkekhez és teljes képernyős képekhez vezetnek. Az oldal a projekt saját ' +
-        'bemutató lapszámát mutatja.',
+        'bemutató lapszámát mutatja, vagy azt, amelyet megnyit.',
     helpChoose: 'Bal kattintás vagy koppintás: választás.',
     helpBack: 'Jobb kattintás vagy kétujjas koppintás: vissza.',
     helpForward: 'A » Gyorsítás gomb vagy az F nyomva tartva: az idő nyolcszor olyan gyorsan ' +

@@ -81,11 +81,11 @@ var Pelko = (function() {
   function localize() {
     document.documentElement.lang = pageWords.code;
     var sameLanguage = canvas.lang.split('-')[0].toLowerCase() === pageWords.code;
-    canvas.setAttribute('aria-label', sameLanguage ? text('screen') : text('screenIn', {
-      language: languageName(canvas.lang),
-    }));
+    var issueLanguage = {language: languageName(canvas.lang)};
+    canvas.setAttribute('aria-label',
+                        sameLanguage ? text('screen') : text('screenIn', issueLanguage));
     document.querySelectorAll('[data-text]').forEach(function(element) {
-      element.textContent = text(element.dataset.text);
+      element.textContent = text(element.dataset.text, issueLanguage);
     });
     document.querySelectorAll('[data-label]').forEach(function(element) {
       element.setAttribute('aria-label', text(element.dataset.label));
