@@ -6,7 +6,30 @@
 #include <iterator>
 #include <string_view>
 
+#include "charset/code_pages.h"
 #include "charset/issue_text.h"
+
+namespace pelko {
+
+std::vector<uint8_t> ProgramTextIn(std::span<const uint8_t> text, int code_page) {
+  const charset::CodePage& own = charset::IssueCodePage();
+  const charset::CodePage& page = charset::IssueTextPage(code_page);
+  std::vector<uint8_t> bytes(text.begin(), text.end());
+  if (&page == &own) return bytes;
+  for (uint8_t& byte : bytes) {
+    if (byte < 0x80) continue;
+    const char32_t c = own[byte];
+    const char32_t nearest = c == U'ő'   ? U'ö'
+                             : c == U'ű' ? U'ü'
+                             : c == U'Ő' ? U'Ö'
+                             : c == U'Ű' ? U'Ü'
+                                         : c;
+    byte = charset::EncodeChar(charset::EncodeChar(c, page) ? c : nearest, page).value_or('?');
+  }
+  return bytes;
+}
+
+}  // namespace pelko
 
 namespace pelko::menutree {
 namespace {

@@ -29,6 +29,12 @@ inline constexpr auto kFarewellText = kIssueText<
     u8"\x01">;  // row 9 is empty; row 10, empty too, ends with the end byte
 static_assert(kFarewellText.size() == 440 + 1, "440 bytes of text and the end byte");
 
+// A text of the program's own (its farewell text, its banner: bytes in the issue's own code
+// page) in the code page that an issue chose for its texts, so that the letters stay: each its
+// byte there, ő and ű (which only 852 has) as ö and ü elsewhere. ASCII and the control bytes
+// stay as they are; for the issue's own page the text is unchanged.
+std::vector<uint8_t> ProgramTextIn(std::span<const uint8_t> text, int code_page);
+
 }  // namespace pelko
 
 namespace pelko::menutree {

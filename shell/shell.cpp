@@ -9,6 +9,7 @@
 #include "display/vga_operations.h"
 #include "emu/vga.h"
 #include "input/mouse.h"
+#include "issue_format/built_in_issue.h"
 #include "overlay/issue_banner.h"
 #include "overlay/overlay.h"
 #include "present/describe.h"
@@ -27,8 +28,12 @@ constexpr EntryIndex kFontEntry = 3;
 void StartUp(Magazine& m) {
   const IssueWords words = ReadOwnWords(m);
   m.text_code_page = words.code_page;
+  // The program's own texts in the issue's page; the Overlay's farewell text takes the place of
+  // this one.
+  m.menu.farewell_text = ProgramTextIn(kFarewellText, words.code_page);
   const std::vector<uint8_t> own_banner = BannerToPrint(words);
-  const uint8_t* banner = own_banner.empty() ? kStartBanner.data() : own_banner.data();
+  const std::vector<uint8_t> program_banner = ProgramTextIn(kStartBanner, words.code_page);
+  const uint8_t* banner = own_banner.empty() ? program_banner.data() : own_banner.data();
   m.pc.dos().PrintString(banner);
   DescribeStart(m, banner);
   WaitFrames(m, kBannerFrames);

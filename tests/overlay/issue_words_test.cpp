@@ -7,6 +7,7 @@
 #include <string>
 
 #include "context/magazine.h"
+#include "issue_format/built_in_issue.h"
 #include "issue_format/overlay_layout.h"
 #include "overlay/issue_banner.h"
 #include "tests/support/test_issue.h"
@@ -88,6 +89,28 @@ TEST(IssueWords, AnIssuesLanguageAndCodePageAreItsWordsEntrysElseHungarianInItsO
     EXPECT_EQ(IssueLanguage(file), "hu");
     EXPECT_EQ(IssueTextCodePage(file), kOwn);
   }
+}
+
+// The program's own farewell text, which an issue may keep, read in the page the issue chose:
+// its letters, each row break as a line end.
+TEST(IssueWords, TheProgramsOwnTextsKeepTheirLettersInTheChosenCodePage) {
+  const auto letters = [](int code_page) {
+    std::string text;
+    for (const uint8_t byte : ProgramTextIn(kFarewellText, code_page)) {
+      if (byte == kFarewellNextRow) text += '\n';
+      if (byte >= 0x20) charset::AppendUtf8(text, charset::IssueTextPage(code_page)[byte]);
+    }
+    return text;
+  };
+  const std::string own = letters(kOwn);
+  EXPECT_NE(own.find("bármiről"), std::string::npos);
+  EXPECT_EQ(letters(852), own);  // ő and ű too
+  std::string nearest = own;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"ő", "ö"}, {"ű", "ü"}}) {
+    for (size_t at = nearest.find(from); at != std::string::npos; at = nearest.find(from))
+      nearest.replace(at, from.size(), to);
+  }
+  for (const int code_page : {437, 850, 858}) EXPECT_EQ(letters(code_page), nearest) << code_page;
 }
 
 }  // namespace

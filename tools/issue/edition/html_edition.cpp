@@ -434,10 +434,9 @@ std::vector<EditionFile> MakeHtmlEdition(std::span<const uint8_t> file,
   AddArticles(issue, plan, files);
   AddPictures(issue, plan, cover_pictures, files);
   if (plan.farewell) {
-    files.push_back(
-        {kFarewellPage, TextBytes(FarewellPageHtml(
-                            plan, own_farewell ? std::span(own_farewell->expanded)
-                                               : std::span<const uint8_t>(kFarewellText)))});
+    const std::vector<uint8_t> farewell =
+        own_farewell ? own_farewell->expanded : ProgramTextIn(kFarewellText, issue.words.code_page);
+    files.push_back({kFarewellPage, TextBytes(FarewellPageHtml(plan, farewell))});
   }
   files.push_back(
       {"pelko.css", TextBytes(EditionStylesheet(ReaderColours(issue), WebFont(font, *plan.page)))});
