@@ -40,6 +40,9 @@ TEST(ManifestWords, EachMistakeIsRefusedAtItsLine) {
        ":1: banner: \"$\" ends what DOS prints, and cannot stand in the banner"},
       {"\n\ncode_page = 866\n", kCodePages},
       {"code_page = \"852\"\n", ":1" + kCodePages.substr(2)},
+      {"code_page = 852\n" + entry,
+       ":1: \"code_page\" needs menus of the issue's own ([[menu]] tables): the built-in menus' "
+       "labels are in the issue's own code page"},
       {"language = \"en\"\n" + entry + "[[entry]]\nindex = 509\nkind = \"raw\"\nsource = \"y\"\n" +
            "[[menu]]\nid = \"top\"\npicture = 5\n[[menu.item]]\nlabel = \"x\"\nback = true\n",
        ": entry 509 holds the issue's words (its language, banner and code page)"},

@@ -230,6 +230,13 @@ Manifest ReadWholeManifest(const std::filesystem::path& manifest) {
         read.own_tree ||
         (entry_table && (*entry_table)["index"].value_exact<int64_t>() == kMenuTreeSlot);
   }
+  // The built-in menus' labels are bytes of the issue's own page, which another page would show
+  // as other letters.
+  if (read.code_page != charset::kIssuesOwnCodePage && !read.own_tree) {
+    throw IssueError(where + ":" + std::to_string(table.get("code_page")->source().begin.line) +
+                     ": \"code_page\" needs menus of the issue's own ([[menu]] tables): the "
+                     "built-in menus' labels are in the issue's own code page");
+  }
   std::vector<std::optional<ManifestEntry>> by_index(kDirectorySlots);
   for (size_t n = 0; n < list->size(); ++n) {
     const toml::table* entry_table = (*list)[n].as_table();
