@@ -3,12 +3,10 @@
 #include "emu/dos.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <ostream>
 
+#include "emu/disk_file.h"
 #include "emu/host.h"
 #include "emu/vga.h"
-#include "platform/utf8_path.h"
 
 namespace pelko::emu {
 namespace {
@@ -41,13 +39,15 @@ std::vector<uint8_t> BuildEnvironment(const std::string& own_path) {
 
 }  // namespace
 
-Dos::Dos(Vga& vga, std::ostream& console, const PcConfig& config)
+Dos::Dos(Vga& vga, ConsoleOut& console, const PcConfig& config)
     : vga_(vga),
       console_(console),
       console_page_(charset::IssueTextPage(config.code_page)),
       version_(config.dos_version),
       free_bytes_(config.free_kb * 1024),
       program_bytes_(free_bytes_),
+      own_path_(config.own_path),
+      own_file_(config.own_file),
       command_tail_(config.command_tail.begin(), config.command_tail.end()),
       environment_(BuildEnvironment(config.own_path)) {}
 
@@ -56,7 +56,7 @@ void Dos::PrintString(const uint8_t* text) {
     Teletype(*text);
     Echo(*text);
   }
-  console_.flush();
+  console_.Flush();
 }
 
 void Dos::Teletype(uint8_t byte) {
@@ -112,13 +112,13 @@ void Dos::Echo(uint8_t byte) {
   after_carriage_return_ = byte == kCarriageReturn;
   if (byte == kLineFeed && follows_carriage_return) return;
   if (byte == kCarriageReturn || byte == kLineFeed) {
-    console_ << '\n';
+    console_.Write("\n");
     return;
   }
   if (byte == kBell || byte == 0) return;
   std::string utf8;
   charset::AppendUtf8(utf8, console_page_[byte]);
-  console_ << utf8;
+  console_.Write(utf8);
 }
 
 void Dos::EchoScreenText(std::span<const uint8_t> cells) {
@@ -129,12 +129,14 @@ void Dos::EchoScreenText(std::span<const uint8_t> cells) {
     const bool control = byte < kBlank || byte == kDelete;
     charset::AppendUtf8(utf8, control ? charset::CodePage437()[byte] : console_page_[byte]);
   }
-  console_ << utf8 << std::flush;
+  console_.Write(utf8);
+  console_.Flush();
   after_carriage_return_ = false;
 }
 
 void Dos::EchoLineEnd() {
-  console_ << '\n' << std::flush;
+  console_.Write("\n");
+  console_.Flush();
   after_carriage_return_ = false;
 }
 
@@ -166,41 +168,41 @@ void Dos::Free(std::span<uint8_t> block) {
 }
 
 std::optional<FileHandle> Dos::Open(const std::string& path) {
-  // Only a regular file: opening a FIFO would wait for a writer, a terminal for a line.
-  const std::filesystem::path file_path = platform::Utf8Path(path);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file_path, error)) return std::nullopt;
-  std::ifstream file(file_path, std::ios::binary);
-  if (!file) return std::nullopt;
+  OpenFile open;
+  if (own_file_ != nullptr && path == own_path_) {
+    open.file = own_file_;
+  } else {
+    open.disk = DiskFile::Open(path);
+    open.file = open.disk.get();
+  }
+  if (open.file == nullptr) return std::nullopt;
   const FileHandle handle = next_handle_++;
-  files_.emplace(handle, std::move(file));
+  files_.emplace(handle, std::move(open));
   return handle;
 }
 
+// DOS reads on from the position, which a read past the end leaves there.
 uint16_t Dos::Read(FileHandle handle, std::span<uint8_t> into) {
   const auto found = files_.find(handle);
   if (found == files_.end()) return 0;
-  std::ifstream& file = found->second;
-  file.clear();  // a short read before leaves eof set; DOS reads on from the position
-  file.read(reinterpret_cast<char*>(into.data()), static_cast<std::streamsize>(into.size()));
-  return static_cast<uint16_t>(file.gcount());
+  OpenFile& open = found->second;
+  const size_t read = open.file->ReadAt(open.position, into);
+  open.position += read;
+  return static_cast<uint16_t>(read);
 }
 
 bool Dos::Seek(FileHandle handle, uint32_t position) {
   const auto found = files_.find(handle);
   if (found == files_.end()) return false;
-  found->second.clear();
-  found->second.seekg(position);
-  return static_cast<bool>(found->second);
+  found->second.position = position;
+  return true;
 }
 
 std::optional<uint64_t> Dos::SeekToEnd(FileHandle handle) {
   const auto found = files_.find(handle);
   if (found == files_.end()) return std::nullopt;
-  found->second.clear();
-  found->second.seekg(0, std::ios::end);
-  if (!found->second) return std::nullopt;
-  return static_cast<uint64_t>(found->second.tellg());
+  found->second.position = found->second.file->Size();
+  return found->second.position;
 }
 
 void Dos::Close(FileHandle handle) {

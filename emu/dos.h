@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
-#include <iosfwd>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +11,8 @@
 #include <vector>
 
 #include "charset/code_pages.h"
+#include "emu/console_out.h"
+#include "emu/host_file.h"
 #include "emu/pc_config.h"
 
 namespace pelko::emu {
@@ -25,7 +25,7 @@ class Dos {
  public:
   // The console teletypes onto vga's text screen and echoes to console; the rest comes from
   // the PC's configuration.
-  Dos(Vga& vga, std::ostream& console, const PcConfig& config);
+  Dos(Vga& vga, ConsoleOut& console, const PcConfig& config);
   Dos(const Dos&) = delete;
   Dos& operator=(const Dos&) = delete;
 
@@ -48,7 +48,8 @@ class Dos {
   std::optional<std::span<uint8_t>> Allocate(uint16_t paragraphs);
   void Free(std::span<uint8_t> block);
 
-  // 3Dh (access code 0), 3Fh, 42h (method 0; SeekToEnd: method 2, distance 0), 3Eh.
+  // 3Dh (access code 0), 3Fh, 42h (method 0; SeekToEnd: method 2, distance 0), 3Eh. The
+  // program's own path opens the file the configuration hands over, where it does.
   std::optional<FileHandle> Open(const std::string& path);    // path: UTF-8
   uint16_t Read(FileHandle handle, std::span<uint8_t> into);  // bytes read
   bool Seek(FileHandle handle, uint32_t position);
@@ -73,7 +74,7 @@ class Dos {
   void Echo(uint8_t byte);
 
   Vga& vga_;
-  std::ostream& console_;
+  ConsoleOut& console_;
   const charset::CodePage& console_page_;
   bool after_carriage_return_ = false;
 
@@ -87,7 +88,14 @@ class Dos {
   };
   std::vector<Block> blocks_;
 
-  std::map<FileHandle, std::ifstream> files_;
+  struct OpenFile {
+    std::unique_ptr<HostFile> disk;  // a file of the host's disk, or none
+    HostFile* file = nullptr;        // that one, or the file the host handed over
+    uint64_t position = 0;
+  };
+  std::string own_path_;
+  HostFile* own_file_;
+  std::map<FileHandle, OpenFile> files_;
   FileHandle next_handle_ = 5;  // 0-4 are the standard devices
 
   std::vector<uint8_t> command_tail_;

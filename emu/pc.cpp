@@ -2,6 +2,7 @@
 // mouse driver to the VGA and the host, and composes the display with its cursors.
 #include "emu/pc.h"
 
+#include <ostream>
 #include <utility>
 
 #include "emu/mouse_arrow.h"
@@ -21,10 +22,29 @@ constexpr int kTextCellHeight = 8;
 constexpr uint8_t kInvertColours = 0x77;
 constexpr uint64_t kCursorBlinkFrames = 8;
 
+class StreamConsole final : public ConsoleOut {
+ public:
+  explicit StreamConsole(std::ostream& out) : out_(out) {}
+  void Write(std::string_view utf8) override { out_ << utf8; }
+  void Flush() override { out_.flush(); }
+
+ private:
+  std::ostream& out_;
+};
+
 }  // namespace
 
 Pc::Pc(const PcConfig& config, std::ostream& console)
-    : mouse_(vga_, config.mouse_installed, [this] { return LetHostRunForMouse(); }),
+    : Pc(config, std::make_unique<StreamConsole>(console)) {}
+
+Pc::Pc(const PcConfig& config, std::unique_ptr<ConsoleOut>&& own_console)
+    : Pc(config, *own_console, std::move(own_console)) {}
+
+Pc::Pc(const PcConfig& config, ConsoleOut& console) : Pc(config, console, nullptr) {}
+
+Pc::Pc(const PcConfig& config, ConsoleOut& console, std::unique_ptr<ConsoleOut>&& own_console)
+    : stream_console_(std::move(own_console)),
+      mouse_(vga_, config.mouse_installed, [this] { return LetHostRunForMouse(); }),
       dos_(vga_, console, config) {
   vga_.LoadCharacterSet(config.code_page);
 }

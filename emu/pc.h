@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 
 #include "emu/dos.h"
 #include "emu/frame.h"
@@ -21,6 +22,7 @@ class Pc {
  public:
   // Console output (DOS function 09h echoes) goes to console.
   Pc(const PcConfig& config, std::ostream& console);
+  Pc(const PcConfig& config, ConsoleOut& console);
   Pc(const Pc&) = delete;
   Pc& operator=(const Pc&) = delete;
 
@@ -86,6 +88,12 @@ class Pc {
   bool LetHostRunForMouse();
   void OutToOtherDevice(uint16_t port, uint8_t value);
 
+  // Both public constructors in one: console is where the echo goes, and own_console holds it
+  // where the PC made it (a stream's).
+  Pc(const PcConfig& config, std::unique_ptr<ConsoleOut>&& own_console);
+  Pc(const PcConfig& config, ConsoleOut& console, std::unique_ptr<ConsoleOut>&& own_console);
+
+  std::unique_ptr<ConsoleOut> stream_console_;  // what writes into a stream given as the console
   Vga vga_;
   MouseDriver mouse_;
   Dos dos_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "charset/code_pages.h"
+#include "emu/host_file.h"
 
 namespace pelko::emu {
 
@@ -25,6 +26,9 @@ struct PcConfig {
   // chooses the page asks; by default the text screen keeps the VGA's own 437 and the echo
   // decodes through the issue's own page, which the magazine's readers had loaded.
   int code_page = charset::kIssuesOwnCodePage;
+  // Where set, the file that the program's own path opens, in place of the disk's (the page's
+  // issue as it arrives). It outlives the PC.
+  HostFile* own_file = nullptr;
 };
 
 }  // namespace pelko::emu

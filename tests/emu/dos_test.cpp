@@ -2,9 +2,11 @@
 // read-only files, the PSP's tail and environment, and termination.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "charset/code_pages.h"
 #include "emu/pc.h"
@@ -109,6 +111,46 @@ TEST_F(DosTest, FilesReadOnlyWithShortReadsAtTheEnd) {
   pc.dos().Close(*handle);
   EXPECT_EQ(pc.dos().Read(*handle, bytes), 0);
   std::filesystem::remove(path);
+}
+
+// A file that the host hands over, as the page hands over its issue: every read asks it at the
+// position DOS keeps.
+class HandedFile final : public HostFile {
+ public:
+  uint64_t Size() override { return bytes.size(); }
+  size_t ReadAt(uint64_t position, std::span<uint8_t> into) override {
+    asked.push_back(position);
+    if (position >= bytes.size()) return 0;
+    const size_t count = std::min<size_t>(into.size(), bytes.size() - position);
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(position), count, into.begin());
+    return count;
+  }
+
+  std::string bytes = "abcdefghij";
+  std::vector<uint64_t> asked;
+};
+
+TEST(DosHandedFileTest, TheOwnPathOpensTheFileTheHostHandsOver) {
+  HandedFile handed;
+  std::ostringstream console;
+  PcConfig config;
+  config.own_path = "C:\\ISSUE.EXE";
+  config.own_file = &handed;
+  Pc pc(config, console);
+  EXPECT_FALSE(pc.dos().Open("C:\\OTHER.EXE")) << "another path is looked for on the disk";
+  const auto handle = pc.dos().Open("C:\\ISSUE.EXE");
+  ASSERT_TRUE(handle);
+  EXPECT_EQ(pc.dos().SeekToEnd(*handle), 10u);
+  std::vector<uint8_t> bytes(4);
+  EXPECT_EQ(pc.dos().Read(*handle, bytes), 0) << "at the end";
+  EXPECT_TRUE(pc.dos().Seek(*handle, 7));
+  EXPECT_EQ(pc.dos().Read(*handle, bytes), 3);
+  EXPECT_EQ(bytes[0], 'h');
+  EXPECT_TRUE(pc.dos().Seek(*handle, 1));
+  EXPECT_EQ(pc.dos().Read(*handle, bytes), 4);
+  EXPECT_EQ(pc.dos().Read(*handle, bytes), 4);
+  EXPECT_EQ(bytes[0], 'f');
+  EXPECT_EQ(handed.asked, (std::vector<uint64_t>{10, 7, 1, 5}));
 }
 
 TEST_F(DosTest, VersionTailAndEnvironmentComeFromTheConfiguration) {
