@@ -51,12 +51,14 @@ target_link_options(pelko_page PRIVATE
   --js-library ${page_library}
   "-sEXCEPTION_CATCHING_ALLOWED=[${catching}]"
   -sASYNCIFY
-  "-sASYNCIFY_IMPORTS=['pelko_sleep']"
+  "-sASYNCIFY_IMPORTS=['pelko_sleep','pelko_wait_for_issue']"
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
+  # The issue comes from the page (emu/web/page_issue.h): the program needs no file system.
+  -sFILESYSTEM=0
   "-sEXPORTED_FUNCTIONS=['_pelko_run','_pelko_stop','_pelko_set_output_size','_pelko_set_whole_multiple','_pelko_set_fast_forward','_pelko_frame_count','_pelko_largest_file_size','_pelko_choose','_pelko_back','_pelko_skip_intro','_pelko_find_place','_pelko_current_place','_pelko_edition_page','_pelko_issue_language','_pelko_reopening_place']"
-  "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString']")
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']")
 
 # The page's own files, its icons and the example issues (?issue=english-issue.exe), fetched
 # beside it.

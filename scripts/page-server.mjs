@@ -1,4 +1,5 @@
-// A static file server for the web page, on 127.0.0.1 only.
+// A static file server for the web page, on 127.0.0.1 only, which gives one span of a file where
+// a request asks for it (Range), as static hosts do.
 // Usage: node scripts/page-server.mjs FOLDER [PORT] [--watch MANIFEST PELKO-ISSUE]
 // (PORT 0 or none: 8000); --watch serves the author's preview too (scripts/issue-watch.mjs).
 // As a module: startPageServer(folders, port, answer) serves several folders under one root,
@@ -66,6 +67,18 @@ function entityTag(stats) {
   return `"${stats.size.toString(16)}-${Math.floor(stats.mtimeMs).toString(16)}"`;
 }
 
+// The one span [start, end] of a file of size bytes that the request's Range asks for, where it
+// asks for one of this version (If-Range); 'unsatisfiable' for a span past the end; null to send
+// the whole file (no Range, several spans, another version).
+function askedRange(request, size, tag) {
+  const asked = /^bytes=(\d*)-(\d*)$/.exec(request.headers.range || '');
+  const ifRange = request.headers['if-range'];
+  if (!asked || (asked[1] === '' && asked[2] === '') || (ifRange && ifRange !== tag)) return null;
+  const start = asked[1] === '' ? Math.max(0, size - Number(asked[2])) : Number(asked[1]);
+  const end = asked[1] === '' || asked[2] === '' ? size - 1 : Math.min(Number(asked[2]), size - 1);
+  return start > end ? 'unsatisfiable' : { start, end };
+}
+
 function serveFile(folders, request, response) {
   const relative = requestedPath(request.url);
   if (relative === null) return answerText(response, 400, 'bad request');
@@ -82,14 +95,62 @@ function serveFile(folders, request, response) {
       response.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' });
       return response.end();
     }
-    response.writeHead(200, {
+    const headers = {
       'Content-Type': kTypes[extname(path)] || 'application/octet-stream',
       'Content-Length': stats.size,
       'Cache-Control': 'no-cache',
+      'Accept-Ranges': 'bytes',
       ETag: tag,
+    };
+    const range = askedRange(request, stats.size, tag);
+    if (range === 'unsatisfiable') {
+      file.destroy();
+      response.writeHead(416, { 'Content-Range': `bytes */${stats.size}` });
+      return response.end();
+    }
+    if (range === null) {
+      response.writeHead(200, headers);
+      return file.pipe(response);
+    }
+    file.destroy();
+    const part = createReadStream(path, range);
+    part.once('error', () => response.destroy());
+    response.writeHead(206, {
+      ...headers,
+      'Content-Length': range.end - range.start + 1,
+      'Content-Range': `bytes ${range.start}-${range.end}/${stats.size}`,
     });
-    file.pipe(response);
+    part.pipe(response);
   });
+}
+
+// For what counts the bytes a visit fetches: calls seen(span) once response has carried a file
+// (span null) or one span of it ([start, end)); answers without a file's bytes are not told.
+export function onFileSent(response, seen) {
+  let contentRange = '';
+  const writeHead = response.writeHead.bind(response);
+  response.writeHead = (status, ...rest) => {
+    const headers = rest.find((part) => typeof part === 'object');
+    contentRange = headers?.['Content-Range'] ?? response.getHeader('Content-Range') ?? '';
+    return writeHead(status, ...rest);
+  };
+  response.once('finish', () => {
+    const range = /^bytes (\d+)-(\d+)\//.exec(contentRange);
+    if (response.statusCode === 200) seen(null);
+    if (response.statusCode === 206 && range) seen([Number(range[1]), Number(range[2]) + 1]);
+  });
+}
+
+// The paths of answers ({path, span} as onFileSent tells them) that carried a byte twice: a file
+// whole twice, a span and the whole, or two spans that meet.
+export function fetchedTwice(answers) {
+  const byPath = new Map();
+  for (const { path, span } of answers) byPath.set(path, [...(byPath.get(path) ?? []), span]);
+  return [...byPath].filter(([, spans]) => {
+    if (spans.length > 1 && spans.includes(null)) return true;
+    const sorted = spans.filter(Boolean).sort((a, b) => a[0] - b[0]);
+    return sorted.some((span, i) => i > 0 && span[0] < sorted[i - 1][1]);
+  }).map(([path]) => path);
 }
 
 export function startPageServer(folders, port = 0, answer = null) {

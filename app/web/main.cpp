@@ -1,27 +1,28 @@
-// The magazine in a web page: the page writes the issue file into the program's file system
-// and calls pelko_run; it calls pelko_stop to start afresh on another file, and tells the
-// program of its canvas's size and of the fast-forward control. It may ask for a place to open
-// at (pelko_find_place), asks where the reader is (pelko_current_place), where an issue built
-// again opens (pelko_reopening_place) and what language the issue is written in
-// (pelko_issue_language).
+// The magazine in a web page: the page hands over the issue file as its bytes arrive
+// (Module.pelkoIssue) and calls pelko_run; it calls pelko_stop to start afresh on another file,
+// and tells the program of its canvas's size and of the fast-forward control. Once the whole
+// issue is there it may ask for a place to open at (pelko_find_place) and what language the
+// issue is written in (pelko_issue_language); it asks where the reader is
+// (pelko_current_place) and where an issue built again opens (pelko_reopening_place).
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "emu/backend/click_player.h"
+#include "emu/console_out.h"
 #include "emu/pc.h"
 #include "emu/web/canvas_picture.h"
 #include "emu/web/page_calls.h"
+#include "emu/web/page_issue.h"
 #include "emu/web/web_backend.h"
 #include "issue_format/bound_trailer.h"
 #include "issue_format/edition_pages.h"
+#include "issue_format/issue_entries.h"
 #include "issue_format/issue_places.h"
 #include "issue_format/issue_words.h"
 #include "shell/shell.h"
@@ -39,18 +40,45 @@ void RunProgram(emu::Pc& pc) {
 }
 
 // The tree of the issue that pelko_find_place read, the clicks to the place it found, and the
-// follower of the run that plays it, which has taken the first clicks_followed of the clicks
-// the program has seen.
+// follower of the run that plays it, made once both are there, which has taken the first
+// clicks_followed of the clicks the program has seen.
 std::optional<places::PlaceTree> place_tree;
 emu::Opening opening;
 std::optional<places::PlaceFollower> follower;
 size_t clicks_followed = 0;
 // The reader's place when the latest run ended or was stopped, if the follower knew one.
 std::optional<places::Place> stopped_at;
+// The bytes of the issue whose tree pelko_find_place read: the issue before, when one is built
+// again.
+std::vector<uint8_t> issue_read;
 
-std::vector<uint8_t> FileBytes(const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+// The page's issue, every byte of which has arrived.
+std::vector<uint8_t> IssueBytes() {
+  emu::PageIssue& issue = emu::ThePageIssue();
+  std::vector<uint8_t> bytes(issue.Size());
+  bytes.resize(issue.ReadAt(0, bytes));
+  return bytes;
+}
+
+// The page's issue as it stands: the bytes that have arrived, zeros for those on their way.
+std::vector<uint8_t> IssueAsItStands() {
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::max(pelko_issue_size(), 0.0)));
+  pelko_issue_copy(bytes.data());
+  return bytes;
+}
+
+// The page's issue as the program's start reads its words entry (the code page of its texts):
+// as it stands, which holds them once its first and last bytes have arrived where it keeps its
+// own entries at its end, as every issue built by pelko-issue does; else all of it, once it has
+// arrived. None when the page stops the run meanwhile.
+std::optional<IssueEntries> EntriesWithWords() {
+  IssueEntries standing(IssueAsItStands());
+  if (standing.fault().empty() &&
+      (!standing.Used(kIssueWordsSlot) || standing.Expanded(kIssueWordsSlot).damage.empty())) {
+    return standing;
+  }
+  if (!emu::ThePageIssue().WaitForAll()) return std::nullopt;
+  return IssueEntries(IssueBytes());
 }
 
 emu::Opening OpeningOf(const std::vector<places::ClickPoint>& clicks) {
@@ -62,7 +90,8 @@ emu::Opening OpeningOf(const std::vector<places::ClickPoint>& clicks) {
 // The follower of the run in progress, having taken every click the program has taken; none
 // when no place is known (no run, no tree read, or the menus left).
 const places::PlaceFollower* Followed() {
-  if (latest_pc == nullptr || !follower) return nullptr;
+  if (latest_pc == nullptr || !place_tree) return nullptr;
+  if (!follower) follower.emplace(*place_tree);
   const std::vector<emu::SeenClick>& clicks = latest_pc->mouse().seen_clicks();
   for (; clicks_followed < clicks.size(); ++clicks_followed) {
     const emu::SeenClick& click = clicks[clicks_followed];
@@ -79,16 +108,19 @@ std::string language;       // what pelko_issue_language returns
 
 extern "C" {
 
-// Reads the tree of the issue at issue_path and, if open, finds the place that path names for
-// the next pelko_run to open at (else the run starts as a reader starts it; "" is the top
-// menu). Returns why the place cannot be opened, or "".
-EMSCRIPTEN_KEEPALIVE const char* pelko_find_place(const char* issue_path, int open,
-                                                  const char* path) {
+// Reads the tree of the page's issue, once all of it has arrived, and, if open, finds the place
+// that path names for the next pelko_run to open at (else the run starts as a reader starts it,
+// and path is not read; "" is the top menu). Returns why the place cannot be opened, or "".
+// Called during a run too, whose places are then followed from its first click.
+EMSCRIPTEN_KEEPALIVE const char* pelko_find_place(int open, const char* path) {
   fault.clear();
   opening.reset();
+  follower.reset();
+  clicks_followed = 0;
   place_tree.reset();
   try {
-    place_tree = places::ReadPlaceTree(FileBytes(issue_path));
+    issue_read = IssueBytes();
+    place_tree = places::ReadPlaceTree(issue_read);
     if (open != 0)
       opening = OpeningOf(places::ClicksTo(*place_tree, places::FindPlace(*place_tree, path)));
   } catch (const places::PlaceError& error) {
@@ -97,22 +129,24 @@ EMSCRIPTEN_KEEPALIVE const char* pelko_find_place(const char* issue_path, int op
   return fault.c_str();
 }
 
-// Runs the issue at issue_path with the DOS command tail, from the place pelko_find_place found
-// for it; returns the exit status, or emu::kRunStoppedStatus when pelko_stop cut the run short.
-// The page hears of the end (and of the console's text, where a start-up failure is told)
-// before this returns.
+// Runs the page's issue as the program's file at issue_path with the DOS command tail, from the
+// place pelko_find_place found for it; returns the exit status, or emu::kRunStoppedStatus when
+// pelko_stop cut the run short. The page hears of the end (and of the console's text, where a
+// start-up failure is told) before this returns.
 EMSCRIPTEN_KEEPALIVE int pelko_run(const char* issue_path, const char* command_tail) {
   emu::PcConfig config;
   config.own_path = issue_path;
+  config.own_file = &emu::ThePageIssue();
   config.command_tail = command_tail;
-  config.code_page = IssueTextCodePage(FileBytes(issue_path));
-  std::ostringstream console;
+  const std::optional<IssueEntries> words = EntriesWithWords();
+  if (!words) return emu::kRunStoppedStatus;
+  config.code_page = IssueTextCodePage(*words);
+  emu::ConsoleText console;
   // The PC's memory is far larger than the stack.
   auto pc = std::make_unique<emu::Pc>(config, console);
   latest_pc = pc.get();
   clicks_followed = 0;
   follower.reset();
-  if (place_tree) follower.emplace(*place_tree);
   const emu::Opening run_opening = std::move(opening);
   opening.reset();
   stopped_at.reset();
@@ -121,7 +155,7 @@ EMSCRIPTEN_KEEPALIVE int pelko_run(const char* issue_path, const char* command_t
   follower.reset();
   latest_frames = pc->frame();
   latest_pc = nullptr;
-  if (status != emu::kRunStoppedStatus) pelko_report_end(status, console.str().c_str());
+  if (status != emu::kRunStoppedStatus) pelko_report_end(status, console.text().c_str());
   return status;
 }
 
@@ -140,16 +174,15 @@ EMSCRIPTEN_KEEPALIVE const char* pelko_edition_page() {
   return current_place.c_str();
 }
 
-// Where the issue at new_path, built again after a save of its sources (the author's preview),
-// opens for the reader of the latest run, of the issue at old_path, at the place where it was
-// stopped: that place, or the place of what the save changed alone (places::ReopeningPlace).
-// "\n" when no place is known or either file cannot be read.
-EMSCRIPTEN_KEEPALIVE const char* pelko_reopening_place(const char* old_path, const char* new_path) {
+// Where the page's issue, built again after a save of its sources (the author's preview), opens
+// for the reader of the latest run, of the issue whose tree pelko_find_place read before, at the
+// place where it was stopped: that place, or the place of what the save changed alone
+// (places::ReopeningPlace). "\n" when no place is known or either file cannot be read.
+EMSCRIPTEN_KEEPALIVE const char* pelko_reopening_place() {
   current_place = "\n";
   try {
     if (stopped_at) {
-      const places::Reopening reopening =
-          places::ReopenIn(FileBytes(old_path), *stopped_at, FileBytes(new_path));
+      const places::Reopening reopening = places::ReopenIn(issue_read, *stopped_at, IssueBytes());
       current_place = places::LabelPath(reopening.tree, reopening.place);
     }
   } catch (const places::PlaceError&) {
@@ -157,9 +190,11 @@ EMSCRIPTEN_KEEPALIVE const char* pelko_reopening_place(const char* old_path, con
   return current_place.c_str();
 }
 
-// The BCP 47 tag of the language of the issue at issue_path.
-EMSCRIPTEN_KEEPALIVE const char* pelko_issue_language(const char* issue_path) {
-  language = IssueLanguage(FileBytes(issue_path));
+// The BCP 47 tag of the language of the page's issue as it stands, which its words entry gives
+// (an issue's own entries lie at its end, with the first bytes to arrive); the default language
+// while those bytes are on their way.
+EMSCRIPTEN_KEEPALIVE const char* pelko_issue_language() {
+  language = IssueLanguage(IssueAsItStands());
   return language.c_str();
 }
 

@@ -8,6 +8,16 @@ extern "C" {
 // timer, so only a wake ends the sleep.
 void pelko_sleep(int milliseconds);
 void pelko_wake();
+// The page's issue (Module.pelkoIssue): its size, -1 while not known; count bytes from position
+// copied to into, fewer at the file's end, or -1 while they have not all arrived; and a sleep
+// until more of it arrives or pelko_wake is called.
+double pelko_issue_size();
+double pelko_issue_read(double position, uint8_t* into, double count);
+void pelko_wait_for_issue();
+// Copies the whole issue as it stands to into: zeros for the bytes on their way.
+void pelko_issue_copy(uint8_t* into);
+// Whether every byte of the issue has arrived; if not, those not yet asked for are asked for.
+bool pelko_issue_whole();
 // Puts row_count rows from first_row of the width x height R, G, B, A pixels into the canvas
 // (whose backing store has that size). For the page's tests: the emulated display's size, and
 // the mouse driver's position (driver units) while its arrow shows.

@@ -1,7 +1,7 @@
 // The page's side of the web backend's waits. The program's stack is set aside while it
-// sleeps (ASYNCIFY); a timer or pointer input brings it back. Module.pelkoTimers counts the
-// timers set, so a page can tell that it sleeps without one; Module.onRest hears when it
-// rests until input.
+// sleeps (ASYNCIFY); a timer, pointer input or more of the issue's bytes bring it back.
+// Module.pelkoTimers counts the timers set, so a page can tell that it sleeps without one;
+// Module.onRest hears when it rests until input.
 mergeInto(LibraryManager.library, {
   $PelkoSleep: {wakeUp: null, timer: null, channel: null, resume: null},
 
@@ -43,6 +43,39 @@ mergeInto(LibraryManager.library, {
     }
     PelkoSleep.resume = wakeUp;
     PelkoSleep.channel.port2.postMessage(null);
+  },
+
+  // The issue the page hands the program (Module.pelkoIssue, page-issue.js) as it arrives.
+  pelko_issue_size: function() {
+    var size = Module['pelkoIssue'].size;
+    return size === null ? -1 : size;
+  },
+
+  pelko_issue_read: function(position, into, count) {
+    var bytes = Module['pelkoIssue'].read(position, count);
+    if (!bytes) return -1;
+    HEAPU8.set(bytes, into);
+    return bytes.length;
+  },
+
+  pelko_issue_copy: function(into) {
+    var bytes = Module['pelkoIssue'].bytes;
+    if (bytes) HEAPU8.set(bytes, into);
+  },
+
+  pelko_issue_whole: function() {
+    var issue = Module['pelkoIssue'];
+    if (issue.size !== null && issue.has(0, issue.size)) return 1;
+    issue.fetchRest();
+    return 0;
+  },
+
+  pelko_wait_for_issue__deps: ['$PelkoSleep', 'pelko_wake'],
+  pelko_wait_for_issue: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      PelkoSleep.wakeUp = wakeUp;
+      Module['pelkoIssue'].onArrival = _pelko_wake;
+    });
   },
 
   // Puts the rows that changed into the canvas, whose backing store the page keeps at the

@@ -7,7 +7,7 @@
 // the builds, relative to the repository.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync,
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
          writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -19,7 +19,7 @@ import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 import { watchIssue } from '../../scripts/issue-watch.mjs';
-import { startPageServer } from '../../scripts/page-server.mjs';
+import { fetchedTwice, onFileSent, startPageServer } from '../../scripts/page-server.mjs';
 
 const { findOnPath } = createRequire(import.meta.url)('../../scripts/headless-chromium.js');
 
@@ -286,10 +286,8 @@ function testAnswers(pageDir, otherOrigin, seen) {
   let flakyAsked = 0;
   return (request, response) => {
     const path = new URL(request.url, 'http://localhost').pathname;
-    // Asked without a version the browser holds: the file's bytes cross the network.
-    if (seen.wholeFetches && !request.headers['if-none-match']) {
-      seen.wholeFetches.set(path, (seen.wholeFetches.get(path) ?? 0) + 1);
-    }
+    // Every file or span of one whose bytes cross the network.
+    if (seen.fetches) onFileSent(response, (span) => seen.fetches.push({ path, span }));
     switch (path) {
       case '/frame.html':
         response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
@@ -1033,7 +1031,7 @@ test('the web page', async (t) => {
   await t.test('after one visit, which fetches no file twice, the page plays offline, and a new ' +
                'build replaces its cache', async () => {
     const visit = await newPage();
-    seen.wholeFetches = new Map();
+    seen.fetches = [];
     await visit.goto(`${origin}/index.html?tail=/A`);
     const cached = await visit.evaluate(async () => {
       await navigator.serviceWorker.ready;
@@ -1041,9 +1039,14 @@ test('the web page', async (t) => {
       return names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0;
     });
     assert.ok(cached > 5, `${cached} files cached`);
-    const twice = [...seen.wholeFetches].filter(([, count]) => count > 1);
-    seen.wholeFetches = null;
-    assert.deepEqual(twice, [], 'files fetched whole more than once on the first visit');
+    const issueSpans = seen.fetches.filter((f) => f.path === '/demo-issue.exe').map((f) => f.span);
+    assert.ok(issueSpans.length >= 2 && issueSpans.every(Boolean),
+              `the issue comes in spans: ${JSON.stringify(issueSpans)}`);
+    assert.equal(issueSpans.reduce((sum, span) => sum + span[1] - span[0], 0),
+                 statSync(join(kPageDir, 'demo-issue.exe')).size, 'every byte of the issue');
+    const twice = fetchedTwice(seen.fetches);
+    seen.fetches = null;
+    assert.deepEqual(twice, [], 'files of which a byte was fetched twice on the first visit');
     await visit.context().setOffline(true);
     await visit.reload();
     await visit.waitForFunction(() => Module.pelkoFirstFrameAt);

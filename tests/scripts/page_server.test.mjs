@@ -1,6 +1,6 @@
 // The page's static file server against malformed requests, sent as raw bytes so that no
-// client tidies them first: each is answered 400 and the same server goes on serving; and a
-// file the browser already holds is answered "not modified".
+// client tidies them first: each is answered 400 and the same server goes on serving; a file
+// the browser already holds is answered "not modified"; and a span asked for is sent alone.
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { connect } from 'node:net';
@@ -74,6 +74,34 @@ test('a file asked for with the version the browser holds is answered 304 withou
     writeFileSync(join(folder, 'page.js'), 'two, longer\n');
     const changed = await fetch(address, { headers: { 'If-None-Match': tag } });
     assert.deepEqual([changed.status, await changed.text()], [200, 'two, longer\n']);
+  } finally {
+    server.close();
+    rmSync(folder, { recursive: true });
+  }
+});
+
+test('a range of the version asked for is sent as that span; anything else whole', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'pelko-page-server-'));
+  writeFileSync(join(folder, 'issue.exe'), '0123456789');
+  const server = await startPageServer([folder]);
+  const address = `http://127.0.0.1:${server.address().port}/issue.exe`;
+  try {
+    const tag = (await fetch(address)).headers.get('ETag');
+    const cases = [
+      ['a span', { Range: 'bytes=2-4' }, 206, '234', 'bytes 2-4/10'],
+      ['a span past the end, cut at it', { Range: 'bytes=8-20' }, 206, '89', 'bytes 8-9/10'],
+      ['from a byte on', { Range: 'bytes=7-' }, 206, '789', 'bytes 7-9/10'],
+      ['the last bytes', { Range: 'bytes=-3' }, 206, '789', 'bytes 7-9/10'],
+      ['of the version held', { Range: 'bytes=0-1', 'If-Range': tag }, 206, '01', 'bytes 0-1/10'],
+      ['of another version', { Range: 'bytes=0-1', 'If-Range': '"old"' }, 200, '0123456789', null],
+      ['two spans', { Range: 'bytes=0-1,4-5' }, 200, '0123456789', null],
+      ['no span there', { Range: 'bytes=10-12' }, 416, '', 'bytes */10'],
+    ];
+    for (const [what, headers, status, body, range] of cases) {
+      const answer = await fetch(address, { headers });
+      assert.deepEqual([answer.status, await answer.text(), answer.headers.get('Content-Range')],
+                       [status, body, range], what);
+    }
   } finally {
     server.close();
     rmSync(folder, { recursive: true });

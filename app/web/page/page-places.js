@@ -46,16 +46,22 @@ function pelkoPlaces(text, say, reopen) {
     }
   }
 
-  // Before a run of the issue at path: the place to open at, or none; a place that the issue
-  // does not have is told, and the run starts at the top menu. Where the reader was on the last
-  // visit is offered when the address names no place.
-  function prepare(path, name, place) {
+  // Once the page's issue has all arrived, before a run at a place or during one from its start:
+  // the place to open at, or none; a place that the issue does not have is told, and the run
+  // starts at the top menu. Where the reader was on the last visit is offered when the address
+  // names no place.
+  function prepare(name, place) {
     issueName = name;
-    var fault = Module.ccall('pelko_find_place', 'string', ['string', 'number', 'string'],
-                             [path, place === null ? 0 : 1, place || '']);
-    if (fault && place) {
+    // Called straight while a run sleeps, where ccall would take over the run's own promise; a
+    // place is found before its run begins.
+    var find = function(at) {
+      return at === null ? Module.UTF8ToString(Module._pelko_find_place(0, 0)) :
+                           Module.ccall('pelko_find_place', 'string', ['number', 'string'], [1, at]);
+    };
+    var fault = find(place);
+    if (fault && place !== null) {
       say(text('placeRefused', {place: place, fault: fault}));
-      Module.ccall('pelko_find_place', 'string', ['string', 'number', 'string'], [path, 0, '']);
+      find(null);
       place = null;
     }
     shown = requested();  // a place opened again by a save, or resumed, is not the address's
@@ -65,11 +71,10 @@ function pelkoPlaces(text, say, reopen) {
     if (resumeAt) resume.textContent = text('resume', {place: resumeAt});
   }
 
-  // Where the issue built again at nextPath opens for the reader of the stopped run of the issue
-  // at path: null where no place is known.
-  function reopening(path, nextPath) {
-    var place = Module.ccall('pelko_reopening_place', 'string', ['string', 'string'],
-                             [path, nextPath]);
+  // Where the issue built again (the page's issue now) opens for the reader of the stopped run
+  // of the issue before: null where no place is known.
+  function reopening() {
+    var place = Module.UTF8ToString(Module._pelko_reopening_place());
     return place === kNoPlace ? null : place;
   }
 

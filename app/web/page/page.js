@@ -36,7 +36,7 @@ var Pelko = (function() {
   var tail = params.get('tail') || '';
   var wholeMultiple = params.get('integer') === '1';
   var running = null;  // the promise of the run in progress
-  var lastIssue = null;  // {name, bytes} of the latest run, for a fresh start
+  var lastIssue = null;  // {name, path, file} of the latest run, for a fresh start
   var ready = false;  // the program's runtime is up
   var backing = null;  // the canvas's box in device pixels, [width, height]
   var forwardHeld = false;
@@ -131,59 +131,8 @@ var Pelko = (function() {
     return new Refusal(text('tooLarge', {address: address.href, limit: limit}));
   }
 
-  // The bytes at address, streamed with their progress shown; refused when they come from
-  // another site after a redirect, or when there are more than limit() of them (no limit while
-  // it answers 0).
-  async function fetchBytes(address, limit, progressId, what) {
-    var response;
-    try {
-      response = await fetch(address);
-    } catch (error) {
-      throw new Refusal(text('fetchFailed', {address: address.href, reason: error.message}));
-    }
-    var final = new URL(response.url || address.href);
-    if (final.origin !== location.origin) {
-      if (response.body) response.body.cancel();
-      throw new Refusal(text('redirectedAway', {address: address.href, final: final.href}));
-    }
-    if (!response.ok) {
-      var reason = response.status + ' ' + response.statusText;
-      throw new Refusal(text('fetchFailed', {address: address.href, reason: reason}));
-    }
-    var total = Number(response.headers.get('Content-Length')) || 0;
-    var early = sizeRefusal(address, total, limit());
-    if (early) {
-      response.body.cancel();
-      throw early;
-    }
-    var reader = response.body.getReader();
-    var chunks = [];
-    var got = 0;
-    showProgress(progressId, what, 0, total);
-    for (;;) {
-      var part;
-      try {
-        part = await reader.read();
-      } catch (error) {
-        throw new Refusal(text('fetchFailed', {address: address.href, reason: error.message}));
-      }
-      if (part.done) break;
-      got += part.value.length;
-      var refusal = sizeRefusal(address, Math.max(got, total), limit());
-      if (refusal) {
-        reader.cancel();
-        throw refusal;
-      }
-      chunks.push(part.value);
-      showProgress(progressId, what, got, total);
-    }
-    var bytes = new Uint8Array(got);
-    var at = 0;
-    chunks.forEach(function(chunk) {
-      bytes.set(chunk, at);
-      at += chunk.length;
-    });
-    return bytes;
+  function refusal(key, values) {
+    return new Refusal(text(key, values));
   }
 
   function loadProgram() {
@@ -198,21 +147,35 @@ var Pelko = (function() {
     fail(text('programFailed', {file: file, reason: reason}), function() { location.reload(); });
   }
 
-  // The program's code, fetched with its progress shown rather than by the runtime itself.
+  // The program's code, compiled as it arrives, with its progress shown.
   async function instantiate(imports, receive) {
     try {
-      var unlimited = function() { return 0; };
-      var bytes = await fetchBytes(new URL(kProgramCode, location.href), unlimited,
-                                   'progress-program', 'program');
-      var result = await WebAssembly.instantiate(bytes, imports);
+      var response = await fetch(kProgramCode);
+      if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+      var result = await WebAssembly.instantiateStreaming(counted(response), imports);
       receive(result.instance, result.module);
     } catch (error) {
-      if (error instanceof Refusal) {
-        fail(error.words, function() { location.reload(); });
-      } else {
-        programFailed(kProgramCode, error.message);
-      }
+      programFailed(kProgramCode, error.message);
     }
+  }
+
+  // response's body, counted into the program's progress as it passes, as the code it is
+  // (whatever type the server gave it).
+  function counted(response) {
+    var total = Number(response.headers.get('Content-Length')) || 0;
+    var got = 0;
+    var reader = response.body.getReader();
+    showProgress('progress-program', 'program', 0, total);
+    var body = new ReadableStream({
+      pull: async function(stream) {
+        var part = await reader.read();
+        if (part.done) return stream.close();
+        got += part.value.length;
+        showProgress('progress-program', 'program', got, total);
+        stream.enqueue(part.value);
+      },
+    });
+    return new Response(body, {headers: {'Content-Type': 'application/wasm'}});
   }
 
   function programReady() {
@@ -225,6 +188,7 @@ var Pelko = (function() {
 
   function firstFrame() {
     loading.hidden = true;
+    Module.pelkoIssue.fetchRest();
     registerOffline();
   }
 
@@ -240,14 +204,21 @@ var Pelko = (function() {
     await running;
   }
 
-  // Whether the bytes may be an issue: a DOS executable, as an issue file is, or a program with a
-  // bound program's mark at its end. Anything else (a web page, an image) is told in the
-  // reader's words; a damaged issue is the program's to judge, with its own message.
-  function mayBeIssue(bytes) {
+  // Whether the file (page-issue.js) may be an issue: a DOS executable, as an issue file is, or
+  // a program with a bound program's mark at its end, once those bytes are here. Anything else
+  // (a web page, an image) is told in the reader's words; a damaged issue is the program's to
+  // judge, with its own message.
+  async function mayBeIssue(file) {
     var kExecutableMark = 'MZ', kBoundMark = 'PELKOBND';
-    var marked = function(part, mark) { return String.fromCharCode.apply(null, part) === mark; };
-    return marked(bytes.subarray(0, kExecutableMark.length), kExecutableMark) ||
-           marked(bytes.subarray(Math.max(0, bytes.length - kBoundMark.length)), kBoundMark);
+    var size = file.size === null ? (await file.whole).length : file.size;
+    var head = [0, Math.min(size, kExecutableMark.length)];
+    var tail = [Math.max(0, size - kBoundMark.length), size];
+    var ends = Promise.all([file.arrived(head[0], head[1]), file.arrived(tail[0], tail[1])]);
+    await Promise.race([ends, file.whole]);  // a failure to fetch them is told
+    var marked = function(span, mark) {
+      return String.fromCharCode.apply(null, file.bytes.subarray(span[0], span[1])) === mark;
+    };
+    return marked(head, kExecutableMark) || marked(tail, kBoundMark);
   }
 
   var places = pelkoPlaces(text, say, function(place) {
@@ -259,8 +230,9 @@ var Pelko = (function() {
     return kIssueFolder + '/' + fileName(issue.path);
   }
 
-  // issue: {name (as the user knows it), path (its last part names the program's file), bytes};
-  // place: the path of the place to open at, or null.
+  // issue: {name (as the user knows it), path (its last part names the program's file), file
+  // (page-issue.js)}; place: the path of the place to open at, or null. The places and the
+  // language of an issue are known once it has all arrived: a run at a place waits for that.
   async function run(issue, place) {
     await stopRun();
     lastIssue = issue;
@@ -268,15 +240,25 @@ var Pelko = (function() {
     introPlaying = true;
     offerSkip();
     say('');
-    var FS = Module.FS;
-    if (!FS.analyzePath(kIssueFolder).exists) FS.mkdir(kIssueFolder);
-    FS.readdir(kIssueFolder).forEach(function(entry) {
-      if (entry !== '.' && entry !== '..') FS.unlink(kIssueFolder + '/' + entry);
-    });
+    var file = issue.file;
+    Module.pelkoIssue = file;
+    if (place === undefined) place = null;
+    var language = function() { speak(Module.UTF8ToString(Module._pelko_issue_language())); };
+    var prepare = function() {
+      language();  // again, where its words came later than the file's ends
+      places.prepare(issue.name, place);
+    };
+    language();
+    if (place !== null) {
+      file.fetchRest();
+      await file.whole;
+      prepare();
+    } else {
+      file.whole.then(function() {
+        if (Module.pelkoIssue === file) prepare();
+      }, function() {});
+    }
     var path = issuePath(issue);
-    FS.writeFile(path, issue.bytes);
-    speak(Module.ccall('pelko_issue_language', 'string', ['string'], [path]));
-    places.prepare(path, issue.name, place === undefined ? null : place);
     running = Module.ccall('pelko_run', 'number', ['string', 'string'], [path, tail],
                            {async: true});
     var current = running;
@@ -290,8 +272,10 @@ var Pelko = (function() {
 
   // The issue named by the page's address, on this site only, and no larger than a file the
   // program plays (a bound program), so that a huge download is stopped before it fills the
-  // tab's memory. It is fetched while the program loads; the program knows that size, so the
-  // bytes are counted against it from when it is there.
+  // tab's memory. It begins to arrive while the program loads; the program knows that size, so
+  // the bytes are counted against it from when it is there. The run begins once the file's ends
+  // are here; the rest arrives as it plays.
+  var addressIssue = null;  // the file of the latest start from the address
   async function startFromAddress() {
     clearFailure();
     loading.hidden = false;
@@ -301,25 +285,34 @@ var Pelko = (function() {
       return;
     }
     var largest = function() { return ready ? Module._pelko_largest_file_size() : 0; };
-    var bytes;
+    var progress = function(got, total) { showProgress('progress-issue', 'issue', got, total); };
+    if (addressIssue) addressIssue.cancel();
+    var file = null;
     try {
-      bytes = await fetchBytes(address, largest, 'progress-issue', 'issue');
+      file = addressIssue =
+          await pelkoIssue.fetch(address, largest, programLoaded, progress, refusal);
+      await programLoaded;
+      var tooLarge = sizeRefusal(address, file.size || 0, largest());
+      if (tooLarge) throw tooLarge;
+      if (!(await mayBeIssue(file))) {
+        file.cancel();
+        fail(text('notAnIssue', {name: address.href}), null);
+        return;
+      }
+      if (places.requested() !== null) {
+        file.fetchRest();
+        await file.whole;
+      }
     } catch (error) {
       if (!(error instanceof Refusal)) throw error;
+      if (file) file.cancel();
       fail(error.words, startFromAddress);
       return;
     }
-    await programLoaded;
-    var refusal = sizeRefusal(address, bytes.length, largest());
-    if (refusal) {
-      fail(refusal.words, startFromAddress);
-      return;
-    }
-    if (!mayBeIssue(bytes)) {
-      fail(text('notAnIssue', {name: address.href}), null);
-      return;
-    }
-    await run({name: address.href, path: address.pathname, bytes: bytes}, places.requested());
+    file.whole.catch(function(error) {
+      if (addressIssue === file && error instanceof Refusal) fail(error.words, startFromAddress);
+    });
+    await run({name: address.href, path: address.pathname, file: file}, places.requested());
   }
 
   // The author's preview (page-watch.js): the issue built again after a save opens where the
@@ -327,20 +320,22 @@ var Pelko = (function() {
   async function openBuiltAgain() {
     if (!lastIssue) return startFromAddress();
     var address = issueAddress();
-    var bytes;
+    var progress = function(got, total) { showProgress('progress-issue', 'issue', got, total); };
+    var next;
     try {
-      bytes = await fetchBytes(address, function() { return 0; }, 'progress-issue', 'issue');
+      var unlimited = function() { return 0; };
+      next = await pelkoIssue.fetch(address, unlimited, programLoaded, progress, refusal);
+      next.fetchRest();
+      await next.whole;
     } catch (error) {
       if (!(error instanceof Refusal)) throw error;
       say(error.words);
       return;
     }
     await stopRun();  // the program is asked where the reader was once it has stopped
-    var next = '/built-again.exe';
-    Module.FS.writeFile(next, bytes);
-    var place = places.reopening(issuePath(lastIssue), next);
-    Module.FS.unlink(next);
-    await run({name: address.href, path: address.pathname, bytes: bytes}, place);
+    Module.pelkoIssue = next;
+    var place = places.reopening();
+    await run({name: address.href, path: address.pathname, file: next}, place);
   }
 
   // Read here and nowhere else: the file never leaves the device.
@@ -353,13 +348,14 @@ var Pelko = (function() {
       say(text('fileFailed', {name: file.name, reason: error.message}));
       return;
     }
-    if (!mayBeIssue(bytes)) {  // the magazine that plays goes on
+    var whole = pelkoIssue.of(bytes);
+    if (!(await mayBeIssue(whole))) {  // the magazine that plays goes on
       say(text('notAnIssue', {name: file.name}));
       return;
     }
     await programLoaded;
     clearFailure();
-    await run({name: file.name, path: file.name, bytes: bytes});
+    await run({name: file.name, path: file.name, file: whole});
   }
 
   // A failure is told on the console at start-up: the page shows it beside the screen, naming
@@ -503,8 +499,9 @@ var Pelko = (function() {
     });
   }
 
-  // After the first frame, when the page's own files and the issue are in the browser's cache,
-  // for the worker to keep without fetching them again.
+  // After the first frame, when the page's own files are in the browser's cache, for the worker
+  // to keep without fetching them again. The issue of the address came in ranges, which that
+  // cache does not join: once all of it is here, the page hands it over (service-worker.js).
   var offlineRegistered = false;
   function registerOffline() {
     if (offlineRegistered || !('serviceWorker' in navigator) ||
@@ -512,7 +509,18 @@ var Pelko = (function() {
       return;
     }
     offlineRegistered = true;
-    navigator.serviceWorker.register('service-worker.js').catch(function() {});
+    var file = addressIssue;
+    var handOver = function(bytes) {
+      var address = new URL(params.get('issue') || kDemoIssue, location.href);
+      var headers = {'Content-Type': 'application/octet-stream', 'Content-Length': bytes.length};
+      return caches.open('pelko-handed-over').then(function(cache) {
+        return cache.put(address, new Response(bytes, {headers: headers}));
+      });
+    };
+    var kept = navigator.serviceWorker.controller || !file ? Promise.resolve() :
+                                                             file.whole.then(handOver);
+    kept.then(function() { return navigator.serviceWorker.register('service-worker.js'); })
+        .catch(function() {});
   }
 
   localize();
