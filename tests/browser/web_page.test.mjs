@@ -280,6 +280,9 @@ async function metrics(cdp) {
 // to another site, downloads larger than any issue, an issue that fails once, and the service
 // worker of a "next build".
 const kLargerThanAnyIssue = 272 * 1024 * 1024;  // past a bound program's 256 MB and an issue
+// The download without a size runs on far past the cap, so that one that stops is told apart
+// from one that ran to its end however late the refusal reaches the server.
+const kStreamedWithoutEnd = 4 * kLargerThanAnyIssue;
 const kChunk = Buffer.alloc(1 << 16);
 
 function testAnswers(pageDir, otherOrigin, seen) {
@@ -303,16 +306,17 @@ function testAnswers(pageDir, otherOrigin, seen) {
       case '/huge-sized.exe': {
         const sized = path === '/huge-sized.exe';
         response.writeHead(200, sized ? { 'Content-Length': kLargerThanAnyIssue } : {});
+        const total = sized ? kLargerThanAnyIssue : kStreamedWithoutEnd;
         let sent = 0;
         const more = () => {
-          while (sent < kLargerThanAnyIssue && !response.destroyed) {
+          while (sent < total && !response.destroyed) {
             sent += kChunk.length;
             if (!response.write(kChunk)) return;
           }
           if (!response.destroyed) response.end();
         };
         response.on('drain', more);
-        response.on('close', () => { seen.hugeSent = sent; });
+        if (!sized) response.on('close', () => { seen.streamedSent = sent; });
         more();
         return true;
       }
@@ -947,7 +951,8 @@ test('the web page', async (t) => {
       }
       await refused.context().close();
     }
-    assert.ok(seen.hugeSent < kLargerThanAnyIssue, 'the download stopped where it was refused');
+    assert.ok(seen.streamedSent < kStreamedWithoutEnd,
+              `the download stopped where it was refused, not after ${seen.streamedSent} bytes`);
     // A picked file that is no issue is told in the reader's words, and the magazine goes on.
     const picked = await newPage();
     await picked.goto(`${origin}/index.html`);
