@@ -122,7 +122,8 @@ void TourFigure(const std::filesystem::path& issue_path, const issue::ReadIssue&
   PrintRow(std::string(page_through ? "headless tour, paging" : "headless tour") + " (" +
                std::to_string(frames) + " frames)",
            "a frame copy per retrace: " + Milliseconds(floor.seconds), Milliseconds(tour.seconds),
-           tour.seconds / floor.seconds, "within 5x");
+           tour.seconds / floor.seconds,
+           page_through ? "none: it shows the reader's share" : "within 5x");
 }
 
 // A PC showing a picture entry in the 256-colour mode, as a menu shows it.
