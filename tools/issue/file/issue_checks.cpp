@@ -4,7 +4,6 @@
 #include "tools/issue/file/issue_checks.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "issue_format/entry_kinds.h"
 #include "issue_format/little_endian.h"
@@ -109,28 +108,32 @@ void CheckContent(const std::vector<uint8_t>& entry, int i, SlotKind slot_kind,
 // ends is unknown, so the layout is checked again from the entry after the next.
 void CheckEntries(std::span<const uint8_t> file, const ReadIssue& issue,
                   std::vector<std::string>& notes) {
-  std::optional<size_t> expected_at = size_t{issue.directory_at} + kDirectorySize;
+  // Kept as a flag beside the position rather than an optional: GCC 12 takes the optional's
+  // value for uninitialised on the path after a reset.
+  bool position_known = true;
+  size_t expected_at = size_t{issue.directory_at} + kDirectorySize;
   for (const ReadEntry& entry : issue.entries) {
     const int i = entry.slot;
     if (!entry.damage.empty()) {
-      expected_at.reset();
+      position_known = false;
       continue;
     }
-    if (expected_at && entry.offset != *expected_at) {
+    if (position_known && entry.offset != expected_at) {
       notes.push_back(EntryName(i) + "stream at " + std::to_string(entry.offset) +
-                      ", expected at " + std::to_string(*expected_at));
+                      ", expected at " + std::to_string(expected_at));
     }
     const size_t end = entry.offset + entry.result.source_size;
     CheckTokens(file.subspan(entry.offset, entry.result.source_size), i, notes);
     CheckContent(entry.expanded, i, entry.kind, notes);
     expected_at = end + StreamPadding(entry.result.source_size);
-    const size_t padding_end = std::min(*expected_at, file.size());
-    if (*expected_at > file.size() ||
+    position_known = true;
+    const size_t padding_end = std::min(expected_at, file.size());
+    if (expected_at > file.size() ||
         std::any_of(file.begin() + end, file.begin() + padding_end, [](uint8_t b) { return b; })) {
       notes.push_back(EntryName(i) + "the stream is not followed by its zero padding");
     }
   }
-  if (expected_at && *expected_at != file.size() && !issue.entries.empty()) {
+  if (position_known && expected_at != file.size() && !issue.entries.empty()) {
     notes.push_back("the file does not end with the zeros behind entry " +
                     std::to_string(issue.entries.back().slot));
   }
