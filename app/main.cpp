@@ -3,11 +3,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -25,6 +27,7 @@
 #include "issue_format/file_kind.h"
 #include "issue_format/issue_words.h"
 #include "issue_format/program_mark.h"
+#include "platform/c_file.h"
 #include "platform/command_arguments.h"
 #include "platform/standard_streams.h"
 #include "platform/temporary_folder.h"
@@ -58,23 +61,22 @@ std::string DefaultIssuePath(const std::string& argv0) {
   return platform::Utf8Text(places[0]);
 }
 
-// The most of a file read for its code page: far more than the largest issue, 512 entries of
-// 65,000 bytes, bound to a program.
-constexpr std::uintmax_t kLargestIssueFile = std::uintmax_t{64} << 20;
-
-// The code page the issue's texts are in, which a reader's DOS would have loaded for it; the
-// default for anything but a file of an issue's size (a FIFO would never end), which the
-// magazine itself then tells.
+// The code page the issue's texts are in, which a reader's DOS would have loaded for it, read
+// from its words entry as the program reads it; the issue's own for anything but a regular file
+// (a FIFO would never end), which the magazine itself then tells.
 int IssueCodePage(const std::string& issue_path) {
   const std::filesystem::path path = platform::Utf8Path(issue_path);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error) ||
-      std::filesystem::file_size(path, error) > kLargestIssueFile || error) {
-    return charset::kIssuesOwnCodePage;
-  }
-  std::ifstream file(path, std::ios::binary);
-  return IssueTextCodePage(
-      std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+  if (!std::filesystem::is_regular_file(path, error)) return charset::kIssuesOwnCodePage;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  const platform::CFile file = error ? nullptr : platform::OpenCFile(path, "rb");
+  if (!file) return charset::kIssuesOwnCodePage;
+  const std::optional<IssueWords> words =
+      ReadWordsOfFile(size, [&file](uint64_t position, std::span<uint8_t> into) {
+        if (!platform::SeekCFile(file.get(), position)) return size_t{0};
+        return std::fread(into.data(), 1, into.size(), file.get());
+      });
+  return words ? words->code_page : charset::kIssuesOwnCodePage;
 }
 
 emu::PcConfig MakeConfig(const app::CommandLine& command_line, const std::string& issue_path) {

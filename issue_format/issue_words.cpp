@@ -4,7 +4,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "issue_format/bound_trailer.h"
+#include "issue_format/entry_check.h"
+#include "issue_format/entry_kinds.h"
 #include "issue_format/issue_entries.h"
+#include "issue_format/little_endian.h"
+#include "issue_format/overlay_layout.h"
 
 namespace pelko {
 namespace {
@@ -103,6 +108,39 @@ int IssueTextCodePage(std::span<const uint8_t> file) {
 int IssueTextCodePage(const IssueEntries& entries) {
   const std::optional<IssueWords> words = WordsOfIssue(entries);
   return words ? words->code_page : charset::kIssuesOwnCodePage;
+}
+
+std::optional<IssueWords> ReadWordsOfFile(uint64_t file_size, const FileBytesReader& read) {
+  BoundTrailer last{};
+  const size_t tail = static_cast<size_t>(std::min<uint64_t>(file_size, last.size()));
+  // A file too large for a 32-bit position holds no issue, whatever its last bytes say.
+  const bool last_read =
+      file_size <= UINT32_MAX && read(file_size - tail, std::span(last).first(tail)) == tail;
+  const TrailerReading reading = FindIssue(std::span(last).first(last_read ? tail : 0), file_size);
+  if (!reading.fault.empty() || !reading.issue) return std::nullopt;
+  const BoundIssue issue = *reading.issue;
+  // count bytes at the issue's offset, if the issue has them.
+  const auto read_at = [&read, issue](uint32_t offset,
+                                      size_t count) -> std::optional<std::vector<uint8_t>> {
+    std::vector<uint8_t> bytes(count);
+    if (uint64_t{offset} + count > issue.length ||
+        read(uint64_t{issue.start} + offset, bytes) != count) {
+      return std::nullopt;
+    }
+    return bytes;
+  };
+  const auto header = read_at(0, kHeaderBlockSize);
+  if (!header || ReadWord(*header, kTestWordOffset) != kOverlayTestWord) return std::nullopt;
+  const uint32_t slot_at = ReadWord(*header, kDirectoryPositionOffset) + 4 * kIssueWordsSlot;
+  const auto slot = read_at(slot_at, 4);
+  if (!slot || ReadDoubleWord(*slot, 0) == kUnusedSlotValue) return std::nullopt;
+  const uint32_t offset = ReadDoubleWord(*slot, 0);
+  const auto stream = read_at(offset, EntryReadSize(offset, issue.length));
+  if (!stream) return std::nullopt;
+  std::vector<uint8_t> output(kBufferSize);
+  const CheckedEntry entry = CheckStream(offset, issue.length, *stream, output);
+  if (!entry.damage.empty()) return std::nullopt;
+  return ReadIssueWords(std::span(output).first(entry.result.output_size));
 }
 
 }  // namespace pelko

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,5 +53,14 @@ std::string IssueLanguage(std::span<const uint8_t> file);
 // issue's own, as every issue's was. A host loads it into the PC as a reader's DOS had it.
 int IssueTextCodePage(std::span<const uint8_t> file);
 int IssueTextCodePage(const IssueEntries& entries);  // of a file already read
+
+// Up to into.size() bytes of a file from a position; how many were read.
+using FileBytesReader = std::function<size_t(uint64_t position, std::span<uint8_t> into)>;
+
+// The words of the issue in a file of file_size bytes (an issue file, or a program carrying
+// one), read as the program reads them before it opens the Overlay: the file's last bytes for a
+// bound program's trailer, the issue's header, its words slot and that one stream, nothing
+// more. None where the file holds no issue or the slot holds no sound words entry.
+std::optional<IssueWords> ReadWordsOfFile(uint64_t file_size, const FileBytesReader& read);
 
 }  // namespace pelko
